@@ -1,0 +1,110 @@
+#include "app/Finestre.h"
+
+#include <QFont>
+
+#include "shell/Password.h"
+#include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Guida.h"
+#include "shell/Info.h"
+#include "shell/Splash.h"
+#include "warehouse/Magazzino.h"
+#include "warehouse/AllegaCartella.h"
+#include "warehouse/DatiPneumatici.h"
+#include "warehouse/ExpMagazzino.h"
+#include "warehouse/Giacenza.h"
+#include "warehouse/Sottoscorta.h"
+#include "warehouse/TrovaMagazzino.h"
+#include "warehouse/Calendario.h"
+#include "inventory/MenuRiepilogo.h"
+#include "inventory/Riepilogo.h"
+#include "schedule/Scadenzario.h"
+#include "schedule/TrovaScadenzario.h"
+#include "schedule/ExpScadenzario.h"
+#include "schedule/DaConfermare.h"
+#include "schedule/Confermati.h"
+#include "schedule/NonConfermati.h"
+#include "schedule/ExpImminenti.h"
+#include "schedule/ExpGiornaliere.h"
+#include "schedule/ExpMensili.h"
+#include "schedule/InserisciSca.h"
+
+namespace {
+std::vector<TForm*> finestre;
+
+template <class T>
+void Crea(T*& istanza) {
+  istanza = new T(nullptr);
+  finestre.push_back(istanza);
+}
+}  // namespace
+
+std::vector<TForm*> CreaFinestre() {
+  finestre.clear();
+  Crea(frmPassword);
+  Crea(frmAvvio);
+  Crea(frmCambiaPassword);
+  Crea(frmGuida);
+  Crea(frmInfo);
+  Crea(frmSplash);
+  Crea(frmMagazzino);
+  Crea(frmAllegaCartella);
+  Crea(frmDatiPneumatici);
+  Crea(frmExpMagazzino);
+  Crea(frmGiacenza);
+  Crea(frmSottoscorta);
+  Crea(frmTrovaMagazzino);
+  Crea(frmCalendario);
+  Crea(frmMenuRiepilogo);
+  Crea(frmRiepilogo);
+  Crea(frmScadenzario);
+  Crea(frmTrovaScadenzario);
+  Crea(frmExpScadenzario);
+  Crea(frmDaConfermare);
+  Crea(frmConfermati);
+  Crea(frmNonConfermati);
+  Crea(frmExpImminenti);
+  Crea(frmExpGiornaliere);
+  Crea(frmExpMensili);
+  Crea(frmInserisciSca);
+  return finestre;
+}
+
+void DistruggiFinestre() {
+  // Owned windows (dialogs) went with their callers; the 26 go in reverse order.
+  for (auto it = finestre.rbegin(); it != finestre.rend(); ++it) delete *it;
+  finestre.clear();
+  frmPassword = nullptr;
+  frmAvvio = nullptr;
+  frmCambiaPassword = nullptr;
+  frmGuida = nullptr;
+  frmInfo = nullptr;
+  frmSplash = nullptr;
+  frmMagazzino = nullptr;
+  frmAllegaCartella = nullptr;
+  frmDatiPneumatici = nullptr;
+  frmExpMagazzino = nullptr;
+  frmGiacenza = nullptr;
+  frmSottoscorta = nullptr;
+  frmTrovaMagazzino = nullptr;
+  frmCalendario = nullptr;
+  frmMenuRiepilogo = nullptr;
+  frmRiepilogo = nullptr;
+  frmScadenzario = nullptr;
+  frmTrovaScadenzario = nullptr;
+  frmExpScadenzario = nullptr;
+  frmDaConfermare = nullptr;
+  frmConfermati = nullptr;
+  frmNonConfermati = nullptr;
+  frmExpImminenti = nullptr;
+  frmExpGiornaliere = nullptr;
+  frmExpMensili = nullptr;
+  frmInserisciSca = nullptr;
+}
+
+void RegistraSostituzioniFont() {
+  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+  QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+  QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+}

@@ -1,0 +1,154 @@
+#include "common/ui/Controlli.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+
+// --- TRettangolo --------------------------------------------------------------
+
+TRettangolo::TRettangolo(QWidget* parent) : QWidget(parent) {}
+
+void TRettangolo::setInizio(const QColor& c) { inizio_ = c; update(); }
+void TRettangolo::setFine(const QColor& c) { fine_ = c; update(); }
+void TRettangolo::setOrizzontale(bool o) { orizzontale_ = o; update(); }
+void TRettangolo::setBordo(const QColor& c) { bordo_ = c; update(); }
+void TRettangolo::setSpessoreBordo(int s) { spessoreBordo_ = s; update(); }
+void TRettangolo::setRaggio(int r) { raggio_ = r; update(); }
+
+void TRettangolo::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing, raggio_ > 0);
+  QRectF r = rect();
+  if (bordo_.isValid() && spessoreBordo_ > 0) {
+    const qreal m = spessoreBordo_ / 2.0;
+    r.adjust(m, m, -m, -m);
+    p.setPen(QPen(bordo_, spessoreBordo_));
+  } else {
+    p.setPen(Qt::NoPen);
+  }
+  if (fine_.isValid()) {
+    QLinearGradient g(rect().topLeft(), orizzontale_ ? rect().topRight() : rect().bottomLeft());
+    g.setColorAt(0, inizio_);
+    g.setColorAt(1, fine_);
+    p.setBrush(g);
+  } else {
+    p.setBrush(inizio_);
+  }
+  if (raggio_ > 0)
+    p.drawRoundedRect(r, raggio_, raggio_);
+  else
+    p.drawRect(r);
+}
+
+// --- TEvidenziatore -------------------------------------------------------------
+
+TEvidenziatore::TEvidenziatore(QWidget* parent) : QWidget(parent) {
+  setVisible(false);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TEvidenziatore::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  QLinearGradient bordo(r.topLeft(), r.bottomLeft());
+  bordo.setColorAt(0, QColor(0xFF, 0xD7, 0x00));
+  bordo.setColorAt(1, Qt::white);
+  p.setPen(Qt::NoPen);
+  p.setBrush(bordo);
+  p.drawRoundedRect(r, 3, 3);
+  p.setBrush(QColor(0xFF, 0xFF, 0x00));
+  p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 2, 2);
+}
+
+// --- TImmagine ----------------------------------------------------------------
+
+TImmagine::TImmagine(QWidget* parent) : QWidget(parent) {}
+
+TImmagine::~TImmagine() = default;
+
+void TImmagine::setSorgente(const QString& s) {
+  sorgente_ = s;
+  delete svg_;
+  svg_ = new QSvgRenderer(s, this);
+  update();
+}
+
+void TImmagine::setDidascalia(const QString& d) { didascalia_ = d; update(); }
+void TImmagine::setColoreDidascalia(const QColor& c) { coloreDidascalia_ = c; update(); }
+void TImmagine::setRiempi(bool r) { riempi_ = r; update(); }
+bool TImmagine::valida() const { return svg_ && svg_->isValid(); }
+
+void TImmagine::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  QRectF area = rect();
+  if (!didascalia_.isEmpty()) {
+    const qreal lato = height();
+    area = QRectF(2, 0, lato, lato);
+    p.setPen(coloreDidascalia_);
+    p.setFont(font());
+    p.drawText(QRectF(lato + 8, 0, width() - lato - 8, height()),
+               Qt::AlignVCenter | Qt::AlignLeft, didascalia_);
+  }
+  if (!valida()) return;
+  if (riempi_) {
+    svg_->render(&p, area);
+    return;
+  }
+  QSizeF s = svg_->defaultSize();
+  if (s.isEmpty()) s = area.size();
+  s.scale(area.size(), Qt::KeepAspectRatio);
+  const QRectF dest(area.x() + (area.width() - s.width()) / 2,
+                    area.y() + (area.height() - s.height()) / 2, s.width(), s.height());
+  svg_->render(&p, dest);
+}
+
+void TImmagine::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
+  premuto_ = true;
+  emit premuto();
+}
+
+void TImmagine::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(e);
+  const bool eraPremuto = premuto_;
+  premuto_ = false;
+  emit rilasciato();
+  if (eraPremuto && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+// --- TLinkTesto ---------------------------------------------------------------
+
+TLinkTesto::TLinkTesto(QWidget* parent) : QLabel(parent) {
+  QFont f(QStringLiteral("Tahoma"));
+  f.setPixelSize(14);
+  f.setUnderline(true);
+  setFont(f);
+  setCursor(Qt::PointingHandCursor);
+  ImpostaColore(ColoreNormale());
+}
+
+void TLinkTesto::ImpostaColore(const QColor& c) {
+  colore_ = c;
+  QPalette pal = palette();
+  pal.setColor(QPalette::WindowText, c);
+  setPalette(pal);
+}
+
+void TLinkTesto::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return QLabel::mousePressEvent(e);
+  premuto_ = true;
+  emit premuto();
+}
+
+void TLinkTesto::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return QLabel::mouseReleaseEvent(e);
+  const bool eraPremuto = premuto_;
+  premuto_ = false;
+  emit rilasciato();
+  if (eraPremuto && rect().contains(e->position().toPoint())) emit clicked();
+}

@@ -1,0 +1,130 @@
+#pragma once
+// The controls that many windows share: rectangles with plain or gradient
+// fill (shp, bkg), the yellow highlight behind the focused edit (eff),
+// pictures drawn from SVG (img, ico, inf and the picture commands cmd) and
+// text links (lnk). All are usable from Designer forms as promoted widgets
+// (header "common/ui/Controlli.h"); their properties are set in the form.
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+class QSvgRenderer;
+
+// A rectangle: a plain fill (inizio only) or a linear gradient from inizio to
+// fine, top to bottom unless orizzontale; an optional border.
+class TRettangolo : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QColor inizio READ inizio WRITE setInizio)
+  Q_PROPERTY(QColor fine READ fine WRITE setFine)
+  Q_PROPERTY(bool orizzontale READ orizzontale WRITE setOrizzontale)
+  Q_PROPERTY(QColor bordo READ bordo WRITE setBordo)
+  Q_PROPERTY(int spessoreBordo READ spessoreBordo WRITE setSpessoreBordo)
+  Q_PROPERTY(int raggio READ raggio WRITE setRaggio)
+ public:
+  explicit TRettangolo(QWidget* parent = nullptr);
+
+  QColor inizio() const { return inizio_; }
+  void setInizio(const QColor& c);
+  QColor fine() const { return fine_; }
+  void setFine(const QColor& c);  // invalid colour: plain fill
+  bool orizzontale() const { return orizzontale_; }
+  void setOrizzontale(bool o);
+  QColor bordo() const { return bordo_; }
+  void setBordo(const QColor& c);
+  int spessoreBordo() const { return spessoreBordo_; }
+  void setSpessoreBordo(int s);
+  int raggio() const { return raggio_; }
+  void setRaggio(int r);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QColor inizio_ = Qt::white;
+  QColor fine_;
+  bool orizzontale_ = false;
+  QColor bordo_;
+  int spessoreBordo_ = 1;
+  int raggio_ = 0;
+};
+
+// The highlight drawn behind the edit that has the focus: yellow fill with a
+// border shading from yellow to white. Hidden until its edit gets the focus.
+class TEvidenziatore : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TEvidenziatore(QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
+// A picture drawn from an SVG resource (":/img/..."), fitted into its
+// rectangle keeping its proportions. With a didascalia the picture takes a
+// square at the left and the caption is drawn beside it (picture commands).
+// Acts as a button when something listens to its signals.
+class TImmagine : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QString sorgente READ sorgente WRITE setSorgente)
+  Q_PROPERTY(QString didascalia READ didascalia WRITE setDidascalia)
+  Q_PROPERTY(QColor coloreDidascalia READ coloreDidascalia WRITE setColoreDidascalia)
+  Q_PROPERTY(bool riempi READ riempi WRITE setRiempi)
+ public:
+  explicit TImmagine(QWidget* parent = nullptr);
+  ~TImmagine() override;
+
+  QString sorgente() const { return sorgente_; }
+  void setSorgente(const QString& s);
+  QString didascalia() const { return didascalia_; }
+  void setDidascalia(const QString& d);
+  QColor coloreDidascalia() const { return coloreDidascalia_; }
+  void setColoreDidascalia(const QColor& c);
+  bool riempi() const { return riempi_; }  // stretch to the whole rectangle
+  void setRiempi(bool r);
+  bool valida() const;  // the picture loaded
+
+ signals:
+  void clicked();
+  void premuto();
+  void rilasciato();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+
+ private:
+  QString sorgente_;
+  QString didascalia_;
+  QColor coloreDidascalia_ = QColor(0x20, 0x20, 0x20);
+  bool riempi_ = false;
+  bool premuto_ = false;
+  QSvgRenderer* svg_ = nullptr;
+};
+
+// A text link: Tahoma 14, underlined, dark blue; orange while the mouse
+// button is held on it or on its picture.
+class TLinkTesto : public QLabel {
+  Q_OBJECT
+ public:
+  explicit TLinkTesto(QWidget* parent = nullptr);
+  static QColor ColoreNormale() { return QColor(0x00, 0x00, 0x8B); }
+  static QColor ColorePremuto() { return QColor(0xFF, 0xA5, 0x00); }
+  void ImpostaColore(const QColor& c);
+  QColor Colore() const { return colore_; }
+
+ signals:
+  void clicked();
+  void premuto();
+  void rilasciato();
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+
+ private:
+  QColor colore_;
+  bool premuto_ = false;
+};

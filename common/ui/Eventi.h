@@ -1,0 +1,94 @@
+#pragma once
+// Binds a window's handlers to the events of its controls: key down and up
+// with the key codes the handlers test, focus in and out (Enter / Exit),
+// mouse moves for the hint line, clicks and double clicks.
+//
+// Key codes: Return 13, Backspace 8, Tab 9, Escape 27, Delete 46, Left 37,
+// Up 38, Right 39, Down 40; a key that types a character arrives with code 0
+// and the character in KeyChar. A handler that sets both Key and KeyChar to
+// zero refuses the key: the control never sees it.
+
+#include <QChar>
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+namespace vk {
+constexpr int Back = 8;
+constexpr int Tab = 9;
+constexpr int Return = 13;
+constexpr int Shift = 16;
+constexpr int Control = 17;
+constexpr int Menu = 18;
+constexpr int Escape = 27;
+constexpr int End = 35;
+constexpr int Home = 36;
+constexpr int Left = 37;
+constexpr int Up = 38;
+constexpr int Right = 39;
+constexpr int Down = 40;
+constexpr int Delete = 46;
+}  // namespace vk
+
+struct TTasto {
+  int Key = 0;
+  QChar KeyChar;
+  Qt::KeyboardModifiers Shift;
+  bool Rifiutato() const { return Key == 0 && KeyChar.isNull(); }
+};
+
+namespace Eventi {
+
+using GestoreTasto = std::function<void(TTasto&)>;
+using Gestore = std::function<void()>;
+
+void OnKeyDown(QWidget* w, GestoreTasto g);
+void OnKeyUp(QWidget* w, GestoreTasto g);
+void OnEnter(QWidget* w, Gestore g);       // gets the focus
+void OnExit(QWidget* w, Gestore g);        // loses the focus
+void OnMouseMove(QWidget* w, Gestore g);   // turns on mouse tracking
+void OnMouseDown(QWidget* w, Gestore g);   // left button pressed
+void OnMouseUp(QWidget* w, Gestore g);     // left button released
+void OnClick(QWidget* w, Gestore g);       // left press and release inside
+void OnDblClick(QWidget* w, Gestore g);
+
+// Member-function forms: Eventi::OnKeyDown(txtCodice, this, &TfrmX::txtCodiceKeyDown).
+template <class T>
+void OnKeyDown(QWidget* w, T* obj, void (T::*f)(TTasto&)) {
+  OnKeyDown(w, [obj, f](TTasto& t) { (obj->*f)(t); });
+}
+template <class T>
+void OnKeyUp(QWidget* w, T* obj, void (T::*f)(TTasto&)) {
+  OnKeyUp(w, [obj, f](TTasto& t) { (obj->*f)(t); });
+}
+template <class T>
+void OnEnter(QWidget* w, T* obj, void (T::*f)()) {
+  OnEnter(w, [obj, f] { (obj->*f)(); });
+}
+template <class T>
+void OnExit(QWidget* w, T* obj, void (T::*f)()) {
+  OnExit(w, [obj, f] { (obj->*f)(); });
+}
+template <class T>
+void OnMouseMove(QWidget* w, T* obj, void (T::*f)()) {
+  OnMouseMove(w, [obj, f] { (obj->*f)(); });
+}
+template <class T>
+void OnMouseDown(QWidget* w, T* obj, void (T::*f)()) {
+  OnMouseDown(w, [obj, f] { (obj->*f)(); });
+}
+template <class T>
+void OnMouseUp(QWidget* w, T* obj, void (T::*f)()) {
+  OnMouseUp(w, [obj, f] { (obj->*f)(); });
+}
+template <class T>
+void OnClick(QWidget* w, T* obj, void (T::*f)()) {
+  OnClick(w, [obj, f] { (obj->*f)(); });
+}
+template <class T>
+void OnDblClick(QWidget* w, T* obj, void (T::*f)()) {
+  OnDblClick(w, [obj, f] { (obj->*f)(); });
+}
+
+}  // namespace Eventi

@@ -1,0 +1,124 @@
+#include "common/ui/Form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+void ConvertiFont(QWidget* w) {
+  if (!w->testAttribute(Qt::WA_SetFont)) return;
+  QFont f = w->font();
+  if (!(f.resolveMask() & QFont::SizeResolved) || f.pointSizeF() <= 0) return;
+  f.setPixelSize(qRound(f.pointSizeF()));
+  w->setFont(f);
+}
+}  // namespace
+
+void ConvertiFontDiProgetto(QWidget* radice) {
+  ConvertiFont(radice);
+  for (QWidget* w : radice->findChildren<QWidget*>()) ConvertiFont(w);
+}
+
+TForm::TForm(QWidget* owner) : QWidget(owner) {
+  QFont f(QStringLiteral("Verdana"));
+  f.setPixelSize(12);
+  setFont(f);
+}
+
+void TForm::Prepara(const QString& caption, int larghezza, int altezza, Posizione posizione) {
+  posizione_ = posizione;
+  cliente_ = QSize(larghezza, altezza);
+  setWindowTitle(caption);
+  if (posizione == Posizione::Massimizzata) {
+    setWindowFlags(Qt::Window);
+    resize(cliente_);
+  } else {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(cliente_);
+  }
+  ConvertiFontDiProgetto(this);
+}
+
+void TForm::ImpostaSfondo(const QColor& alto, const QColor& basso) {
+  sfondoAlto_ = alto;
+  sfondoBasso_ = basso;
+  update();
+}
+
+void TForm::Show() {
+  if (posizione_ == Posizione::Massimizzata) {
+    showMaximized();
+  } else {
+    if (!isVisible()) Centra();
+    show();
+  }
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
+  activateWindow();
+}
+
+void TForm::Hide() { hide(); }
+
+void TForm::ShowModal() {
+  setWindowModality(Qt::ApplicationModal);
+  QEventLoop ciclo;
+  connect(this, &TForm::Chiusa, &ciclo, &QEventLoop::quit);
+  Show();
+  modale_ = true;
+  if (isVisible()) ciclo.exec(QEventLoop::DialogExec);
+  modale_ = false;
+}
+
+bool TForm::Close() { return close(); }
+
+void TForm::Centra() {
+  QRect area;
+  if (posizione_ == Posizione::CentroProprietario && parentWidget())
+    area = parentWidget()->window()->frameGeometry();
+  else if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
+    area = s->availableGeometry();
+  if (area.isEmpty()) return;
+  QRect g(QPoint(0, 0), size());
+  g.moveCenter(area.center());
+  move(g.topLeft());
+}
+
+void TForm::MantieniCentrati(std::initializer_list<QWidget*> pannelli) {
+  for (QWidget* w : pannelli) centrati_.append(w);
+  CentraPannelli();
+}
+
+void TForm::CentraPannelli() {
+  for (QWidget* w : centrati_) w->move((width() - w->width()) / 2, (height() - w->height()) / 2);
+}
+
+void TForm::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!e->spontaneous()) FormShow();
+}
+
+void TForm::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  if (!e->spontaneous()) emit Chiusa();
+}
+
+void TForm::closeEvent(QCloseEvent* e) {
+  FormClose();
+  e->accept();
+}
+
+void TForm::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  CentraPannelli();
+}
+
+void TForm::paintEvent(QPaintEvent* e) {
+  if (!sfondoAlto_.isValid()) return QWidget::paintEvent(e);
+  QPainter p(this);
+  QLinearGradient g(0, 0, 0, height());
+  g.setColorAt(0, sfondoAlto_);
+  g.setColorAt(1, sfondoBasso_.isValid() ? sfondoBasso_ : sfondoAlto_);
+  p.fillRect(rect(), g);
+}

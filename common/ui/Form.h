@@ -1,0 +1,72 @@
+#pragma once
+// The base of every window. A window is a Designer form (its class inherits
+// the generated Ui class); its constructor calls setupUi(this) and then
+// Prepara(...) with the window's caption, client size, border and position
+// rule, and finally its creation handler FormCreate where it has one.
+//
+// Fonts: in the forms a font size is given in the layout's units (pixels),
+// so "Verdana 12" is written as point size 12; Prepara turns every size set
+// in the form into that pixel size. Controls without a font of their own use
+// Verdana 12.
+//
+// MantieniCentrati keeps panels (panContainer, panAvvio) centred in the window
+// whatever its size, as the maximised windows need.
+
+#include <QColor>
+#include <QString>
+#include <QList>
+#include <QWidget>
+#include <initializer_list>
+
+class TForm : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Posizione {
+    CentroSchermo,       // fixed single border, no title-bar buttons, centred on the screen
+    CentroProprietario,  // the same, centred on the window that owns it
+    Massimizzata         // normal title bar, opened maximised
+  };
+
+  explicit TForm(QWidget* owner = nullptr);
+
+  // The platform form's operations.
+  void Show();       // shows (maximised or centred, by the window's rule) and activates
+  void Hide();
+  void ShowModal();  // shows application-modal and returns when the window closes
+  bool Close();      // runs the close handler; the window is hidden, not destroyed
+  bool InEsecuzioneModale() const { return modale_; }
+  Posizione PosizioneFinestra() const { return posizione_; }
+
+ signals:
+  void Chiusa();
+
+ protected:
+  // To call after setupUi(this).
+  void Prepara(const QString& caption, int larghezza, int altezza, Posizione posizione);
+  // Window background: a vertical gradient from the top colour to the bottom one.
+  void ImpostaSfondo(const QColor& alto, const QColor& basso);
+  void MantieniCentrati(std::initializer_list<QWidget*> pannelli);
+
+  virtual void FormShow() {}
+  virtual void FormClose() {}
+
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void Centra();
+  void CentraPannelli();
+
+  Posizione posizione_ = Posizione::CentroSchermo;
+  QSize cliente_;
+  QColor sfondoAlto_;
+  QColor sfondoBasso_;
+  bool modale_ = false;
+  QList<QWidget*> centrati_;
+};
+
+// Turns the font sizes set in a form (layout units) into pixel sizes.
+void ConvertiFontDiProgetto(QWidget* radice);

@@ -1,0 +1,64 @@
+#include "common/ui/Messaggi.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+class MessaggiReali : public IMessaggi {
+ public:
+  Risposta Mostra(const QString& testo, TipoMessaggio tipo, Pulsanti pulsanti) override {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QStringLiteral("Quorvel"));
+    // The stored texts separate paragraphs with CR/LF pairs in either order;
+    // a label shows line feeds only.
+    QString mostrato = testo;
+    mostrato.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    mostrato.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    mostrato.remove('\r');
+    box.setText(mostrato);
+    switch (tipo) {
+      case TipoMessaggio::Avviso: box.setIcon(QMessageBox::Warning); break;
+      case TipoMessaggio::Informazione: box.setIcon(QMessageBox::Information); break;
+      case TipoMessaggio::Errore: box.setIcon(QMessageBox::Critical); break;
+      case TipoMessaggio::Conferma: box.setIcon(QMessageBox::Question); break;
+      case TipoMessaggio::Semplice: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    switch (pulsanti) {
+      case Pulsanti::OkAnnulla:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        break;
+      case Pulsanti::SiNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
+      case Pulsanti::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    switch (box.exec()) {
+      case QMessageBox::Yes: return Risposta::Si;
+      case QMessageBox::No: return Risposta::No;
+      case QMessageBox::Cancel: return Risposta::Annulla;
+      default: return Risposta::Ok;
+    }
+  }
+};
+
+IMessaggi*& attuale() {
+  static IMessaggi* m = nullptr;
+  return m;
+}
+
+}  // namespace
+
+void ImpostaMessaggi(IMessaggi* m) { attuale() = m; }
+
+Risposta MessageDlg(const QString& testo, TipoMessaggio tipo, Pulsanti pulsanti) {
+  static MessaggiReali reali;
+  IMessaggi* m = attuale() ? attuale() : &reali;
+  return m->Mostra(testo, tipo, pulsanti);
+}
+
+void ShowMessage(const QString& testo) { MessageDlg(testo, TipoMessaggio::Semplice, Pulsanti::Ok); }

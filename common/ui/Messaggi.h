@@ -1,0 +1,30 @@
+#pragma once
+// Message boxes. Every notice and question of the program goes through here,
+// so tests can script the answers and read the texts shown.
+
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+enum class TipoMessaggio { Avviso, Informazione, Errore, Conferma, Semplice };
+enum class Pulsanti { OkAnnulla, SiNo, Ok };
+enum class Risposta { Ok, Annulla, Si, No };
+
+// Shows a modal message box and returns the button that closed it.
+Risposta MessageDlg(const QString& testo, TipoMessaggio tipo, Pulsanti pulsanti);
+// A plain message box with OK.
+void ShowMessage(const QString& testo);
+
+// Paragraph separators used by the program's two-paragraph messages.
+inline const QString kCrLfCrLf = QStringLiteral("\r\n\r\n");
+inline const QString kLfCrLfCr = QStringLiteral("\n\r\n\r");
+
+class IMessaggi {
+ public:
+  virtual ~IMessaggi() = default;
+  virtual Risposta Mostra(const QString& testo, TipoMessaggio tipo, Pulsanti pulsanti) = 0;
+};
+
+// nullptr restores the real message boxes.
+void ImpostaMessaggi(IMessaggi* m);

@@ -1,0 +1,17 @@
+#include "schedule/Confermati.h"
+
+#include "common/core/Formati.h"
+
+TfrmConfermati* frmConfermati = nullptr;
+
+TfrmConfermati::TfrmConfermati(QWidget* owner) : TForm(owner) {
+  setupUi(this);
+  Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
+  ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
+  MantieniCentrati({panContainer});
+  FormCreate();
+}
+
+void TfrmConfermati::FormCreate() {
+  ImpostaFormati();
+}

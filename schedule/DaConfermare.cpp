@@ -1,0 +1,17 @@
+#include "schedule/DaConfermare.h"
+
+#include "common/core/Formati.h"
+
+TfrmDaConfermare* frmDaConfermare = nullptr;
+
+TfrmDaConfermare::TfrmDaConfermare(QWidget* owner) : TForm(owner) {
+  setupUi(this);
+  Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
+  ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
+  MantieniCentrati({panContainer});
+  FormCreate();
+}
+
+void TfrmDaConfermare::FormCreate() {
+  ImpostaFormati();
+}

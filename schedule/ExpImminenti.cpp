@@ -1,0 +1,10 @@
+#include "schedule/ExpImminenti.h"
+
+TfrmExpImminenti* frmExpImminenti = nullptr;
+
+TfrmExpImminenti::TfrmExpImminenti(QWidget* owner) : TForm(owner) {
+  setupUi(this);
+  Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
+  ImpostaSfondo(QColor("#EEEDED"), QColor("#EEEDED"));
+  MantieniCentrati({panContainer});
+}

@@ -1,0 +1,17 @@
+#include "schedule/ExpMensili.h"
+
+#include "common/core/Formati.h"
+
+TfrmExpMensili* frmExpMensili = nullptr;
+
+TfrmExpMensili::TfrmExpMensili(QWidget* owner) : TForm(owner) {
+  setupUi(this);
+  Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
+  ImpostaSfondo(QColor("#EEEDED"), QColor("#EEEDED"));
+  MantieniCentrati({panContainer});
+  FormCreate();
+}
+
+void TfrmExpMensili::FormCreate() {
+  ImpostaFormati();
+}

@@ -1,0 +1,20 @@
+#include "schedule/Scadenzario.h"
+
+#include "common/core/Formati.h"
+#include "shell/Avvio.h"
+
+TfrmScadenzario* frmScadenzario = nullptr;
+
+TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TForm(owner) {
+  setupUi(this);
+  Prepara(windowTitle(), 1016, 713, Posizione::Massimizzata);
+  ImpostaSfondo(QColor("#8FA3B8"), QColor("#FFFFFF"));
+  MantieniCentrati({panContainer});
+  FormCreate();
+}
+
+void TfrmScadenzario::FormCreate() {
+  ImpostaFormati();
+}
+
+void TfrmScadenzario::FormClose() { frmAvvio->Show(); }

@@ -1,0 +1,247 @@
+// Start-up and window navigation: the 26 windows in their order, the format
+// settings, the hand-overs between long-lived windows and the ways out.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/Finestre.h"
+#include "common/core/Formati.h"
+#include "common/ui/Applicazione.h"
+#include "inventory/MenuRiepilogo.h"
+#include "schedule/Scadenzario.h"
+#include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Password.h"
+#include "tests/harness/Harness.h"
+#include "warehouse/Magazzino.h"
+
+#include "inventory/Riepilogo.h"
+#include "schedule/Confermati.h"
+#include "schedule/DaConfermare.h"
+#include "schedule/ExpGiornaliere.h"
+#include "schedule/ExpImminenti.h"
+#include "schedule/ExpMensili.h"
+#include "schedule/ExpScadenzario.h"
+#include "schedule/InserisciSca.h"
+#include "schedule/NonConfermati.h"
+#include "schedule/TrovaScadenzario.h"
+#include "shell/Guida.h"
+#include "shell/Info.h"
+#include "shell/Splash.h"
+#include "warehouse/AllegaCartella.h"
+#include "warehouse/Calendario.h"
+#include "warehouse/DatiPneumatici.h"
+#include "warehouse/ExpMagazzino.h"
+#include "warehouse/Giacenza.h"
+#include "warehouse/Sottoscorta.h"
+#include "warehouse/TrovaMagazzino.h"
+
+namespace {
+
+void FormatiDelLocale() {
+  RipristinaFormatiLocali();
+  FormatSettings().DecimalSeparator = '.';
+  FormatSettings().ShortDateFormat = QStringLiteral("M/d/yy");
+}
+
+bool FormatiDelProgramma() {
+  return FormatSettings().DecimalSeparator == ',' &&
+         FormatSettings().ShortDateFormat == QStringLiteral("dd/mm/yyyy");
+}
+
+// Records the order in which windows are shown and hidden.
+class Cronaca : public QObject {
+ public:
+  explicit Cronaca(std::initializer_list<QWidget*> finestre) {
+    for (QWidget* w : finestre) w->installEventFilter(this);
+  }
+  QStringList eventi;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show) eventi << QStringLiteral("show ") + o->metaObject()->className();
+    if (e->type() == QEvent::Hide) eventi << QStringLiteral("hide ") + o->metaObject()->className();
+    return false;
+  }
+};
+
+QStringList Visibili() {
+  QStringList v;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && qobject_cast<TForm*>(w)) v << w->metaObject()->className();
+  return v;
+}
+
+}  // namespace
+
+using StartUp = QuorvelTest;
+
+TEST_F(StartUp, CreatesTheWindowsInRegistryOrderWithTheGateAsTheOnlyOneShown) {
+  const QStringList attese = {
+      "TfrmPassword", "TfrmAvvio", "TfrmCambiaPassword", "TfrmGuida", "TfrmInfo", "TfrmSplash",
+      "TfrmMagazzino", "TfrmAllegaCartella", "TfrmDatiPneumatici", "TfrmExpMagazzino",
+      "TfrmGiacenza", "TfrmSottoscorta", "TfrmTrovaMagazzino", "TfrmCalendario",
+      "TfrmMenuRiepilogo", "TfrmRiepilogo", "TfrmScadenzario", "TfrmTrovaScadenzario",
+      "TfrmExpScadenzario", "TfrmDaConfermare", "TfrmConfermati", "TfrmNonConfermati",
+      "TfrmExpImminenti", "TfrmExpGiornaliere", "TfrmExpMensili", "TfrmInserisciSca"};
+  FormatiDelLocale();
+  const std::vector<TForm*> create = CreaFinestre();
+  QStringList ordine;
+  for (TForm* f : create) ordine << f->metaObject()->className();
+  EXPECT_EQ(ordine, attese);
+  // The global instances are the created windows.
+  EXPECT_EQ(create.front(), frmPassword);
+  EXPECT_EQ(create[1], frmAvvio);
+  EXPECT_EQ(create[6], frmMagazzino);
+  EXPECT_EQ(create[14], frmMenuRiepilogo);
+  EXPECT_EQ(create[16], frmScadenzario);
+  // The formats are in force before anything is shown, although the gate has
+  // no creation handler of its own.
+  EXPECT_TRUE(Visibili().isEmpty());
+  EXPECT_TRUE(FormatiDelProgramma());
+
+  frmPassword->Show();
+  EXPECT_EQ(Visibili(), QStringList{"TfrmPassword"});
+  EXPECT_EQ(frmPassword->windowTitle(), QStringLiteral(" Quorvel - Accesso"));
+  DistruggiFinestre();
+}
+
+// Each window alone: does its creation handler set the program's formats?
+template <class T>
+bool ImpostaIFormati() {
+  FormatiDelLocale();
+  T finestra;
+  return FormatiDelProgramma();
+}
+
+TEST_F(StartUp, SixteenCreationHandlersSetTheFormats) {
+  const std::vector<std::pair<const char*, bool>> casi = {
+      {"TfrmPassword", ImpostaIFormati<TfrmPassword>()},
+      {"TfrmAvvio", ImpostaIFormati<TfrmAvvio>()},
+      {"TfrmCambiaPassword", ImpostaIFormati<TfrmCambiaPassword>()},
+      {"TfrmGuida", ImpostaIFormati<TfrmGuida>()},
+      {"TfrmInfo", ImpostaIFormati<TfrmInfo>()},
+      {"TfrmSplash", ImpostaIFormati<TfrmSplash>()},
+      {"TfrmMagazzino", ImpostaIFormati<TfrmMagazzino>()},
+      {"TfrmAllegaCartella", ImpostaIFormati<TfrmAllegaCartella>()},
+      {"TfrmDatiPneumatici", ImpostaIFormati<TfrmDatiPneumatici>()},
+      {"TfrmExpMagazzino", ImpostaIFormati<TfrmExpMagazzino>()},
+      {"TfrmGiacenza", ImpostaIFormati<TfrmGiacenza>()},
+      {"TfrmSottoscorta", ImpostaIFormati<TfrmSottoscorta>()},
+      {"TfrmTrovaMagazzino", ImpostaIFormati<TfrmTrovaMagazzino>()},
+      {"TfrmCalendario", ImpostaIFormati<TfrmCalendario>()},
+      {"TfrmMenuRiepilogo", ImpostaIFormati<TfrmMenuRiepilogo>()},
+      {"TfrmRiepilogo", ImpostaIFormati<TfrmRiepilogo>()},
+      {"TfrmScadenzario", ImpostaIFormati<TfrmScadenzario>()},
+      {"TfrmTrovaScadenzario", ImpostaIFormati<TfrmTrovaScadenzario>()},
+      {"TfrmExpScadenzario", ImpostaIFormati<TfrmExpScadenzario>()},
+      {"TfrmDaConfermare", ImpostaIFormati<TfrmDaConfermare>()},
+      {"TfrmConfermati", ImpostaIFormati<TfrmConfermati>()},
+      {"TfrmNonConfermati", ImpostaIFormati<TfrmNonConfermati>()},
+      {"TfrmExpImminenti", ImpostaIFormati<TfrmExpImminenti>()},
+      {"TfrmExpGiornaliere", ImpostaIFormati<TfrmExpGiornaliere>()},
+      {"TfrmExpMensili", ImpostaIFormati<TfrmExpMensili>()},
+      {"TfrmInserisciSca", ImpostaIFormati<TfrmInserisciSca>()},
+  };
+  const QStringList senzaCreazione = {"TfrmPassword", "TfrmCambiaPassword", "TfrmGuida",
+                                      "TfrmInfo", "TfrmSplash", "TfrmAllegaCartella",
+                                      "TfrmExpMagazzino", "TfrmGiacenza", "TfrmExpScadenzario",
+                                      "TfrmExpImminenti"};
+  int conCreazione = 0;
+  for (const auto& [classe, imposta] : casi) {
+    EXPECT_EQ(imposta, !senzaCreazione.contains(classe)) << classe;
+    conCreazione += imposta;
+  }
+  EXPECT_EQ(conCreazione, 16);
+}
+
+using Navigazione = FinestreTest;
+
+TEST_F(Navigazione, StartMenuHandsOverToEachApplicationAndGetsItBackOnClose) {
+  struct Caso {
+    void (TfrmAvvio::*comando)();
+    TForm* applicazione;
+  };
+  const std::vector<Caso> casi = {{&TfrmAvvio::imgMagazzinoClick, frmMagazzino},
+                                  {&TfrmAvvio::imgInventarioClick, frmMenuRiepilogo},
+                                  {&TfrmAvvio::imgScadenzarioClick, frmScadenzario}};
+  frmAvvio->Show();
+  for (const Caso& c : casi) {
+    const QString nome = c.applicazione->metaObject()->className();
+    Cronaca cronaca{frmAvvio, c.applicazione};
+    (frmAvvio->*c.comando)();
+    EXPECT_EQ(Visibili(), QStringList{nome});
+    c.applicazione->Close();  // title bar or its exit command
+    EXPECT_EQ(Visibili(), QStringList{"TfrmAvvio"}) << nome.toStdString();
+    // Target shown first, source hidden second, both ways.
+    EXPECT_EQ(cronaca.eventi, (QStringList{"show " + nome, "hide TfrmAvvio", "show TfrmAvvio",
+                                           "hide " + nome}));
+  }
+  EXPECT_EQ(Application::TerminazioniRichieste(), 0);
+}
+
+TEST_F(Navigazione, TheStartMenuPicturesOfAColumnOpenTheApplication) {
+  frmAvvio->Show();
+  QTest::mouseClick(frmAvvio->imgMagazzino, Qt::LeftButton);
+  EXPECT_TRUE(frmMagazzino->isVisible());
+  EXPECT_FALSE(frmAvvio->isVisible());
+}
+
+TEST_F(Navigazione, ALongLivedWindowShownAgainIsTheSameWindow) {
+  TfrmMagazzino* prima = frmMagazzino;
+  prima->setProperty("segno", 42);
+  frmAvvio->Show();
+  frmAvvio->imgMagazzinoClick();
+  frmMagazzino->Close();
+  frmAvvio->imgMagazzinoClick();
+  EXPECT_EQ(frmMagazzino, prima);
+  EXPECT_EQ(frmMagazzino->property("segno").toInt(), 42);
+  EXPECT_TRUE(prima->isVisible());
+}
+
+TEST_F(Navigazione, GateToPasswordChangeAndBackWithAnEmptyFocusedField) {
+  frmPassword->Show();
+  frmPassword->txtPassword->setText(QStringLiteral("qualcosa"));
+  frmPassword->lblMemory->setText(QStringLiteral("memoria"));
+  Cronaca cronaca{frmPassword, frmCambiaPassword};
+  QTest::mouseClick(frmPassword->btnCambiaPassword, Qt::LeftButton);
+  EXPECT_EQ(Visibili(), QStringList{"TfrmCambiaPassword"});
+  EXPECT_FALSE(frmCambiaPassword->InEsecuzioneModale());
+
+  QTest::mouseClick(frmCambiaPassword->cmdEsci, Qt::LeftButton);
+  EXPECT_EQ(Visibili(), QStringList{"TfrmPassword"});
+  EXPECT_TRUE(frmPassword->txtPassword->text().isEmpty());
+  EXPECT_TRUE(frmPassword->lblMemory->text().isEmpty());
+  EXPECT_EQ(frmPassword->focusWidget(), frmPassword->txtPassword);
+  EXPECT_EQ(cronaca.eventi, (QStringList{"show TfrmCambiaPassword", "hide TfrmPassword",
+                                         "show TfrmPassword", "hide TfrmCambiaPassword"}));
+}
+
+TEST_F(Navigazione, TheThreeWaysOutEndTheProgramWithoutAskingOrWriting) {
+  frmPassword->Show();
+  QTest::mouseClick(frmPassword->cmdEsci, Qt::LeftButton);
+  EXPECT_FALSE(frmPassword->isVisible());
+  EXPECT_GE(Application::TerminazioniRichieste(), 1);
+
+  Application::AzzeraTerminazioni();
+  frmAvvio->Show();
+  frmAvvio->imgEsciClick();
+  EXPECT_EQ(Application::TerminazioniRichieste(), 1);
+
+  Application::AzzeraTerminazioni();
+  frmAvvio->Close();  // its title bar
+  EXPECT_EQ(Application::TerminazioniRichieste(), 1);
+
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  EXPECT_TRUE(QDir(cartella.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Navigazione, ClosingAnApplicationWindowNeverEndsTheProgram) {
+  for (TForm* f : std::initializer_list<TForm*>{frmMagazzino, frmMenuRiepilogo, frmScadenzario}) {
+    f->Show();
+    f->Close();
+  }
+  EXPECT_EQ(Application::TerminazioniRichieste(), 0);
+  EXPECT_TRUE(frmAvvio->isVisible());
+}

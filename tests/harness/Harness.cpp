@@ -1,0 +1,158 @@
+#include "tests/harness/Harness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <memory>
+#include <stdexcept>
+
+#include "app/Finestre.h"
+#include "common/core/Ambiente.h"
+#include "common/core/Formati.h"
+#include "common/ui/Applicazione.h"
+#include "shell/OpenURL.h"
+
+Risposta MessaggiRegistrati::Mostra(const QString& testo, TipoMessaggio tipo, Pulsanti pulsanti) {
+  Risposta r = pulsanti == Pulsanti::SiNo ? Risposta::Si : Risposta::Ok;
+  if (!risposte.empty()) {
+    r = risposte.front();
+    risposte.pop_front();
+  }
+  mostrati.push_back({testo, tipo, pulsanti, r});
+  if (alMostrare) alMostrare(mostrati.back());
+  return r;
+}
+
+QStringList MessaggiRegistrati::Testi() const {
+  QStringList t;
+  for (const auto& m : mostrati) t << m.testo;
+  return t;
+}
+
+std::optional<QString> SceltaFileRegistrata::Scegli(QWidget*, const QString& titolo,
+                                                     const QString& filtro) {
+  titoli << titolo;
+  filtri << filtro;
+  if (fallisci) throw std::runtime_error("open-file dialog failed");
+  if (risposte.empty()) return std::nullopt;
+  const bool scelto = risposte.front().has_value();
+  const QString percorso = risposte.front().value_or(QString());
+  risposte.pop_front();
+  if (!scelto) return std::nullopt;
+  return percorso;
+}
+
+bool StampaRegistrata::DialogoStampa(QWidget*, QPrinter& stampante) {
+  ++dialoghi;
+  if (!conferma) return false;
+  const QString f = cartella + QStringLiteral("stampa-%1.pdf").arg(fileProdotti.size() + 1);
+  stampante.setOutputFormat(QPrinter::PdfFormat);
+  stampante.setOutputFileName(f);
+  fileProdotti << f;
+  return true;
+}
+
+void RiproduttoreRegistrato::ImpostaFile(const QString& percorso) {
+  file = percorso;
+  media = QFile::exists(percorso);
+}
+
+void RiproduttoreRegistrato::Riproduci() {
+  if (!media) return;
+  ++riproduzioni;
+  inRiproduzione = true;
+}
+
+void RiproduttoreRegistrato::Ferma() {
+  ++fermate;
+  inRiproduzione = false;
+}
+
+void QuorvelTest::SetUp() {
+  ASSERT_TRUE(cartella.isValid());
+  Ambiente::ImpostaCartellaProgramma(cartella.path());
+  adesso_ = QDateTime(QDate(2026, 12, 12), QTime(10, 30, 0));
+  Ambiente::ImpostaOrologio([this] { return adesso_; });
+  ImpostaMessaggi(&messaggi);
+  TMisc::ImpostaAvvio([this](const QString& t, const QString& p, const QStringList& a) {
+    aperture.push_back({t, p, a});
+  });
+  ImpostaSceltaFile(&sceltaFile);
+  stampa.cartella = Ambiente::CartellaProgramma();
+  ImpostaStampa(&stampa);
+  ImpostaRiproduttore(&riproduttore);
+  ImpostaFormati();
+  Application::AzzeraTerminazioni();
+}
+
+void QuorvelTest::TearDown() {
+  ImpostaRiproduttore(nullptr);
+  ImpostaStampa(nullptr);
+  ImpostaSceltaFile(nullptr);
+  TMisc::ImpostaAvvio(nullptr);
+  ImpostaMessaggi(nullptr);
+  Ambiente::ImpostaOrologio(nullptr);
+  Ambiente::ImpostaCartellaProgramma(QString());
+}
+
+QString QuorvelTest::Percorso(const QString& nome) const { return Ambiente::PercorsoProgramma(nome); }
+
+void QuorvelTest::CopiaFixture(const QString& nome, const QString& nomeDestinazione) {
+  const QString dest = Percorso(nomeDestinazione.isEmpty() ? nome : nomeDestinazione);
+  QFile::remove(dest);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEL_FIXTURES "/") + nome, dest)) << nome.toStdString();
+  QFile(dest).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void FinestreTest::SetUp() {
+  QuorvelTest::SetUp();
+  CreaFinestre();
+}
+
+void FinestreTest::TearDown() {
+  DistruggiFinestre();
+  QuorvelTest::TearDown();
+}
+
+void QuandoSiApre(const char* classe, std::function<void(QWidget*)> azione) {
+  auto* timer = new QTimer(qApp);
+  auto tentativi = std::make_shared<int>(0);
+  const QByteArray nome(classe);
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, tentativi, nome, azione] {
+    QWidget* trovata = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* f = qobject_cast<TForm*>(w);
+      if (f && f->isVisible() && f->InEsecuzioneModale() && nome == f->metaObject()->className())
+        trovata = f;
+    }
+    if (trovata) {
+      timer->stop();
+      timer->deleteLater();
+      azione(trovata);
+      return;
+    }
+    if (++*tentativi > 1000) {
+      timer->stop();
+      timer->deleteLater();
+      ADD_FAILURE() << "no modal window " << nome.constData() << " opened";
+    }
+  });
+  timer->start();
+}
+
+void SalvaPng(QWidget* w, const QString& nome) {
+  const QString dir = qEnvironmentVariable("QUORVEL_PNG_DIR");
+  if (dir.isEmpty()) return;
+  QDir().mkpath(dir);
+  w->grab().save(dir + QLatin1Char('/') + nome + QStringLiteral(".png"));
+}
+
+void MostraPerProva(TForm* w) {
+  if (w->PosizioneFinestra() == TForm::Posizione::Massimizzata) {
+    w->show();
+    w->resize(1016, 713);
+  } else {
+    w->Show();
+  }
+}

@@ -1,0 +1,131 @@
+#pragma once
+// Test harness: every test gets its own program folder, a fixed clock and
+// doubles for every seam (message boxes, opener, open-file dialog, printer,
+// media player). FinestreTest also creates the program's 26 windows.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "common/ui/Dialoghi.h"
+#include "common/ui/Form.h"
+#include "common/ui/Messaggi.h"
+#include "common/ui/Stampante.h"
+#include "common/ui/Suono.h"
+
+class QWidget;
+
+struct MessaggioMostrato {
+  QString testo;
+  TipoMessaggio tipo;
+  Pulsanti pulsanti;
+  Risposta risposta;
+};
+
+// Records every message box and answers from a script; without a scripted
+// answer it presses OK (or Yes for a question).
+class MessaggiRegistrati : public IMessaggi {
+ public:
+  Risposta Mostra(const QString& testo, TipoMessaggio tipo, Pulsanti pulsanti) override;
+  void Rispondi(Risposta r) { risposte.push_back(r); }
+  // The texts shown, in order.
+  QStringList Testi() const;
+  std::vector<MessaggioMostrato> mostrati;
+  std::deque<Risposta> risposte;
+  std::function<void(const MessaggioMostrato&)> alMostrare;  // runs while the box is "open"
+};
+
+struct Apertura {
+  QString target;     // as the caller passed it to TMisc::Open
+  QString programma;  // the program started
+  QStringList argomenti;
+};
+
+// Answers the open-file dialog from a script: a path, a cancel (nullopt) or a failure.
+class SceltaFileRegistrata : public ISceltaFile {
+ public:
+  std::optional<QString> Scegli(QWidget* parent, const QString& titolo, const QString& filtro) override;
+  std::deque<std::optional<QString>> risposte;
+  bool fallisci = false;
+  QStringList titoli, filtri;
+};
+
+// The print dialog: confirms unless told to cancel; the pages go to a PDF file
+// in the program folder (stampa-1.pdf, stampa-2.pdf, ...).
+class StampaRegistrata : public IStampa {
+ public:
+  bool DialogoStampa(QWidget* parent, QPrinter& stampante) override;
+  bool conferma = true;
+  int dialoghi = 0;
+  QStringList fileProdotti;
+  QString cartella;
+};
+
+class RiproduttoreRegistrato : public IRiproduttore {
+ public:
+  void ImpostaFile(const QString& percorso) override;
+  bool HaMedia() const override { return media; }
+  void Riproduci() override;
+  void Ferma() override;
+  bool InRiproduzione() const override { return inRiproduzione; }
+  QString file;
+  bool media = false;
+  bool inRiproduzione = false;
+  int riproduzioni = 0;
+  int fermate = 0;
+};
+
+class QuorvelTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Path of a file in the test's program folder.
+  QString Percorso(const QString& nome) const;
+  // Copies a file of tests/fixtures into the program folder.
+  void CopiaFixture(const QString& nome, const QString& nomeDestinazione = QString());
+  void ImpostaAdesso(const QDateTime& adesso) { adesso_ = adesso; }
+
+  QTemporaryDir cartella;
+  MessaggiRegistrati messaggi;
+  std::vector<Apertura> aperture;
+  SceltaFileRegistrata sceltaFile;
+  StampaRegistrata stampa;
+  RiproduttoreRegistrato riproduttore;
+
+ private:
+  QDateTime adesso_;
+};
+
+// With the 26 windows of the program created as at start-up.
+class FinestreTest : public QuorvelTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+// Runs `azione` on the next modal window of type T as soon as it is running
+// its modal loop (call it before the command that opens the window). Fails
+// the test if no such window opens within a few seconds.
+void QuandoSiApre(const char* classe, std::function<void(QWidget*)> azione);
+
+template <class T>
+void QuandoSiApre(std::function<void(T*)> azione) {
+  QuandoSiApre(T::staticMetaObject.className(),
+               [azione](QWidget* w) { azione(static_cast<T*>(w)); });
+}
+
+// Saves a picture of the window when QUORVEL_PNG_DIR is set (for looking at it).
+void SalvaPng(QWidget* w, const QString& nome);
+
+// Shows a window as the user would see it; maximised windows get their designed size.
+void MostraPerProva(TForm* w);
