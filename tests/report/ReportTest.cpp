@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPrinter>
 #include <QSvgRenderer>
 
 #include "common/core/Ambiente.h"
@@ -366,4 +367,44 @@ TEST_F(Report, APdfThatCannotBeWrittenGetsAMessageAndNoCrash) {
   EXPECT_TRUE(QFileInfo(file).isDir());
   // Nothing left behind beside it.
   EXPECT_EQ(QDir(Ambiente::CartellaProgramma()).entryList(QDir::Files).size(), 0);
+}
+
+namespace {
+// A print dialog where the user picks pages 2 to 3 and two copies.
+class StampaPagine : public IStampa {
+ public:
+  bool DialogoStampa(QWidget*, QPrinter& p) override {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(file);
+    p.setPrintRange(QPrinter::PageRange);
+    p.setFromTo(2, 3);
+    p.setCopyCount(2);
+    p.setCollateCopies(true);
+    multiple = p.supportsMultipleCopies();
+    return true;
+  }
+  QString file;
+  bool multiple = false;
+};
+}  // namespace
+
+TEST_F(Report, TheChosenPagesAndCopiesArePrinted) {
+  RICHIEDE_STRUMENTI_PDF();
+  StampaPagine dialogo;
+  dialogo.file = Percorso("pagine.pdf");
+  ImpostaStampa(&dialogo);
+  const QStringList righe = Righe(1000);
+  StampaElenco(nullptr, QStringLiteral("Riepilogo"), righe);
+  ImpostaStampa(&stampa);
+  // Copies the printer does not make are painted by the program, collated.
+  const int copie = dialogo.multiple ? 1 : 2;
+  EXPECT_EQ(InfoPdf(dialogo.file).value("Pages"), QString::number(2 * copie));
+  const QStringList pagine = TestoPdf(dialogo.file).split(QLatin1Char('\f'));
+  ASSERT_GE(pagine.size(), 2 * copie);
+  // Page 2 begins with line 54, page 3 with line 110.
+  for (int i = 0; i < 2 * copie; i += 2) {
+    EXPECT_TRUE(pagine[i].trimmed().startsWith(righe[53].simplified())) << i;
+    EXPECT_TRUE(pagine[i + 1].trimmed().startsWith(righe[109].simplified())) << i;
+  }
+  EXPECT_FALSE(pagine[1].contains(QStringLiteral("Stampa eseguita")));
 }
