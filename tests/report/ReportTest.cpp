@@ -15,7 +15,7 @@
 #include "common/ui/StampaElenco.h"
 #include "common/ui/StampaScheda.h"
 #include "tests/harness/Harness.h"
-#include "tests/report/Pdf.h"
+#include "tests/report/Aiuti.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ std::vector<const TOggettoReport*> Stampati(const TPaginaPreparata& p, const QSt
 
 }  // namespace
 
-using Report = QuorvelTest;
+using Report = ReportTest;
 
 TEST_F(Report, TheCardDesignHoldsItsObjectsWhereTheFormPutsThem) {
   TReport r(QString::fromLatin1(kDesignScheda));
@@ -171,7 +171,6 @@ TEST_F(Report, ADesignThatIsNotOneLoadsAsNothing) {
 }
 
 TEST_F(Report, TheCardSheetGetsTitleRowsAndTheTimeOfThePrint) {
-  FormatSettings().LongTimeFormat = QStringLiteral("HH:mm:ss");
   ImpostaAdesso(QDateTime(QDate(2027, 3, 5), QTime(9, 5, 7)));
   TReport r(QString::fromLatin1(kDesignScheda));
   r.Pagina().orientamento = QPageLayout::Landscape;

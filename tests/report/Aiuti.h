@@ -1,10 +1,31 @@
 #pragma once
-// Reading back the PDF files the tests produce, with poppler's tools.
+// What the report tests share: a fixture with a known time format, and
+// reading back the PDF files they produce with poppler's tools.
 
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+
+#include "common/core/Formati.h"
+#include "tests/harness/Harness.h"
+
+// Times are written "HH:mm:ss" whatever the machine's locale.
+class ReportTest : public QuorvelTest {
+ protected:
+  void SetUp() override {
+    QuorvelTest::SetUp();
+    formatoOra_ = FormatSettings().LongTimeFormat;
+    FormatSettings().LongTimeFormat = QStringLiteral("HH:mm:ss");
+  }
+  void TearDown() override {
+    FormatSettings().LongTimeFormat = formatoOra_;
+    QuorvelTest::TearDown();
+  }
+
+ private:
+  QString formatoOra_;
+};
 
 inline bool StrumentiPdfPresenti() {
   return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
