@@ -25,3 +25,9 @@ void StampaScheda(TReport& report, const QString& titolo, const TRigheScheda& ri
   ImpostaTesto(report, QStringLiteral("txtCalce"), CalceScheda());
   report.Prepara();
 }
+
+void StampaScheda(QWidget* parent, const QString& titolo, const TRigheScheda& righe) {
+  TReport report(QString::fromLatin1(kDesignScheda));
+  StampaScheda(report, titolo, righe);
+  report.Stampa(parent);
+}

@@ -8,6 +8,8 @@
 
 #include "common/ui/Report.h"
 
+class QWidget;
+
 struct TRigaScheda {
   QString didascalia;
   QString valore;
@@ -21,6 +23,10 @@ inline constexpr auto kDesignScheda = "SchedaInformativa";
 // Fills the design with the title and the rows (row 1 first), sets the
 // footer to the date and time of now, and prepares the one page anew.
 void StampaScheda(TReport& report, const QString& titolo, const TRigheScheda& righe);
+
+// The same on a fresh copy of the design, then printed: the print dialog
+// first, no preview.
+void StampaScheda(QWidget* parent, const QString& titolo, const TRigheScheda& righe);
 
 // "Stampa eseguita in data dd/mm/yyyy alle ore <time>".
 QString CalceScheda();
