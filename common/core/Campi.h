@@ -15,6 +15,9 @@ void ScriviCampo(char* campo, int larghezza, const QString& testo);
 // Reads the field at `campo`: L bytes (a length byte above the width reads as
 // the width), converted and trimmed. The bytes after the text are never looked at.
 QString LeggiCampo(const char* campo, int larghezza);
+// The same into `destinazione`, reusing its memory (for scans that decode
+// record after record into one TScheda).
+void LeggiCampoIn(const char* campo, int larghezza, QString& destinazione);
 
 // One field of a record: its name, where it starts, its width and the member
 // that holds it.
@@ -50,6 +53,11 @@ S DecodificaCampi(const char* dati, const std::array<TCampo<S>, N>& campi) {
   S s;
   for (const auto& c : campi) s.*(c.Membro) = LeggiCampo(dati + c.Offset, c.Larghezza);
   return s;
+}
+
+template <class S, std::size_t N>
+void DecodificaCampiIn(const char* dati, const std::array<TCampo<S>, N>& campi, S& s) {
+  for (const auto& c : campi) LeggiCampoIn(dati + c.Offset, c.Larghezza, s.*(c.Membro));
 }
 
 // Throws EArchivio when `dati` is shorter than a record.

@@ -1,11 +1,13 @@
 #include "common/core/Cp1252.h"
 
-const char16_t kCp1252Alto[32] = {
+namespace {
+constexpr char16_t kCp1252Alto[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
+}  // namespace
 
 int ByteCp1252(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return int(c);
@@ -38,21 +40,25 @@ QByteArray ToCp1252(const QString& s) {
   return r;
 }
 
-QString FromCp1252(const char* dati, qsizetype lunghezza) {
-  const auto* p = reinterpret_cast<const unsigned char*>(dati);
-  bool alti = false;
-  for (qsizetype i = 0; i < lunghezza; ++i) {
-    if (p[i] >= 0x80 && p[i] < 0xA0) {
-      alti = true;
-      break;
-    }
+namespace {
+struct Tabella {
+  char16_t u[256];
+  constexpr Tabella() : u() {
+    for (int b = 0; b < 256; ++b) u[b] = (b >= 0x80 && b < 0xA0) ? kCp1252Alto[b - 0x80] : char16_t(b);
   }
-  // Outside 80-9F the code page is Latin-1.
-  if (!alti) return QString::fromLatin1(dati, lunghezza);
+};
+constexpr Tabella kTabella;
+}  // namespace
+
+void DecodificaCp1252(const char* dati, qsizetype n, char16_t* destinazione) {
+  const auto* p = reinterpret_cast<const unsigned char*>(dati);
+  for (qsizetype i = 0; i < n; ++i) destinazione[i] = kTabella.u[p[i]];
+}
+
+QString FromCp1252(const char* dati, qsizetype lunghezza) {
+  if (lunghezza <= 0) return QString();
   QString r(lunghezza, Qt::Uninitialized);
-  char16_t* d = reinterpret_cast<char16_t*>(r.data());
-  for (qsizetype i = 0; i < lunghezza; ++i)
-    d[i] = (p[i] >= 0x80 && p[i] < 0xA0) ? kCp1252Alto[p[i] - 0x80] : char16_t(p[i]);
+  DecodificaCp1252(dati, lunghezza, reinterpret_cast<char16_t*>(r.data()));
   return r;
 }
 

@@ -13,10 +13,10 @@ QByteArray ToCp1252(const QString& s);
 QString FromCp1252(const QByteArray& b);
 QString FromCp1252(const char* dati, qsizetype lunghezza);
 
+// Converts n bytes into n UTF-16 units at `destinazione`.
+void DecodificaCp1252(const char* dati, qsizetype n, char16_t* destinazione);
+
 // True when ToCp1252 keeps the character (it has a byte of its own).
 bool InCp1252(QChar c);
 // The byte of a character, or -1 when Windows-1252 lacks it.
 int ByteCp1252(char32_t c);
-
-// Unicode of the bytes 0x80-0x9F.
-extern const char16_t kCp1252Alto[32];

@@ -24,7 +24,12 @@ namespace Estesi {
 
 #if defined(QUORVEL_HAVE_BOOST)
 using TBoostEsteso = boost::multiprecision::cpp_bin_float_double_extended;
+#if defined(QUORVEL_ESTESO_BOOST)
+// Builds the whole program on the Boost type, to try it where long double would do.
+using TEsteso = TBoostEsteso;
+#else
 using TEsteso = std::conditional_t<std::numeric_limits<long double>::digits == 64, long double, TBoostEsteso>;
+#endif
 #else
 static_assert(std::numeric_limits<long double>::digits == 64,
               "long double is narrower than 80 bits here: install Boost (Multiprecision)");

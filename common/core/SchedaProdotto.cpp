@@ -9,6 +9,11 @@ TSchedaProdotto TSchedaProdotto::Decodifica(QByteArrayView dati) {
   return DecodificaCampi(dati.data(), CampiProdotto);
 }
 
+void TSchedaProdotto::Decodifica(QByteArrayView dati, TSchedaProdotto& destinazione) {
+  ControllaDimensione(dati, Dimensione);
+  DecodificaCampiIn(dati.data(), CampiProdotto, destinazione);
+}
+
 TSchedaProdotto TSchedaProdotto::Decodifica(const QByteArray& dati) { return Decodifica(QByteArrayView(dati)); }
 
 QString NomeArchivioProdotti() { return Ambiente::PercorsoProgramma(QStringLiteral("Magazzino.pro")); }

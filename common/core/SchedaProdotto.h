@@ -24,6 +24,9 @@ struct TSchedaProdotto {
   // Every field read and trimmed; throws EArchivio when `dati` is shorter than a record.
   static TSchedaProdotto Decodifica(const QByteArray& dati);
   static TSchedaProdotto Decodifica(QByteArrayView dati);
+  // The same into an existing record, reusing its memory: the cheap way to
+  // scan a file record after record.
+  static void Decodifica(QByteArrayView dati, TSchedaProdotto& destinazione);
 
   bool operator==(const TSchedaProdotto&) const = default;
 };

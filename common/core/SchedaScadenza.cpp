@@ -10,6 +10,11 @@ TSchedaScadenza TSchedaScadenza::Decodifica(QByteArrayView dati) {
   return DecodificaCampi(dati.data(), CampiScadenza);
 }
 
+void TSchedaScadenza::Decodifica(QByteArrayView dati, TSchedaScadenza& destinazione) {
+  ControllaDimensione(dati, Dimensione);
+  DecodificaCampiIn(dati.data(), CampiScadenza, destinazione);
+}
+
 TSchedaScadenza TSchedaScadenza::Decodifica(const QByteArray& dati) { return Decodifica(QByteArrayView(dati)); }
 
 std::optional<bool> LeggiFlag(const QString& testo) {

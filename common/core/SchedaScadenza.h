@@ -24,6 +24,9 @@ struct TSchedaScadenza {
   // Every field read and trimmed; throws EArchivio when `dati` is shorter than a record.
   static TSchedaScadenza Decodifica(const QByteArray& dati);
   static TSchedaScadenza Decodifica(QByteArrayView dati);
+  // The same into an existing record, reusing its memory: the cheap way to
+  // scan a file record after record.
+  static void Decodifica(QByteArrayView dati, TSchedaScadenza& destinazione);
 
   bool operator==(const TSchedaScadenza&) const = default;
 };

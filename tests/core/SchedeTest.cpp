@@ -175,3 +175,17 @@ TEST(Schede, ShortDataIsRefused) {
   EXPECT_THROW(TSchedaProdotto::Decodifica(QByteArray(4873, '\0')), EArchivio);
   EXPECT_THROW(TSchedaScadenza::Decodifica(QByteArray(100, '\0')), EArchivio);
 }
+
+TEST(Schede, DecodingIntoAUsedRecordLeavesNothingBehind) {
+  TSchedaProdotto pieno;
+  for (const auto& c : CampiProdotto) pieno.*(c.Membro) = QStringLiteral("vecchio testo ").repeated(20);
+  TSchedaProdotto nuovo;
+  nuovo.Codice = QStringLiteral("N1");
+  nuovo.NomeProdotto = QStringLiteral("Tè");
+  TSchedaProdotto riusato = pieno;  // shared with `pieno`: must not write into it
+  TSchedaProdotto::Decodifica(nuovo.Codifica(), riusato);
+  EXPECT_EQ(riusato, nuovo);
+  EXPECT_EQ(pieno.Codice, QStringLiteral("vecchio testo ").repeated(20));
+  TSchedaProdotto::Decodifica(pieno.Codifica(), riusato);
+  EXPECT_EQ(riusato, TSchedaProdotto::Decodifica(pieno.Codifica()));
+}
