@@ -1,6 +1,8 @@
 #include "common/core/Numeri.h"
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <string>
 
@@ -9,20 +11,38 @@
 
 using Estesi::TEsteso;
 
+namespace {
+// The first `quante` significant digits of v > 0, rounded; returns the power
+// of ten of the first one.
+int Cifre(double v, int quante, char* cifre) {
+  char buffer[128];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  char* fine = std::to_chars(buffer, buffer + sizeof buffer - 1, v, std::chars_format::scientific, quante - 1).ptr;
+  *fine = '\0';
+#else
+  const char* fine = buffer + std::snprintf(buffer, sizeof buffer, "%.*e", quante - 1, v);
+#endif
+  // printf's decimal point follows the process locale: only the digits count.
+  int n = 0;
+  const char* p = buffer;
+  for (; p < fine && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9' && n < quante) cifre[n++] = *p;
+  return p < fine ? std::atoi(p + 1) : 0;
+}
+}  // namespace
+
 QString ScriviNumero(double valore) {
   if (std::isnan(valore)) return QStringLiteral("NAN");
   if (std::isinf(valore)) return valore > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
   if (valore == 0) return QStringLiteral("0");
 
-  // Enough digits of the exact binary value to round it half up at 15.
-  char buffer[80];
-  const auto fine = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(valore),
-                                  std::chars_format::scientific, 40).ptr;
-  const std::string esatto(buffer, fine);  // d.ddd...e+XX
-  const auto posE = esatto.find('e');
-  int esponente = std::stoi(esatto.substr(posE + 1));
-  std::string cifre = esatto.substr(0, 1) + esatto.substr(2, 15 - 1);
-  if (esatto[2 + 14] >= '5') {
+  // 17 correctly rounded digits decide the rounding half up at 15, except
+  // when they end in "50": then the exact binary value decides.
+  char esatte[48];
+  int esponente = Cifre(std::fabs(valore), 17, esatte);
+  if (esatte[15] == '5' && esatte[16] == '0') esponente = Cifre(std::fabs(valore), 40, esatte);
+  std::string cifre(esatte, 15);  // fits the short-string buffer
+  if (esatte[15] >= '5') {
     int k = 14;
     while (k >= 0 && cifre[k] == '9') cifre[k--] = '0';
     if (k >= 0) {

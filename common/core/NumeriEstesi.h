@@ -4,9 +4,9 @@
 // elsewhere. Both must give the same results; the tests run both.
 
 #include <QString>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -45,12 +45,9 @@ struct Ops<long double> {
   static long double Tronca(long double x) { return std::trunc(x); }
   static long double Arrotonda(long double x) { return std::round(x); }
   static double ADouble(long double x) { return static_cast<double>(x); }
-  // `testo` is plain ASCII: digits, optional '.', optional exponent.
-  static long double Leggi(const std::string& testo) {
-    long double v = 0;
-    std::from_chars(testo.data(), testo.data() + testo.size(), v);
-    return v;
-  }
+  // `testo` is digits, "e" and a whole exponent: no decimal point, so the
+  // C library's locale plays no part. Its range is checked beforehand.
+  static long double Leggi(const std::string& testo) { return std::strtold(testo.c_str(), nullptr); }
 };
 
 #if defined(QUORVEL_HAVE_BOOST)

@@ -89,6 +89,11 @@ TEST(Numeri, WritingANumber) {
       {0.844262295081967, "0,844262295081967"},
       {12345678901234.25, "12345678901234,3"},  // exactly halfway at 15 digits: up
       {12345678901234.75, "12345678901234,8"},
+      // Near halfway at 15 digits: the exact binary value decides.
+      {0.1234567890123445, "0,123456789012344"},  // just below
+      {1234.567890123445, "1234,56789012345"},    // just above
+      {9.999999999999995, "9,99999999999999"},    // just below
+      {2.000000000000005, "2"},
   };
   for (const auto& c : casi) EXPECT_EQ(ScriviNumero(c.valore), QString::fromLatin1(c.testo)) << c.valore;
 }
