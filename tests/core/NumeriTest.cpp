@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <type_traits>
 
 #include "common/core/Numeri.h"
 #include "common/core/NumeriEstesi.h"
@@ -18,8 +19,11 @@ const std::optional<double> kFallisce = std::nullopt;
 template <class F>
 class NumeriEstesi : public QuorvelTest {};
 
+// long double counts only where it has the 64-bit significand (not on ARM).
+constexpr bool kLongDoubleEsteso = std::numeric_limits<long double>::digits == 64;
 #if defined(QUORVEL_HAVE_BOOST)
-using TipiEstesi = ::testing::Types<long double, Estesi::TBoostEsteso>;
+using TipiEstesi = std::conditional_t<kLongDoubleEsteso, ::testing::Types<long double, Estesi::TBoostEsteso>,
+                                      ::testing::Types<Estesi::TBoostEsteso>>;
 #else
 using TipiEstesi = ::testing::Types<long double>;
 #endif
@@ -272,6 +276,7 @@ TYPED_TEST(NumeriEstesi, CalcolaValoreDefaultsAndFailures) {
 #if defined(QUORVEL_HAVE_BOOST)
 // Beyond the tables: both extended types agree on many random inputs.
 TEST(Numeri, BothExtendedTypesAgree) {
+  if (!kLongDoubleEsteso) GTEST_SKIP() << "long double has no 64-bit significand here";
   ImpostaFormati();
   using B = Estesi::TBoostEsteso;
   std::mt19937_64 g(2026);
