@@ -154,7 +154,8 @@ const char* kVarTag = "QUORVEL_TEST_TAG_FIGLIO";
 constexpr int kPerFiglio = 150;
 }  // namespace
 
-TEST(ArchivioFiglio, Aggiunge) {
+// Disabled: it runs only when the test below starts it in a process of its own.
+TEST(ArchivioFiglio, DISABLED_Aggiunge) {
   const QString percorso = qEnvironmentVariable(kVarFile);
   if (percorso.isEmpty()) GTEST_SKIP() << "runs only as a child of Archivio.TwoProcessesAppendingLoseNothing";
   const QString tag = qEnvironmentVariable(kVarTag);
@@ -175,13 +176,13 @@ TEST_F(Archivio, TwoProcessesAppendingLoseNothing) {
     env.insert(QString::fromLatin1(kVarTag), k == 0 ? QStringLiteral("a") : QStringLiteral("b"));
     figli[k].setProcessEnvironment(env);
     figli[k].setProcessChannelMode(QProcess::MergedChannels);
-    figli[k].start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ArchivioFiglio.Aggiunge")});
+    figli[k].start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ArchivioFiglio.DISABLED_Aggiunge"), QStringLiteral("--gtest_also_run_disabled_tests")});
   }
   for (auto& f : figli) {
     ASSERT_TRUE(f.waitForFinished(90000));
     const QString uscita = QString::fromLocal8Bit(f.readAll());
     EXPECT_EQ(f.exitCode(), 0) << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains(QStringLiteral("[       OK ] ArchivioFiglio.Aggiunge"))) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("[       OK ] ArchivioFiglio.DISABLED_Aggiunge"))) << uscita.toStdString();
   }
 
   TArchivio a = ApriArchivioScadenze(percorso);
