@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "common/core/Ambiente.h"
+#include "common/core/Date.h"
 #include "common/ui/Messaggi.h"
 #include "common/ui/Stampante.h"
 
@@ -90,7 +91,7 @@ bool LeggiOggetti(const QJsonArray& a, double scala, std::vector<TOggettoReport>
 QString Espandi(const QString& testo) {
   if (!testo.contains(QStringLiteral("[DATE]"))) return testo;
   QString t = testo;
-  return t.replace(QStringLiteral("[DATE]"), Ambiente::Oggi().toString(QStringLiteral("dd/MM/yyyy")));
+  return t.replace(QStringLiteral("[DATE]"), DateToStr(Ambiente::Oggi()));
 }
 
 bool DividePerRighe(const TOggettoReport& o) {
@@ -227,6 +228,7 @@ void DisegnaOggetto(QPainter& p, const TOggettoReport& o, double sx, double sy) 
     case TipoOggettoReport::Testo: {
       p.save();
       if (o.sfondo.isValid()) p.fillRect(r, o.sfondo);
+      // Text is cut at the object's own edges, not at its inner blank.
       p.setClipRect(r, Qt::IntersectClip);
       QFont f(o.carattere.famiglia);
       f.setPointSizeF(o.carattere.punti);
@@ -238,10 +240,11 @@ void DisegnaOggetto(QPainter& p, const TOggettoReport& o, double sx, double sy) 
         const Qt::Alignment orizzontale = o.allineamento & Qt::AlignHorizontal_Mask;
         for (int i = 0; i < o.righe.size(); ++i) {
           const QRectF riga(interno.x(), r.y() + i * o.interlinea * sy, interno.width(), o.interlinea * sy);
-          p.drawText(riga, int(orizzontale | Qt::AlignVCenter), o.righe[i]);
+          p.drawText(riga, int(orizzontale | Qt::AlignVCenter | Qt::TextDontClip), o.righe[i]);
         }
       } else {
-        p.drawText(interno, int(o.allineamento) | (o.aCapo ? int(Qt::TextWordWrap) : 0), o.Testo());
+        p.drawText(interno, int(o.allineamento) | Qt::TextDontClip | (o.aCapo ? int(Qt::TextWordWrap) : 0),
+                   o.Testo());
       }
       p.restore();
       break;

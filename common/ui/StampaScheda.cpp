@@ -1,6 +1,7 @@
 #include "common/ui/StampaScheda.h"
 
 #include "common/core/Ambiente.h"
+#include "common/core/Date.h"
 #include "common/core/Formati.h"
 
 namespace {
@@ -10,7 +11,7 @@ void ImpostaTesto(TReport& report, const QString& nome, const QString& testo) {
 }  // namespace
 
 QString CalceScheda() {
-  return QStringLiteral("Stampa eseguita in data ") + Ambiente::Oggi().toString(QStringLiteral("dd/MM/yyyy")) +
+  return QStringLiteral("Stampa eseguita in data ") + DateToStr(Ambiente::Oggi()) +
          QStringLiteral(" alle ore ") + Ambiente::OraAttuale().toString(FormatSettings().LongTimeFormat);
 }
 

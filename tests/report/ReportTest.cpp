@@ -226,6 +226,7 @@ TEST_F(Report, AValueLongerThanItsCellIsCutAtTheCellsEdge) {
     return n;
   };
   EXPECT_GT(inchiostro(190, 197.5), 0);
+  EXPECT_GT(inchiostro(197.6, 198), 0);
   EXPECT_EQ(inchiostro(198.2, 209), 0);
   // The caption cell's teal fill.
   EXPECT_EQ(img.pixelColor(px(20), px(77)), QColor("#008080"));

@@ -7,6 +7,7 @@
 #include "common/ui/StampaElenco.h"
 #include "common/ui/StampaScheda.h"
 #include "tools/render/Render.h"
+#include "warehouse/StampaArticolo.h"
 
 namespace {
 
@@ -32,10 +33,30 @@ QStringList RigheDiProva(int n) {
 }  // namespace
 
 REGISTRA_SCENA("report-scheda", [] {
+  TSchedaProdotto s;
+  s.Codice = QStringLiteral("LAT-001");
+  s.Tipologia = QStringLiteral("Latticini");
+  s.NomeProdotto = QStringLiteral("Latte intero fresco");
+  s.Produttore = QStringLiteral("Caseificio Valle Verde");
+  s.DataScadenza = QStringLiteral("15/01/2027");
+  s.Descrizione = QStringLiteral("Latte fresco pastorizzato di alta qualità, bottiglia in vetro a rendere con tappo a vite");
+  s.Fornitore = QStringLiteral("Distribuzioni Rossi S.r.l.");
+  s.Recapito = QStringLiteral("0461 123456");
+  s.DataAcquisto = QStringLiteral("10/12/2026");
+  s.Costo = QStringLiteral("0,85");
+  s.Valore = QStringLiteral("10,20");
+  s.Documento = QStringLiteral("Fattura n. 118 del 10/12/2026");
+  s.ModalitaOrdine = QStringLiteral("Telefono");
+  s.Prezzo = QStringLiteral("1,20");
+  s.PercIva = QStringLiteral("4");
+  s.PrezzoConIva = QStringLiteral("1,25");
+  s.Collocazione = QStringLiteral("Frigo 2, ripiano alto");
+  s.Giacenza = QStringLiteral("12");
+  s.Sottoscorta = QStringLiteral("5");
+  s.Confezione = QStringLiteral("Bottiglia 1 l");
+  s.Note = QStringLiteral("Consegna il martedì");
   TReport r(QString::fromLatin1(kDesignScheda));
-  TRigheScheda righe;
-  for (int n = 0; n < 24; ++n) righe[n] = {QStringLiteral("Campo %1:").arg(n + 1), QStringLiteral("Valore %1").arg(n + 1)};
-  StampaScheda(r, QStringLiteral("SCHEDA ARTICOLO"), righe);
+  StampaScheda(r, QStringLiteral("SCHEDA ARTICOLO"), RigheArticolo(s));
   return MostraPagina(r, 0);
 });
 
