@@ -1,7 +1,12 @@
 #include "inventory/MenuRiepilogo.h"
 
+#include <memory>
+
 #include "common/core/Formati.h"
+#include "common/ui/Eventi.h"
+#include "inventory/Riepilogo.h"
 #include "shell/Avvio.h"
+#include "shell/Guida.h"
 
 TfrmMenuRiepilogo* frmMenuRiepilogo = nullptr;
 
@@ -10,11 +15,33 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* owner) : TForm(owner) {
   Prepara(windowTitle(), 1016, 713, Posizione::Massimizzata);
   ImpostaSfondo(QColor("#C3CAD1"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer});
+  Eventi::OnMouseDown(btnVisualizza, this, &TfrmMenuRiepilogo::btnVisualizzaMouseDown);
+  connect(btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepilogo::btnVisualizzaClick);
+  connect(imgGuida, &TImmagine::clicked, this, &TfrmMenuRiepilogo::imgGuidaClick);
+  connect(imgEsci, &TImmagine::clicked, this, &TfrmMenuRiepilogo::imgEsciClick);
   FormCreate();
 }
 
 void TfrmMenuRiepilogo::FormCreate() {
   ImpostaFormati();
 }
+
+void TfrmMenuRiepilogo::FormShow() {
+  txtTipologia->clear();
+  txtTipologia->setFocus();
+}
+
+void TfrmMenuRiepilogo::btnVisualizzaMouseDown() { lblAttendere->show(); }
+
+void TfrmMenuRiepilogo::btnVisualizzaClick() {
+  auto inventario = std::make_unique<TfrmRiepilogo>(this);
+  inventario->ShowModal();
+}
+
+void TfrmMenuRiepilogo::imgGuidaClick() {
+  MostraGuida(this, kTitoloGuidaInventario, ParagrafiGuidaInventario());
+}
+
+void TfrmMenuRiepilogo::imgEsciClick() { Close(); }
 
 void TfrmMenuRiepilogo::FormClose() { frmAvvio->Show(); }

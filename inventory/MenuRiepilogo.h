@@ -8,7 +8,14 @@ class TfrmMenuRiepilogo : public TForm, public Ui::TfrmMenuRiepilogo {
  public:
   explicit TfrmMenuRiepilogo(QWidget* owner = nullptr);
 
+  void btnVisualizzaMouseDown();
+  // The inventory list, modal; it reads the type from txtTipologia itself.
+  void btnVisualizzaClick();
+  void imgGuidaClick();
+  void imgEsciClick();
+
  protected:
+  void FormShow() override;
   void FormClose() override;
 
  private:

@@ -1,17 +1,95 @@
 #include "inventory/Riepilogo.h"
 
+#include "common/core/Elenchi.h"
 #include "common/core/Formati.h"
+#include "common/core/Numeri.h"
+#include "common/core/SchedaProdotto.h"
+#include "inventory/MenuRiepilogo.h"
+#include "shell/Guida.h"
 
 TfrmRiepilogo* frmRiepilogo = nullptr;
 
-TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : TForm(owner) {
+namespace {
+QString gUltimaChiave;
+}
+
+QStringList ParagrafiGuidaInventario() {
+  return {
+      QStringLiteral(
+          "L'applicazione Inventario Merce mostra l'inventario di tutti gli articoli in magazzino "
+          "oppure di una sola tipologia. Premere il pulsante Inventario Merce nel menu di avvio, "
+          "scrivere la tipologia desiderata nel campo della finestra successiva e premere "
+          "Visualizza; per l'inventario completo premere Visualizza senza indicare alcuna tipologia."),
+      QStringLiteral(
+          "Per ogni articolo la finestra dell'inventario riporta il codice, il nome del prodotto, "
+          "il produttore, la data di scadenza (se presente), il costo, la giacenza e il valore, "
+          "ottenuto moltiplicando il costo per la giacenza. In basso è indicato il capitale "
+          "complessivo presente in magazzino, cioè la somma di tutti i valori."),
+      QStringLiteral(
+          "Il pulsante Stampa inventario stampa l'elenco visualizzato, con il valore totale in fondo.")};
+}
+
+TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : TFinestraElenco(owner, gUltimaChiave) {
   setupUi(this);
   Prepara(windowTitle(), 1016, 713, Posizione::Massimizzata);
   ImpostaSfondo(QColor("#809CB8"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer});
+  ImpostaElenco(lstRecords, txtTrova, btnTrova);
+  connect(btnStampa, &QPushButton::clicked, this, &TfrmRiepilogo::btnStampaClick);
+  connect(btnEsci, &QPushButton::clicked, this, &TfrmRiepilogo::btnEsciClick);
+  connect(imgGuida, &TImmagine::clicked, this, &TfrmRiepilogo::imgGuidaClick);
   FormCreate();
 }
 
-void TfrmRiepilogo::FormCreate() {
-  ImpostaFormati();
+void TfrmRiepilogo::FormCreate() { ImpostaFormati(); }
+
+void TfrmRiepilogo::FormShow() {
+  AzzeraElenco();
+  lblTotale->setText(QStringLiteral("0,00"));
+  const TFiltroTipologia filtro(frmMenuRiepilogo->txtTipologia->text());
+  std::optional<QString> intestazione;
+  double totale = 0;
+  bool sommato = false;
+  const bool completo = RiempiElenco([&](QStringList& righe) {
+    TArchivio archivio = ApriArchivioProdotti();
+    SvuotaListaElenco(lstRecords);
+    PerOgniScheda<TSchedaProdotto>(archivio, [&](const TSchedaProdotto& p, int) {
+      if (std::optional<QString> t = filtro.Intestazione(p)) intestazione = std::move(t);
+      if (!filtro.Elenca(p)) return;
+      righe.append(RigaInventario(p));
+      // A value that is not a number stays out of the total; the product is
+      // listed and the fill goes on.
+      if (const std::optional<double> valore = LeggiNumero(p.Valore)) {
+        totale += *valore;
+        sommato = true;
+      }
+    });
+    archivio.Chiudi();
+  });
+  if (intestazione) titTipologia->setText(*intestazione);
+  lblTotale->setText(TotaleParziale(totale, sommato));
+  if (!completo) return;
+  lblTotale->setText(TotaleInventario(lblTotale->text()));
+  panInfo->setText(QStringLiteral("Il presente inventario contiene %1 articoli.").arg(lstRecords->count()));
+  txtTrova->setFocus();
+}
+
+void TfrmRiepilogo::FormClose() {
+  TFinestraElenco::FormClose();
+  if (frmMenuRiepilogo) frmMenuRiepilogo->lblAttendere->hide();
+}
+
+QString TfrmRiepilogo::TitoloStampa() const {
+  return QStringLiteral("Inventario merce - Tipologia: ") + Trim(titTipologia->text());
+}
+
+QStringList TfrmRiepilogo::RigheExtraStampa() const {
+  return {QStringLiteral("--------------------------"),
+          QStringLiteral("VALORE TOTALE: ") + Trim(lblTotale->text())};
+}
+
+void TfrmRiepilogo::btnEsciClick() { Close(); }
+
+void TfrmRiepilogo::imgGuidaClick() {
+  MostraGuida(this, kTitoloGuidaInventario, ParagrafiGuidaInventario());
 }

@@ -1,15 +1,35 @@
 #pragma once
 
-#include "common/ui/Form.h"
+#include <QStringList>
+
+#include "common/ui/FinestraElenco.h"
 #include "ui_Riepilogo.h"
 
-class TfrmRiepilogo : public TForm, public Ui::TfrmRiepilogo {
+class TfrmRiepilogo : public TFinestraElenco, public Ui::TfrmRiepilogo {
   Q_OBJECT
  public:
   explicit TfrmRiepilogo(QWidget* owner = nullptr);
 
+  void btnEsciClick();
+  void imgGuidaClick();
+
+ protected:
+  // The fill: the products of the type typed in the inventory start window,
+  // their stored values and the total.
+  void FormShow() override;
+  // Also hides the start window's wait label.
+  void FormClose() override;
+  QString TitoloStampa() const override;
+  QStringList RigheExtraStampa() const override;
+  TipoMessaggio TipoListaVuota() const override { return TipoMessaggio::Informazione; }
+  Pulsanti PulsantiListaVuota() const override { return Pulsanti::OkAnnulla; }
+
  private:
   void FormCreate();
 };
+
+// The inventory's help page, shown by the list and by the start window.
+inline const QString kTitoloGuidaInventario = QStringLiteral("Applicazione Inventario Merce.");
+QStringList ParagrafiGuidaInventario();
 
 extern TfrmRiepilogo* frmRiepilogo;

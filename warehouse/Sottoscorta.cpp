@@ -1,17 +1,62 @@
 #include "warehouse/Sottoscorta.h"
 
+#include "common/core/Elenchi.h"
 #include "common/core/Formati.h"
+#include "common/core/SchedaProdotto.h"
+#include "warehouse/Magazzino.h"
 
 TfrmSottoscorta* frmSottoscorta = nullptr;
 
-TfrmSottoscorta::TfrmSottoscorta(QWidget* owner) : TForm(owner) {
-  setupUi(this);
+namespace {
+// Until the product card has its loader, the double click loads nothing.
+template <class Scheda>
+void CaricaNelMagazzino(Scheda* card, const TSchedaProdotto& s, int numero) {
+  if constexpr (requires { card->CaricaSchedaProdotto(s, numero); }) card->CaricaSchedaProdotto(s, numero);
+}
+}  // namespace
+
+namespace {
+QString gUltimaChiave;
+}
+
+TfrmSottoscorta::TfrmSottoscorta(QWidget* owner) : TFinestraElenco(owner, gUltimaChiave) {
+  Ui::TfrmSottoscorta::setupUi(this);
+  Ui::TCorniceElenco::setupUi(panContainer);
+  imgLogo->setSorgente(QStringLiteral(":/img/lists/banner-sottoscorta.svg"));
   Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer});
+  ImpostaCornice(*this);
+  QWidget::setTabOrder(txtTrova, lstRecords);
+  QWidget::setTabOrder(lstRecords, btnStampa);
+  QWidget::setTabOrder(btnStampa, btnTrova);
+  QWidget::setTabOrder(btnTrova, btnChiudi);
+  Eventi::OnDblClick(lstRecords->viewport(), this, &TfrmSottoscorta::lstRecordsDblClick);
   FormCreate();
 }
 
-void TfrmSottoscorta::FormCreate() {
-  ImpostaFormati();
+void TfrmSottoscorta::FormCreate() { ImpostaFormati(); }
+
+QString TfrmSottoscorta::TitoloStampa() const { return QStringLiteral("Materiali in esaurimento"); }
+
+void TfrmSottoscorta::FormShow() {
+  AzzeraElenco();
+  const bool completo = RiempiElenco([this](QStringList& righe) {
+    TArchivio archivio = ApriArchivioProdotti();
+    SvuotaListaElenco(lstRecords);
+    PerOgniScheda<TSchedaProdotto>(archivio, [&righe](const TSchedaProdotto& p, int) {
+      // A stock or minimum stock that is not a number leaves the product out
+      // and the scan goes on.
+      if (InEsaurimento(p).value_or(false)) righe.append(RigaProdotto(p));
+    });
+    archivio.Chiudi();
+  });
+  if (completo) txtTrova->setFocus();
+}
+
+void TfrmSottoscorta::lstRecordsDblClick() {
+  RitrovaSchedaScelta<TSchedaProdotto>(ApriArchivioProdotti, RigaProdotto,
+                                       [](const TSchedaProdotto& scheda, int numero) {
+                                         CaricaNelMagazzino(frmMagazzino, scheda, numero);
+                                       });
 }

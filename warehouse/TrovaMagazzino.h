@@ -1,12 +1,27 @@
 #pragma once
 
-#include "common/ui/Form.h"
+#include "common/ui/FinestraElenco.h"
+#include "ui_CorniceElenco.h"
 #include "ui_TrovaMagazzino.h"
 
-class TfrmTrovaMagazzino : public TForm, public Ui::TfrmTrovaMagazzino {
+class TfrmTrovaMagazzino : public TFinestraElenco,
+                           public Ui::TfrmTrovaMagazzino,
+                           public Ui::TCorniceElenco {
   Q_OBJECT
  public:
   explicit TfrmTrovaMagazzino(QWidget* owner = nullptr);
+
+  void btnCercaMouseDown();
+  // RicercaSchede over the product file with the ten criteria.
+  void btnCercaClick();
+  void btnAnnullaClick();
+  // RitrovaScheda: the chosen product goes to the card the caller tag names.
+  void lstRecordsDblClick();
+
+ protected:
+  void FormShow() override;
+  void FormClose() override;
+  QString TitoloStampa() const override;
 
  private:
   void FormCreate();

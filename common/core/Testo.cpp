@@ -4,8 +4,8 @@
 
 namespace {
 inline bool Blank(QChar c) { return c.unicode() <= 0x20; }
-inline char16_t Minuscola(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
-inline char16_t Maiuscola(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
+inline char16_t Minuscola(char16_t c) { return MinuscolaAZ(c); }
+inline char16_t Maiuscola(char16_t c) { return MaiuscolaAZ(c); }
 }  // namespace
 
 QString Trim(const QString& s) {

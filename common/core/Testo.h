@@ -5,6 +5,10 @@
 
 #include <QString>
 
+// One character with A-Z / a-z folded; every other character as it is.
+inline char16_t MaiuscolaAZ(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
+inline char16_t MinuscolaAZ(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
+
 // Removes the characters up to U+0020 at both ends.
 QString Trim(const QString& s);
 // Only A-Z / a-z change; accented letters stay as they are.

@@ -1,0 +1,158 @@
+#pragma once
+// What the list windows share beneath their widgets: the order their lists
+// keep, the fixed-width lines of a product and of the inventory, the quick
+// find, the multi-criteria search and the re-finding of a chosen record in
+// its data file. The search and the re-finding are templates over the record
+// (TSchedaProdotto, TSchedaScadenza) and the line builder, so the product and
+// the schedule lists run the same code.
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "common/core/Archivio.h"
+#include "common/core/SchedaProdotto.h"
+#include "common/core/Testo.h"
+
+// --- The order of the lists -------------------------------------------------
+
+// Character by character with a-z taken as A-Z (no other character folded,
+// accented letters by their code); a line that begins a longer one comes
+// first. Negative, zero or positive like QString::compare.
+int ConfrontaElenco(QStringView a, QStringView b);
+inline bool PrecedeInElenco(QStringView a, QStringView b) { return ConfrontaElenco(a, b) < 0; }
+// Puts lines into list order; equal lines keep their order.
+void OrdinaElenco(QStringList& righe);
+
+// --- Lines --------------------------------------------------------------------
+
+// Appends `testo` followed by blanks, cut to exactly `larghezza` characters.
+void AggiungiColonna(QString& riga, QStringView testo, int larghezza);
+
+// Code, name and producer, cost, stock, expiry date, price: the price starts
+// at character 145.
+QString RigaProdotto(const TSchedaProdotto& p);
+// Code, name and producer, expiry date, cost, stock, value: the value starts
+// at character 145.
+QString RigaInventario(const TSchedaProdotto& p);
+
+// --- Quick find ---------------------------------------------------------------
+
+struct TEsitoTrova {
+  bool listaVuota = false;  // nothing was done: the window shows its message
+  int selezione = -1;       // the line to select
+  QString chiave;           // the key to keep as the window class's last key
+};
+
+// A new key (differing from the last key) is tried from line 0 on; the same
+// key again goes on after the selected line, wraps from the last line to the
+// first and tests the selected line last. The key is the typed text with A-Z
+// lowered, not trimmed; an empty key is found nowhere. Without a hit the
+// selection stays (-1 becomes 0).
+TEsitoTrova TrovaInElenco(int conta, const std::function<QString(int)>& riga, int selezionato,
+                          const QString& testo, const QString& ultimaChiave);
+TEsitoTrova TrovaInElenco(const QStringList& righe, int selezionato, const QString& testo,
+                          const QString& ultimaChiave);
+
+// --- Multi-criteria search ----------------------------------------------------
+
+// One criterion: the text of its edit as typed and the field it is looked for in.
+template <class S>
+struct TCriterio {
+  QString testo;
+  QString S::*campo;
+};
+
+// A record matches when every criterion that is not blank after trimming
+// occurs in its field, blanks around it included, with only A-Z folded.
+// Blank criteria take no part; with none left every record matches.
+template <class S>
+class TRicercaSchede {
+ public:
+  explicit TRicercaSchede(const std::vector<TCriterio<S>>& criteri) {
+    for (const auto& c : criteri)
+      if (!Trim(c.testo).isEmpty()) attivi_.push_back(c);
+  }
+  // The criteria that take part.
+  int Conta() const { return int(attivi_.size()); }
+  bool Soddisfa(const S& scheda) const {
+    for (const auto& c : attivi_)
+      if (!ContieneAZ(scheda.*(c.campo), c.testo)) return false;
+    return true;
+  }
+
+ private:
+  std::vector<TCriterio<S>> attivi_;
+};
+
+// Every record of the file in order, decoded into one reused record:
+// azione(scheda, numero) with numero counted from 1. Read failures throw
+// EArchivio; what the action gathered until then stays with the caller.
+template <class S, class Azione>
+void PerOgniScheda(TArchivio& archivio, Azione azione) {
+  const int n = archivio.Conta();
+  S scheda;
+  for (int i = 1; i <= n; ++i) {
+    S::Decodifica(archivio.LeggiVista(i), scheda);
+    azione(static_cast<const S&>(scheda), i);
+  }
+}
+
+// The search: the line of every matching record, in file order, appended to
+// `righe` (so the lines found before a failure stay there).
+template <class S, class Riga>
+void RicercaSchede(TArchivio& archivio, const TRicercaSchede<S>& ricerca, Riga riga,
+                   QStringList& righe) {
+  PerOgniScheda<S>(archivio, [&](const S& s, int) {
+    if (ricerca.Soddisfa(s)) righe.append(riga(s));
+  });
+}
+
+// The double click's scan: every record of the file, listed or not, whose
+// line, trimmed, equals the chosen line, trimmed (exactly), goes to
+// carica(scheda, numero) in file order, so the last equal record is the one
+// left on the card.
+template <class S, class Riga, class Carica>
+void RitrovaScheda(TArchivio& archivio, const QString& scelta, Riga riga, Carica carica) {
+  const QString cercata = Trim(scelta);
+  PerOgniScheda<S>(archivio, [&](const S& s, int numero) {
+    if (Trim(riga(s)) == cercata) carica(s, numero);
+  });
+}
+
+// --- Under-stock list and inventory -------------------------------------------
+
+// Stock at or below the minimum stock, both read as numbers; nothing when
+// either text is not a number.
+std::optional<bool> InEsaurimento(const TSchedaProdotto& p);
+
+// The inventory's type filter, as typed in the start window.
+class TFiltroTipologia {
+ public:
+  explicit TFiltroTipologia(const QString& filtro);
+  // A blank filter lists every product; otherwise a product with a type is
+  // listed when the filter occurs in it (A-Z folded, blanks kept) and one
+  // without a type is never listed.
+  bool Elenca(const TSchedaProdotto& p) const;
+  // What the header shows once `p` has been read: the trimmed filter after any
+  // product with a type, the "every product" text for a blank filter, and
+  // nothing (unchanged) otherwise.
+  std::optional<QString> Intestazione(const TSchedaProdotto& p) const;
+
+ private:
+  QString filtro_;
+  bool vuoto_;
+};
+
+// The header text for every product.
+inline const QString kTuttiGliArticoli = QStringLiteral("Tutti gli articoli in magazzino.");
+
+// The running total as the label holds it during the fill (the general number
+// format, "0,00" before any value).
+QString TotaleParziale(double totale, bool sommato);
+// The total shown once the fill is complete: "€ ", then at most four and at
+// least two decimals, decimal comma.
+QString TotaleInventario(const QString& totaleParziale);
