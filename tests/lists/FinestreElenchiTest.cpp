@@ -1,0 +1,468 @@
+// The list windows as the user meets them: the product search, the
+// under-stock list, the inventory and its start window, and what they share
+// (order, look, quick find, print, double click).
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+#include "common/core/Elenchi.h"
+#include "common/core/SchedaProdotto.h"
+#include "inventory/MenuRiepilogo.h"
+#include "inventory/Riepilogo.h"
+#include "shell/Avvio.h"
+#include "shell/Guida.h"
+#include "tests/harness/Harness.h"
+#include "tests/report/Aiuti.h"
+#include "warehouse/Magazzino.h"
+#include "warehouse/Sottoscorta.h"
+#include "warehouse/TrovaMagazzino.h"
+
+namespace {
+
+struct P {
+  QString codice = {}, nome = {}, tipologia = {}, giacenza = {}, sottoscorta = {}, valore = {};
+  QString dataScadenza = QStringLiteral("31/12/2027");
+  QString note = {};
+};
+
+TSchedaProdotto Scheda(const P& p) {
+  TSchedaProdotto s;
+  s.Codice = p.codice;
+  s.NomeProdotto = p.nome;
+  s.Produttore = QStringLiteral("Fattorie Bianchi");
+  s.Tipologia = p.tipologia;
+  s.DataScadenza = p.dataScadenza;
+  s.Costo = QStringLiteral("1,00");
+  s.Giacenza = p.giacenza;
+  s.Sottoscorta = p.sottoscorta;
+  s.Valore = p.valore;
+  s.Prezzo = QStringLiteral("1,50");
+  s.Note = p.note;
+  return s;
+}
+
+void ScriviProdotti(const std::vector<P>& prodotti) {
+  TArchivio a = ApriArchivioProdotti();
+  for (const P& p : prodotti) a.Aggiungi(Scheda(p).Codifica());
+  a.Chiudi();
+}
+
+QStringList Codici(const QListWidget* l) {
+  QStringList c;
+  for (int i = 0; i < l->count(); ++i) c << Trim(l->item(i)->text().left(25));
+  return c;
+}
+
+// Types the text; characters beyond ASCII have no key of their own in QTest.
+void Digita(QLineEdit* edit, const QString& testo) {
+  bool ascii = true;
+  for (QChar c : testo) ascii = ascii && c.unicode() < 128;
+  if (ascii)
+    QTest::keyClicks(edit, testo);
+  else
+    edit->insert(testo);
+}
+
+// A click selects the line, the double click follows.
+void DoppioClic(QListWidget* l, int riga) {
+  l->scrollToItem(l->item(riga));
+  QApplication::processEvents();
+  const QPoint centro = l->visualItemRect(l->item(riga)).center();
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, centro);
+  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, centro);
+}
+
+class Elenco : public FinestreTest {
+ protected:
+  std::unique_ptr<TfrmTrovaMagazzino> NuovaRicerca(const QString& tag = QStringLiteral("magazzino")) {
+    auto w = std::make_unique<TfrmTrovaMagazzino>(frmMagazzino);
+    w->lblMemory->setText(tag);
+    w->Show();
+    return w;
+  }
+  std::unique_ptr<TfrmRiepilogo> NuovoInventario(const QString& tipologia) {
+    frmMenuRiepilogo->txtTipologia->setText(tipologia);
+    auto w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
+    w->Show();
+    return w;
+  }
+};
+
+}  // namespace
+
+TEST_F(Elenco, SearchWithoutCriteriaListsEveryProductInListOrder) {
+  ScriviProdotti({{"b2", "Burro", "", "1", "0", "1"},
+                  {"_z", "Zucchero", "", "1", "0", "1"},
+                  {"A10", "Aceto", "", "1", "0", "1"},
+                  {"a1", "Acqua", "", "1", "0", "1"},
+                  {"\u00C8X", "\u00C8lite", "", "1", "0", "1"},
+                  {"B", "Biscotti", "", "1", "0", "1"}});
+  auto w = NuovaRicerca();
+  EXPECT_TRUE(w->panAvvio->isVisible());
+  EXPECT_FALSE(w->panContainer->isVisible());
+  EXPECT_EQ(w->focusWidget(), w->txtCodice);
+
+  QTest::mousePress(w->btnCerca, Qt::LeftButton);
+  EXPECT_TRUE(w->lblAttendere->isVisible());
+  QTest::mouseRelease(w->btnCerca, Qt::LeftButton);
+
+  EXPECT_EQ(w->lblConta->text(), QStringLiteral("0"));
+  EXPECT_EQ(w->lblTrovate->text(), QStringLiteral("Il presente elenco contiene 6 schede."));
+  EXPECT_TRUE(w->panContainer->isVisible());
+  EXPECT_FALSE(w->panAvvio->isVisible());
+  EXPECT_EQ(w->focusWidget(), w->txtTrova);
+  // a-z taken as A-Z, a prefix first, other characters by their code.
+  EXPECT_EQ(Codici(w->lstRecords), (QStringList{"a1", "A10", "B", "b2", "_z", "\u00C8X"}));
+  EXPECT_EQ(w->lstRecords->item(0)->text(), RigaProdotto(Scheda({"a1", "Acqua", "", "1", "0", "1"})));
+
+  // The look: Courier New 12, black, no sorting of its own, uniform sizes,
+  // items 1600 wide and both scroll bars once the fill is complete.
+  QListWidget* l = w->lstRecords;
+  EXPECT_EQ(l->font().family(), QStringLiteral("Courier New"));
+  EXPECT_EQ(l->font().pixelSize(), 12);
+  EXPECT_EQ(l->palette().color(QPalette::Text), QColor(Qt::black));
+  EXPECT_FALSE(l->isSortingEnabled());
+  EXPECT_TRUE(l->uniformItemSizes());
+  EXPECT_EQ(l->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(l->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  QApplication::processEvents();
+  EXPECT_EQ(l->visualItemRect(l->item(0)).width(), 1600);
+  EXPECT_EQ(l->horizontalScrollBar()->maximum(), 1600 - l->viewport()->width());
+
+  w->Close();
+  EXPECT_EQ(w->lstRecords->count(), 0);
+  EXPECT_FALSE(w->lblAttendere->isVisible());
+}
+
+TEST_F(Elenco, SearchCriteriaAsTyped) {
+  ScriviProdotti({{"R1", "Rosmarino", "Erbe", "1", "0", "1", "10/10/2015"},
+                  {"R2", "Rosmarino", "Erbe", "1", "0", "1", "10/10/2016"},
+                  {"R3", "Acqua di ROSE", "Cosmetici", "1", "0", "1", "01/01/2015", "\u00C8 profumata"},
+                  {"L1", "Latte intero", "Latticini", "1", "0", "1", "02/02/2015"},
+                  {"L2", "Crema di latte", "Latticini", "1", "0", "1", "03/03/2015"}});
+  struct Caso {
+    QLineEdit* TfrmTrovaMagazzino::*edit;
+    QString testo;
+  };
+  struct Ricerca {
+    std::vector<Caso> criteri;
+    QString conta;
+    QStringList codici;
+  };
+  const Ricerca ricerche[] = {
+      {{{&TfrmTrovaMagazzino::txtMarca, "ros"}, {&TfrmTrovaMagazzino::txtAccessori, "2015"},
+        {&TfrmTrovaMagazzino::txtNote, " "}},
+       "2", {"R1", "R3"}},
+      {{{&TfrmTrovaMagazzino::txtMarca, " latte"}}, "1", {"L2"}},
+      {{{&TfrmTrovaMagazzino::txtTipologia, "LATTI"}, {&TfrmTrovaMagazzino::txtCodice, "l1"}}, "2", {"L1"}},
+      {{{&TfrmTrovaMagazzino::txtNote, "\u00E8"}}, "1", {}},
+      {{{&TfrmTrovaMagazzino::txtNote, "\u00C8 P"}}, "1", {"R3"}},
+  };
+  for (const Ricerca& r : ricerche) {
+    auto w = NuovaRicerca();
+    for (const Caso& c : r.criteri) Digita(w.get()->*c.edit, c.testo);
+    QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+    EXPECT_EQ(w->lblConta->text(), r.conta);
+    EXPECT_EQ(Codici(w->lstRecords), r.codici) << r.criteri.front().testo.toStdString();
+    EXPECT_EQ(w->lblTrovate->text(),
+              QStringLiteral("Il presente elenco contiene %1 schede.").arg(r.codici.size()));
+    w->Close();
+  }
+}
+
+TEST_F(Elenco, SearchCriteriaHighlightAndReturnChain) {
+  auto w = NuovaRicerca();
+  const std::vector<std::pair<QLineEdit*, QWidget*>> catena{
+      {w->txtCodice, w->effCodice},           {w->txtTipologia, w->effTipologia},
+      {w->txtMarca, w->effMarca},             {w->txtModello, w->effModello},
+      {w->txtDescrizione, w->effDescrizione}, {w->txtAccessori, w->effAccessori},
+      {w->txtFornitore, w->effFornitore},     {w->txtDocumento, w->effDocumento},
+      {w->txtCollocazione, w->effCollocazione}, {w->txtNote, w->effNote}};
+  QApplication::setActiveWindow(w.get());
+  w->txtCodice->setFocus();
+  for (size_t i = 0; i < catena.size(); ++i) {
+    const auto& [edit, eff] = catena[i];
+    ASSERT_EQ(w->focusWidget(), edit) << i;
+    EXPECT_TRUE(eff->isVisible()) << i;
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_FALSE(eff->isVisible()) << i;
+  }
+  // The last edit leads back to the first, never to "Cerca".
+  EXPECT_EQ(w->focusWidget(), w->txtCodice);
+  EXPECT_FALSE(w->panContainer->isVisible());
+}
+
+TEST_F(Elenco, SearchCreatesAMissingFileAndListsNothing) {
+  auto w = NuovaRicerca();
+  w->btnCercaClick();
+  EXPECT_TRUE(QFile::exists(Percorso(QStringLiteral("Magazzino.pro"))));
+  EXPECT_EQ(w->lstRecords->count(), 0);
+  EXPECT_EQ(w->lblTrovate->text(), QStringLiteral("Il presente elenco contiene 0 schede."));
+  EXPECT_TRUE(w->panContainer->isVisible());
+}
+
+TEST_F(Elenco, SearchThatCannotOpenTheFileKeepsTheCriteria) {
+  ASSERT_TRUE(QDir().mkdir(Percorso(QStringLiteral("Magazzino.pro"))));
+  auto w = NuovaRicerca();
+  QTest::keyClicks(w->txtMarca, QStringLiteral("latte"));
+  QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo,
+            QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                           "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."));
+  EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Semplice);
+  EXPECT_TRUE(w->panAvvio->isVisible());
+  EXPECT_FALSE(w->panContainer->isVisible());
+  EXPECT_TRUE(w->lblAttendere->isVisible());
+  EXPECT_EQ(w->txtMarca->text(), QStringLiteral("latte"));
+  EXPECT_EQ(w->lblConta->text(), QStringLiteral("1"));
+}
+
+TEST_F(Elenco, QuickFindInTheList) {
+  ScriviProdotti({{"A", "Latte intero", "", "1", "0", "1"},
+                  {"B", "Burro", "", "1", "0", "1"},
+                  {"C", "Crema di LATTE", "", "1", "0", "1"},
+                  {"D", "Caff\u00E8", "", "1", "0", "1"}});
+  auto w = NuovaRicerca();
+  w->btnCercaClick();
+  QListWidget* l = w->lstRecords;
+  QTest::keyClicks(w->txtTrova, QStringLiteral("LATTE"));
+  QTest::keyClick(w->txtTrova, Qt::Key_Return);
+  EXPECT_EQ(w->focusWidget(), w->btnTrova);
+  // Return on the focused button presses it.
+  QTest::keyClick(w->btnTrova, Qt::Key_Return);
+  EXPECT_EQ(l->currentRow(), 0);
+  EXPECT_TRUE(l->item(0)->isSelected());
+  w->txtTrova->setText(QStringLiteral("latte"));  // the same key in small letters
+  w->btnTrovaClick();
+  EXPECT_EQ(l->currentRow(), 2);
+  w->btnTrovaClick();
+  EXPECT_EQ(l->currentRow(), 0);  // round from the last line to the first
+  w->txtTrova->setText(QStringLiteral("burro"));
+  w->btnTrovaClick();
+  EXPECT_EQ(l->currentRow(), 1);
+  w->btnTrovaClick();
+  EXPECT_EQ(l->currentRow(), 1);  // the lone hit again
+  w->txtTrova->setText(QStringLiteral("latte"));
+  w->btnTrovaClick();
+  EXPECT_EQ(l->currentRow(), 0);  // a new key from line 0
+  w->btnTrovaClick();
+  EXPECT_EQ(l->currentRow(), 2);
+  w->Close();
+
+  // The last key belongs to the class and is emptied at every showing: the
+  // same key in a new window starts again from line 0.
+  auto altra = NuovaRicerca();
+  altra->btnCercaClick();
+  altra->lstRecords->setCurrentRow(2);
+  altra->txtTrova->setText(QStringLiteral("latte"));
+  altra->btnTrovaClick();
+  EXPECT_EQ(altra->lstRecords->currentRow(), 0);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+TEST_F(Elenco, FindOnAnEmptyListShowsItsMessage) {
+  auto sottoscorta = std::make_unique<TfrmSottoscorta>(frmMagazzino);
+  sottoscorta->Show();
+  sottoscorta->txtTrova->setText(QStringLiteral("x"));
+  QTest::mouseClick(sottoscorta->btnTrova, Qt::LeftButton);
+  auto inventario = NuovoInventario(QString());
+  QTest::keyClicks(inventario->txtTrova, QStringLiteral("x"));
+  QTest::keyClick(inventario->txtTrova, Qt::Key_Return);  // no handler of its own
+  EXPECT_EQ(inventario->focusWidget(), inventario->txtTrova);
+  QTest::mouseClick(inventario->btnTrova, Qt::LeftButton);
+  ASSERT_EQ(messaggi.mostrati.size(), 2u);
+  for (const auto& m : messaggi.mostrati)
+    EXPECT_EQ(m.testo, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+  EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Semplice);
+  EXPECT_EQ(messaggi.mostrati[0].pulsanti, Pulsanti::Ok);
+  EXPECT_EQ(messaggi.mostrati[1].tipo, TipoMessaggio::Informazione);
+  EXPECT_EQ(messaggi.mostrati[1].pulsanti, Pulsanti::OkAnnulla);
+}
+
+TEST_F(Elenco, UnderStockListSkipsRecordsThatDoNotConvert) {
+  ScriviProdotti({{"P1", "Pari", "", "3", "3", "1"},
+                  {"P2", "Sopra", "", "4", "3", "1"},
+                  {"P3", "Negativo", "", "-5", "0", "1"},
+                  {"P4", "Senza giacenza", "", "", "3", "1"},
+                  {"P5", "Minimo illeggibile", "", "1", "tre", "1"},
+                  {"P6", "Decimali", "", "2,5", "2,5", "1"},
+                  {"P7", "Dopo", "", "1", "2", "1"}});
+  auto w = std::make_unique<TfrmSottoscorta>(frmMagazzino);
+  w->Show();
+  EXPECT_EQ(Codici(w->lstRecords), (QStringList{"P1", "P3", "P6", "P7"}));
+  EXPECT_EQ(w->lstRecords->item(0)->text(), RigaProdotto(Scheda({"P1", "Pari", "", "3", "3", "1"})));
+  EXPECT_EQ(w->focusWidget(), w->txtTrova);
+  EXPECT_EQ(w->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  w->Close();
+  EXPECT_EQ(w->lstRecords->count(), 0);
+}
+
+TEST_F(Elenco, InventoryTypeFilterAndHeader) {
+  ScriviProdotti({{"V1", "Rosso", "Vino rosso", "1", "0", "1,00"},
+                  {"V2", "Bianco", "VINO", "1", "0", "2,00"},
+                  {"V3", "Aceto", "Aceto di vino", "1", "0", "4,00"},
+                  {"L1", "Latte", "Latticini", "1", "0", "8,00"},
+                  {"X1", "Senza tipo", "", "1", "0", "16,00"},
+                  {"E1", "Accento", "\u00C8lite", "1", "0", "32,00"}});
+  struct Caso {
+    QString filtro;
+    QStringList codici;
+    QString intestazione, totale;
+  };
+  const Caso casi[] = {
+      {"vino", {"V1", "V2", "V3"}, "vino", "\u20AC 7,00"},
+      {"  vino", {}, "vino", "\u20AC 0,00"},
+      {"", {"E1", "L1", "V1", "V2", "V3", "X1"}, "Tutti gli articoli in magazzino.", "\u20AC 63,00"},
+      {"   ", {"E1", "L1", "V1", "V2", "V3", "X1"}, "Tutti gli articoli in magazzino.", "\u20AC 63,00"},
+      {"\u00E8", {}, "\u00E8", "\u20AC 0,00"},
+  };
+  for (const Caso& c : casi) {
+    auto w = NuovoInventario(c.filtro);
+    EXPECT_EQ(Codici(w->lstRecords), c.codici) << "'" << c.filtro.toStdString() << "'";
+    EXPECT_EQ(w->titTipologia->text(), c.intestazione);
+    EXPECT_EQ(w->lblTotale->text(), c.totale);
+    EXPECT_EQ(w->panInfo->text(),
+              QStringLiteral("Il presente inventario contiene %1 articoli.").arg(c.codici.size()));
+    EXPECT_EQ(w->focusWidget(), w->txtTrova);
+    w->Close();
+  }
+}
+
+TEST_F(Elenco, InventoryTotalAndTheValueThatDoesNotConvert) {
+  struct Caso {
+    std::vector<QString> valori;
+    QString totale;
+  };
+  const Caso casi[] = {
+      {{"10", "2,5"}, "\u20AC 12,50"},
+      {{"1000", "234,5"}, "\u20AC 1234,50"},
+      {{"12,345"}, "\u20AC 12,345"},
+      {{"0,00"}, "\u20AC 0,00"},
+      // A value that is not a number: listed, left out of the total, and the
+      // products after it are there too.
+      {{"5,25", "non so", "", "7"}, "\u20AC 12,25"},
+  };
+  for (const Caso& c : casi) {
+    QFile::remove(NomeArchivioProdotti());
+    std::vector<P> prodotti;
+    for (size_t i = 0; i < c.valori.size(); ++i)
+      prodotti.push_back({QStringLiteral("C%1").arg(i), "Prodotto", "Varie", "1", "0", c.valori[i]});
+    ScriviProdotti(prodotti);
+    auto w = NuovoInventario(QString());
+    EXPECT_EQ(w->lblTotale->text(), c.totale);
+    EXPECT_EQ(w->lstRecords->count(), int(c.valori.size()));
+    EXPECT_EQ(w->panInfo->text(),
+              QStringLiteral("Il presente inventario contiene %1 articoli.").arg(c.valori.size()));
+    w->Close();
+  }
+}
+
+TEST_F(Elenco, InventoryOfAMissingFile) {
+  auto w = NuovoInventario(QStringLiteral("vino"));
+  EXPECT_TRUE(QFile::exists(NomeArchivioProdotti()));
+  EXPECT_EQ(w->lstRecords->count(), 0);
+  EXPECT_EQ(w->titTipologia->text(), QStringLiteral("Tutti gli articoli in magazzino."));
+  EXPECT_EQ(w->lblTotale->text(), QStringLiteral("\u20AC 0,00"));
+  EXPECT_EQ(w->panInfo->text(), QStringLiteral("Il presente inventario contiene 0 articoli."));
+}
+
+TEST_F(Elenco, InventoryPrintAddsTheTotalLines) {
+  RICHIEDE_STRUMENTI_PDF();
+  ScriviProdotti({{"B1", "Birra", "Bevande", "1", "0", "1000"}, {"A1", "Acqua", "Bevande", "1", "0", "234,5"}});
+  auto w = NuovoInventario(QStringLiteral("bevande"));
+  QTest::mouseClick(w->btnStampa, Qt::LeftButton);
+  ASSERT_EQ(stampa.fileProdotti.size(), 1);
+  const QString testo = TestoPdf(stampa.fileProdotti[0]);
+  EXPECT_TRUE(testo.contains(QStringLiteral("Inventario merce - Tipologia: bevande"))) << testo.toStdString();
+  const int acqua = testo.indexOf(QStringLiteral("A1 Acqua"));
+  const int birra = testo.indexOf(QStringLiteral("B1 Birra"));
+  const int trattini = testo.indexOf(QStringLiteral("--------------------------\n"));
+  const int totale = testo.indexOf(QStringLiteral("VALORE TOTALE: \u20AC 1234,50"));
+  EXPECT_GE(acqua, 0);
+  EXPECT_LT(acqua, birra);
+  EXPECT_LT(birra, trattini);
+  EXPECT_LT(trattini, totale);
+}
+
+TEST_F(Elenco, InventoryHelpAndClose) {
+  auto w = NuovoInventario(QString());
+  QStringList visti;
+  QuandoSiApre<TfrmGuida>([&](TfrmGuida* g) {
+    visti << g->lblTitolo->text() << g->txtGuida->toPlainText();
+    g->Close();
+  });
+  QTest::mouseClick(w->imgGuida, Qt::LeftButton);
+  ASSERT_EQ(visti.size(), 2);
+  EXPECT_EQ(visti[0], QStringLiteral("Applicazione Inventario Merce."));
+  EXPECT_EQ(visti[1].split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts).size(), 3);
+
+  frmMenuRiepilogo->lblAttendere->show();
+  QTest::mouseClick(w->btnEsci, Qt::LeftButton);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_FALSE(frmMenuRiepilogo->lblAttendere->isVisible());
+}
+
+TEST_F(Elenco, InventoryStartWindow) {
+  ScriviProdotti({{"V1", "Rosso", "Vino rosso", "1", "0", "1"}, {"L1", "Latte", "Latticini", "1", "0", "1"}});
+  frmMenuRiepilogo->txtTipologia->setText(QStringLiteral("resto"));
+  frmMenuRiepilogo->Show();
+  EXPECT_TRUE(frmMenuRiepilogo->txtTipologia->text().isEmpty());
+  EXPECT_EQ(frmMenuRiepilogo->focusWidget(), frmMenuRiepilogo->txtTipologia);
+  QTest::keyClicks(frmMenuRiepilogo->txtTipologia, QStringLiteral("vino"));
+  QTest::keyClick(frmMenuRiepilogo->txtTipologia, Qt::Key_Return);  // does nothing
+  EXPECT_EQ(frmMenuRiepilogo->focusWidget(), frmMenuRiepilogo->txtTipologia);
+
+  // A mouse press shows the wait label under the modal list, which reads the
+  // type itself and hides the label when it closes.
+  QStringList codici;
+  bool attesaVisibile = false;
+  QuandoSiApre<TfrmRiepilogo>([&](TfrmRiepilogo* r) {
+    codici = Codici(r->lstRecords);
+    attesaVisibile = frmMenuRiepilogo->lblAttendere->isVisible();
+    r->btnEsciClick();
+  });
+  QTest::mouseClick(frmMenuRiepilogo->btnVisualizza, Qt::LeftButton);
+  EXPECT_EQ(codici, QStringList{"V1"});
+  EXPECT_TRUE(attesaVisibile);
+  EXPECT_FALSE(frmMenuRiepilogo->lblAttendere->isVisible());
+  EXPECT_EQ(frmMenuRiepilogo->txtTipologia->text(), QStringLiteral("vino"));
+
+  // From the keyboard the list opens without the wait label.
+  QuandoSiApre<TfrmRiepilogo>([&](TfrmRiepilogo* r) {
+    attesaVisibile = frmMenuRiepilogo->lblAttendere->isVisible();
+    r->Close();
+  });
+  frmMenuRiepilogo->btnVisualizza->setFocus();
+  QTest::keyClick(frmMenuRiepilogo->btnVisualizza, Qt::Key_Space);
+  EXPECT_FALSE(attesaVisibile);
+
+  QTest::mouseClick(frmMenuRiepilogo->imgEsci, Qt::LeftButton);
+  EXPECT_FALSE(frmMenuRiepilogo->isVisible());
+  EXPECT_TRUE(frmAvvio->isVisible());
+}
+
+TEST_F(Elenco, DoubleClickOnAnEmptyListClosesTheWindow) {
+  auto w = std::make_unique<TfrmSottoscorta>(frmMagazzino);
+  w->Show();
+  QTest::mouseDClick(w->lstRecords->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+TEST_F(Elenco, DoubleClickWithTheScheduleTagLeavesTheProductCardAlone) {
+  ScriviProdotti({{"A1", "Acqua", "", "1", "0", "1"}, {"B1", "Burro", "", "1", "0", "1"}});
+  auto w = NuovaRicerca(QStringLiteral(" scadenzario "));
+  w->btnCercaClick();
+  DoppioClic(w->lstRecords, 1);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
