@@ -1,6 +1,8 @@
 #include "common/core/Elenchi.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "common/core/Numeri.h"
 
@@ -15,63 +17,118 @@ int ConfrontaElenco(QStringView a, QStringView b) {
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-void OrdinaElenco(QStringList& righe) {
-  std::stable_sort(righe.begin(), righe.end(),
-                   [](const QString& a, const QString& b) { return ConfrontaElenco(a, b) < 0; });
-}
-
-void AggiungiColonna(QString& riga, QStringView testo, int larghezza) {
-  const qsizetype n = std::min<qsizetype>(testo.size(), larghezza);
-  riga.append(testo.first(n));
-  if (n < larghezza) riga.append(QString(larghezza - n, QLatin1Char(' ')));
-}
-
 namespace {
-// Name and producer, each trimmed, joined by one blank: one column.
-void AggiungiNomeProduttore(QString& riga, const TSchedaProdotto& p) {
-  const QString nome = Trim(p.NomeProdotto);
-  const QString produttore = Trim(p.Produttore);
-  QString colonna;
-  colonna.reserve(nome.size() + 1 + produttore.size());
-  colonna.append(nome).append(QLatin1Char(' ')).append(produttore);
-  AggiungiColonna(riga, colonna, 42);
+// The first 16 characters of a line, folded, packed so that comparing the
+// keys as numbers compares those characters in list order; a shorter line is
+// padded with code 0, which sorts before every character, as a prefix must.
+struct TChiaveOrdine {
+  std::array<quint64, 4> parti;
+  qsizetype indice;
+};
+
+TChiaveOrdine ChiaveOrdine(QStringView riga, qsizetype indice) {
+  TChiaveOrdine c{{0, 0, 0, 0}, indice};
+  const qsizetype n = std::min<qsizetype>(riga.size(), 16);
+  const char16_t* d = riga.utf16();
+  for (qsizetype i = 0; i < n; ++i)
+    c.parti[i / 4] |= quint64(MaiuscolaAZ(d[i])) << (48 - 16 * (i % 4));
+  return c;
 }
 }  // namespace
 
+void OrdinaElenco(QStringList& righe) {
+  // The keys decide almost every comparison without touching the lines' text,
+  // which for 100,000 lines lies far apart in memory.
+  std::vector<TChiaveOrdine> chiavi;
+  chiavi.reserve(righe.size());
+  for (qsizetype i = 0; i < righe.size(); ++i) chiavi.push_back(ChiaveOrdine(righe[i], i));
+  std::stable_sort(chiavi.begin(), chiavi.end(), [&righe](const TChiaveOrdine& a, const TChiaveOrdine& b) {
+    if (a.parti != b.parti) return a.parti < b.parti;
+    return ConfrontaElenco(righe[a.indice], righe[b.indice]) < 0;
+  });
+  QStringList ordinate;
+  ordinate.reserve(righe.size());
+  for (const TChiaveOrdine& c : chiavi) ordinate.append(std::move(righe[c.indice]));
+  righe = std::move(ordinate);
+}
+
+TRigaFissa::TRigaFissa(qsizetype lunghezza)
+    : riga_(lunghezza, Qt::Uninitialized), p_(riga_.data()), fine_(p_ + lunghezza) {}
+
+TRigaFissa& TRigaFissa::Testo(QStringView testo) {
+  Scrivi(testo, fine_);
+  return *this;
+}
+
+TRigaFissa& TRigaFissa::Colonna(QStringView testo, int larghezza) {
+  QChar* const limite = std::min(p_ + larghezza, fine_);
+  Scrivi(TrimVista(testo), limite);
+  Riempi(limite);
+  return *this;
+}
+
+TRigaFissa& TRigaFissa::Colonna(QStringView primo, QStringView secondo, int larghezza) {
+  QChar* const limite = std::min(p_ + larghezza, fine_);
+  Scrivi(TrimVista(primo), limite);
+  Scrivi(u" ", limite);
+  Scrivi(TrimVista(secondo), limite);
+  Riempi(limite);
+  return *this;
+}
+
+void TRigaFissa::Scrivi(QStringView testo, QChar* limite) {
+  const qsizetype n = std::min<qsizetype>(testo.size(), limite - p_);
+  std::copy_n(testo.data(), n, p_);
+  p_ += n;
+}
+
+void TRigaFissa::Riempi(QChar* limite) {
+  std::fill(p_, limite, QLatin1Char(' '));
+  p_ = limite;
+}
+
+QString TRigaFissa::Fine() {
+  Q_ASSERT(p_ == fine_);
+  return std::move(riga_);
+}
+
+// The first 144 characters of both lines are fixed columns; the last text follows.
+namespace {
+constexpr int kColonneFisse = 144;
+}
+
 QString RigaProdotto(const TSchedaProdotto& p) {
-  const QString prezzo = Trim(p.Prezzo);
-  QString r;
-  r.reserve(144 + prezzo.size());
-  AggiungiColonna(r, Trim(p.Codice), 25);
-  r.append(u"  ");
-  AggiungiNomeProduttore(r, p);
-  r.append(u"  Costo: \u20AC ");
-  AggiungiColonna(r, Trim(p.Costo), 12);
-  r.append(u"  Giacenza: ");
-  AggiungiColonna(r, Trim(p.Giacenza), 10);
-  r.append(u"  Scad. ");
-  AggiungiColonna(r, Trim(p.DataScadenza), 10);
-  r.append(u"  Prezzo: \u20AC ");
-  r.append(prezzo);
-  return r;
+  const QStringView prezzo = TrimVista(p.Prezzo);
+  return TRigaFissa(kColonneFisse + prezzo.size())
+      .Colonna(p.Codice, 25)
+      .Testo(u"  ")
+      .Colonna(p.NomeProdotto, p.Produttore, 42)
+      .Testo(u"  Costo: \u20AC ")
+      .Colonna(p.Costo, 12)
+      .Testo(u"  Giacenza: ")
+      .Colonna(p.Giacenza, 10)
+      .Testo(u"  Scad. ")
+      .Colonna(p.DataScadenza, 10)
+      .Testo(u"  Prezzo: \u20AC ")
+      .Testo(prezzo)
+      .Fine();
 }
 
 QString RigaInventario(const TSchedaProdotto& p) {
-  const QString valore = Trim(p.Valore);
-  QString r;
-  r.reserve(144 + valore.size());
-  AggiungiColonna(r, Trim(p.Codice), 25);
-  r.append(u"  ");
-  AggiungiNomeProduttore(r, p);
-  r.append(u"  Scad. ");
-  AggiungiColonna(r, Trim(p.DataScadenza), 10);
-  r.append(u"  Costo: \u20AC ");
-  AggiungiColonna(r, Trim(p.Costo), 12);
-  r.append(u"  Giacenza: ");
-  AggiungiColonna(r, Trim(p.Giacenza), 10);
-  r.append(u"  Valore: \u20AC ");
-  r.append(valore);
-  return r;
+  const QStringView valore = TrimVista(p.Valore);
+  return TRigaFissa(kColonneFisse + valore.size())
+      .Colonna(p.Codice, 25)
+      .Testo(u"  ")
+      .Colonna(p.NomeProdotto, p.Produttore, 42)
+      .Testo(u"  Scad. ")
+      .Colonna(p.DataScadenza, 10)
+      .Testo(u"  Costo: \u20AC ")
+      .Colonna(p.Costo, 12)
+      .Testo(u"  Giacenza: ")
+      .Colonna(p.Giacenza, 10)
+      .Testo(u"  Valore: \u20AC ")
+      .Testo(valore)
+      .Fine();
 }
 
 TEsitoTrova TrovaInElenco(int conta, const std::function<QString(int)>& riga, int selezionato,

@@ -29,8 +29,28 @@ void OrdinaElenco(QStringList& righe);
 
 // --- Lines --------------------------------------------------------------------
 
-// Appends `testo` followed by blanks, cut to exactly `larghezza` characters.
-void AggiungiColonna(QString& riga, QStringView testo, int larghezza);
+// Builds a fixed-width line in one allocation of the length given: columns
+// of trimmed texts followed by blanks and cut to their width, literal texts
+// between them and a last text as it is.
+class TRigaFissa {
+ public:
+  explicit TRigaFissa(qsizetype lunghezza);
+  // The text trimmed, then blanks, cut to exactly `larghezza` characters.
+  TRigaFissa& Colonna(QStringView testo, int larghezza);
+  // Both texts trimmed and joined by one blank, as one column.
+  TRigaFissa& Colonna(QStringView primo, QStringView secondo, int larghezza);
+  TRigaFissa& Testo(QStringView testo);
+  // The line; every character of the given length must have been written.
+  QString Fine();
+
+ private:
+  void Scrivi(QStringView testo, QChar* limite);
+  void Riempi(QChar* limite);
+
+  QString riga_;
+  QChar* p_;
+  QChar* fine_;
+};
 
 // Code, name and producer, cost, stock, expiry date, price: the price starts
 // at character 145.

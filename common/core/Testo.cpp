@@ -8,6 +8,13 @@ inline char16_t Minuscola(char16_t c) { return MinuscolaAZ(c); }
 inline char16_t Maiuscola(char16_t c) { return MaiuscolaAZ(c); }
 }  // namespace
 
+QStringView TrimVista(QStringView s) {
+  qsizetype a = 0, b = s.size();
+  while (a < b && Blank(s[a])) ++a;
+  while (b > a && Blank(s[b - 1])) --b;
+  return s.sliced(a, b - a);
+}
+
 QString Trim(const QString& s) {
   qsizetype a = 0, b = s.size();
   while (a < b && Blank(s[a])) ++a;

@@ -11,6 +11,8 @@ inline char16_t MinuscolaAZ(char16_t c) { return (c >= u'A' && c <= u'Z') ? char
 
 // Removes the characters up to U+0020 at both ends.
 QString Trim(const QString& s);
+// The same as a view into `s`, without a copy.
+QStringView TrimVista(QStringView s);
 // Only A-Z / a-z change; accented letters stay as they are.
 QString UpperCase(const QString& s);
 QString LowerCase(const QString& s);

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -119,6 +121,33 @@ TEST_F(Elenchi, ListOrderFoldsOnlyLowercaseAsciiAndPutsPrefixesFirst) {
   OrdinaElenco(righe);
   EXPECT_EQ(righe, (QStringList{"Alfa", "ALFA", "alfa 1", "ALFA 2", "beta", "Zeta", "_x",
                                 QStringLiteral("\u00C8lite")}));
+  // Long lines that differ only after their 16th character.
+  QStringList lunghe{"0123456789ABCDEFz", "0123456789abcdefA", "0123456789ABCDEF", "0123456789abcdef"};
+  OrdinaElenco(lunghe);
+  EXPECT_EQ(lunghe, (QStringList{"0123456789ABCDEF", "0123456789abcdef", "0123456789abcdefA", "0123456789ABCDEFz"}));
+}
+
+TEST_F(Elenchi, ListOrderAgreesWithTheComparisonOnManyLines) {
+  // Lines of a few characters drawn from a small alphabet, so that equal
+  // beginnings, prefixes and ties are common.
+  const char16_t alfabeto[] = u"aAbB _z\u00E8\u00C8\u0001";
+  std::uint64_t stato = 12345;
+  auto prossimo = [&stato] {
+    stato = stato * 6364136223846793005ull + 1442695040888963407ull;
+    return int(stato >> 33);
+  };
+  QStringList righe;
+  for (int i = 0; i < 3000; ++i) {
+    QString r;
+    const int n = prossimo() % 22;
+    for (int k = 0; k < n; ++k) r += QChar(alfabeto[prossimo() % 10]);
+    righe << r;
+  }
+  QStringList attese = righe;
+  std::stable_sort(attese.begin(), attese.end(),
+                   [](const QString& a, const QString& b) { return ConfrontaElenco(a, b) < 0; });
+  OrdinaElenco(righe);
+  EXPECT_EQ(righe, attese);
 }
 
 TEST_F(Elenchi, QuickFindRules) {
