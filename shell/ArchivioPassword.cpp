@@ -188,7 +188,10 @@ void Scrivi(const QString& valore) {
   const QByteArray contenuto = LeggiFile(percorso);
   const QByteArray nuovo = Ini::ScriviValore(contenuto, kSezione, kChiave, valore.toLatin1());
   QSaveFile file(percorso);
-  if (!file.open(QIODevice::WriteOnly) || file.write(nuovo) != nuovo.size() || !file.commit()) {
+  // The buffer is flushed and checked before the commit: a commit does not
+  // always notice a last write that failed.
+  if (!file.open(QIODevice::WriteOnly) || file.write(nuovo) != nuovo.size() || !file.flush() ||
+      file.error() != QFileDevice::NoError || !file.commit()) {
     const QString errore = file.errorString();
     file.cancelWriting();
     throw EErroreArchivioPassword(QStringLiteral("Impossibile scrivere %1: %2").arg(percorso, errore));
