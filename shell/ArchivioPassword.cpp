@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/core/Ambiente.h"
+#include "common/core/Testo.h"
 
 EErroreArchivioPassword::EErroreArchivioPassword(const QString& messaggio)
     : std::runtime_error(messaggio.toStdString()) {}
@@ -181,8 +182,10 @@ QString Leggi() {
 
 void Scrivi(const QString& valore) {
   const QString percorso = Percorso();
+  // The data files' convention: "<file>.lock", held for the write only.
   QLockFile blocco(percorso + QStringLiteral(".lock"));
-  if (!blocco.tryLock(5000))
+  blocco.setStaleLockTime(10000);
+  if (!blocco.tryLock(15000))
     throw EErroreArchivioPassword(QStringLiteral("Archivio delle password bloccato: %1").arg(percorso));
   // Read again under the lock: what another workstation wrote meanwhile stays.
   const QByteArray contenuto = LeggiFile(percorso);
@@ -196,20 +199,6 @@ void Scrivi(const QString& valore) {
     file.cancelWriting();
     throw EErroreArchivioPassword(QStringLiteral("Impossibile scrivere %1: %2").arg(percorso, errore));
   }
-}
-
-QString Trim(const QString& s) {
-  qsizetype i = 0, j = s.size();
-  while (i < j && s.at(i).unicode() <= 0x20) ++i;
-  while (j > i && s.at(j - 1).unicode() <= 0x20) --j;
-  return s.mid(i, j - i);
-}
-
-QString UpperCase(const QString& s) {
-  QString r = s;
-  for (QChar& c : r)
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
-  return r;
 }
 
 QString Normalizza(const QString& password) { return Trim(UpperCase(password)); }

@@ -54,10 +54,6 @@ QString Normalizza(const QString& password);
 // upper-cased and trimmed (only a-z change case; the comparison is exact).
 bool Corrisponde(const QString& memorizzata, const QString& digitata);
 
-// Blanks are the characters up to U+0020; only a-z are upper-cased.
-QString Trim(const QString& s);
-QString UpperCase(const QString& s);
-
 // True when every character fits the store's 8 bits (U+0000 to U+00FF).
 bool Memorizzabile(const QString& password);
 

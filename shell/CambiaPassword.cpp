@@ -2,14 +2,13 @@
 
 #include <exception>
 
+#include "common/core/Testo.h"
 #include "common/ui/Messaggi.h"
 #include "shell/ArchivioPassword.h"
 #include "shell/Crypt.h"
 #include "shell/Password.h"
 
 TfrmCambiaPassword* frmCambiaPassword = nullptr;
-
-using ArchivioPassword::Trim;
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : TForm(owner) {
   setupUi(this);

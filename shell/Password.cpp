@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/ui/Applicazione.h"
+#include "common/core/Testo.h"
 #include "common/ui/Messaggi.h"
 #include "shell/ArchivioPassword.h"
 #include "shell/Avvio.h"
@@ -32,7 +33,7 @@ void TfrmPassword::FormShow() { txtPassword->setFocus(); }
 void TfrmPassword::FormClose() { Application::Terminate(); }
 
 void TfrmPassword::AggiornaOK() {
-  cmdOK->setEnabled(!ArchivioPassword::Trim(txtPassword->text()).isEmpty());
+  cmdOK->setEnabled(!Trim(txtPassword->text()).isEmpty());
 }
 
 void TfrmPassword::txtPasswordChange() { AggiornaOK(); }
@@ -40,7 +41,7 @@ void TfrmPassword::txtPasswordChange() { AggiornaOK(); }
 void TfrmPassword::txtPasswordKeyUp(TTasto&) { AggiornaOK(); }
 
 void TfrmPassword::txtPasswordKeyDown(TTasto& tasto) {
-  if (tasto.Key == vk::Return && !ArchivioPassword::Trim(txtPassword->text()).isEmpty())
+  if (tasto.Key == vk::Return && !Trim(txtPassword->text()).isEmpty())
     cmdOKClick();
 }
 
