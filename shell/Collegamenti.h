@@ -19,17 +19,12 @@ inline const QString kEmail = QStringLiteral("assistenza@quorvel-software.it");
 template <class T>
 void Collega(TLinkTesto* link, TImmagine* immagine, T* finestra, void (T::*click)(),
              void (T::*giu)(), void (T::*su)()) {
-  for (QObject* o : {static_cast<QObject*>(link), static_cast<QObject*>(immagine)}) {
-    if (auto* l = qobject_cast<TLinkTesto*>(o)) {
-      QObject::connect(l, &TLinkTesto::clicked, finestra, click);
-      QObject::connect(l, &TLinkTesto::premuto, finestra, giu);
-      QObject::connect(l, &TLinkTesto::rilasciato, finestra, su);
-    } else if (auto* i = qobject_cast<TImmagine*>(o)) {
-      QObject::connect(i, &TImmagine::clicked, finestra, click);
-      QObject::connect(i, &TImmagine::premuto, finestra, giu);
-      QObject::connect(i, &TImmagine::rilasciato, finestra, su);
-    }
-  }
+  QObject::connect(link, &TLinkTesto::clicked, finestra, click);
+  QObject::connect(link, &TLinkTesto::premuto, finestra, giu);
+  QObject::connect(link, &TLinkTesto::rilasciato, finestra, su);
+  QObject::connect(immagine, &TImmagine::clicked, finestra, click);
+  QObject::connect(immagine, &TImmagine::premuto, finestra, giu);
+  QObject::connect(immagine, &TImmagine::rilasciato, finestra, su);
 }
 
 }  // namespace Collegamenti
