@@ -1,0 +1,207 @@
+#include "common/core/EsportazioneExcel.h"
+
+#include <QFile>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Windows-1252 bytes 0x80-0x9F; 0 where the code page leaves the byte
+// undefined (those bytes stand for the C1 character of the same code).
+constexpr char16_t kAlti[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+// The Windows-1252 byte of a UTF-16 unit at or above 0x80, or -1.
+int ByteAlto(char16_t c) {
+  if (c >= 0xA0 && c <= 0xFF) return c;
+  if (c >= 0x80 && c <= 0x9F) return kAlti[c - 0x80] == 0 ? c : -1;
+  for (int i = 0; i < 32; ++i)
+    if (kAlti[i] == c) return 0x80 + i;
+  return -1;
+}
+
+QStringView Rifilato(QStringView s) {
+  qsizetype inizio = 0, fine = s.size();
+  while (inizio < fine && s[inizio].unicode() <= 0x20) ++inizio;
+  while (fine > inizio && s[fine - 1].unicode() <= 0x20) --fine;
+  return s.sliced(inizio, fine - inizio);
+}
+
+// Collects the file in a large buffer and hands it to the file in big
+// writes; the bytes that result are those of a write per piece.
+class Uscita {
+ public:
+  explicit Uscita(const QString& percorso) : file_(percorso) {
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+      throw EEsportazione(file_.errorString().toStdString());
+  }
+
+  void Scrivi(const char* testo, size_t n) {
+    char* d = Spazio(n);
+    std::memcpy(d, testo, n);
+    usati_ += n;
+  }
+  template <size_t N>
+  void Scrivi(const char (&letterale)[N]) {
+    Scrivi(letterale, N - 1);
+  }
+
+  // A text, escaped and converted to Windows-1252.
+  void Testo(QStringView s) {
+    // At most 10 bytes per unit: "&#1114111;" for a surrogate pair.
+    char* const inizio = Spazio(size_t(s.size()) * 10);
+    char* d = inizio;
+    const char16_t* p = s.utf16();
+    const char16_t* const fine = p + s.size();
+    while (p < fine) {
+      const char16_t c = *p++;
+      if (c < 0x80) {
+        if (c >= 0x20 && c != '&' && c != '<' && c != '>') {
+          *d++ = char(c);
+        } else if (c == '&') {
+          std::memcpy(d, "&amp;", 5);
+          d += 5;
+        } else if (c == '<') {
+          std::memcpy(d, "&lt;", 4);
+          d += 4;
+        } else if (c == '>') {
+          std::memcpy(d, "&gt;", 4);
+          d += 4;
+        } else {
+          d = Riferimento(d, c);
+        }
+        continue;
+      }
+      const int b = ByteAlto(c);
+      if (b >= 0) {
+        *d++ = char(b);
+      } else if (QChar::isHighSurrogate(c) && p < fine && QChar::isLowSurrogate(*p)) {
+        d = Riferimento(d, QChar::surrogateToUcs4(c, *p++));
+      } else if (QChar::isSurrogate(c)) {
+        d = Riferimento(d, 0xFFFD);  // half a pair is no character
+      } else {
+        d = Riferimento(d, c);
+      }
+    }
+    usati_ += size_t(d - inizio);
+  }
+
+  void Numero(int n) {
+    const QByteArray cifre = QByteArray::number(n);
+    Scrivi(cifre.constData(), size_t(cifre.size()));
+  }
+
+  void Chiudi() {
+    Svuota();
+    file_.close();
+    if (file_.error() != QFileDevice::NoError) throw EEsportazione(file_.errorString().toStdString());
+  }
+
+ private:
+  static constexpr size_t kCapacita = 1 << 20;
+
+  static char* Riferimento(char* d, char32_t codice) {
+    char cifre[12];
+    int n = 0;
+    do {
+      cifre[n++] = char('0' + codice % 10);
+      codice /= 10;
+    } while (codice);
+    *d++ = '&';
+    *d++ = '#';
+    while (n) *d++ = cifre[--n];
+    *d++ = ';';
+    return d;
+  }
+
+  // Room for n more bytes.
+  char* Spazio(size_t n) {
+    if (usati_ + n > capacita_) {
+      Svuota();
+      if (n > capacita_) {
+        capacita_ = n;
+        buffer_ = std::make_unique<char[]>(capacita_);
+      }
+    }
+    return buffer_.get() + usati_;
+  }
+
+  void Svuota() {
+    if (usati_ == 0) return;
+    if (file_.write(buffer_.get(), qint64(usati_)) != qint64(usati_))
+      throw EEsportazione(file_.errorString().toStdString());
+    usati_ = 0;
+  }
+
+  QFile file_;
+  size_t capacita_ = kCapacita;
+  std::unique_ptr<char[]> buffer_ = std::make_unique<char[]>(kCapacita);
+  size_t usati_ = 0;
+};
+
+}  // namespace
+
+void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
+                             const QList<ColonnaExcel>& colonne, int righe,
+                             const CellaEsportata& cella) {
+  Uscita u(percorso);
+  u.Scrivi(
+      "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\""
+      " xmlns:x=\"urn:schemas-microsoft-com:office:excel\""
+      " xmlns=\"http://www.w3.org/TR/REC-html40\">"
+      "<head>"
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+      "<!--[if gte mso 9]><xml>"
+      "<x:ExcelWorkbook>"
+      "<x:ExcelWorksheets>"
+      "<x:ExcelWorksheet>"
+      "<x:Name>");
+  u.Testo(nomeFoglio);
+  u.Scrivi(
+      "</x:Name>"
+      "<x:WorksheetOptions>"
+      "<x:Selected/>"
+      "<x:Panes>"
+      "<x:Pane>"
+      "<x:Number>1</x:Number>"
+      "<x:ActiveRow>3</x:ActiveRow>"
+      "</x:Pane>"
+      "</x:Panes>"
+      "<x:ProtectContents>False</x:ProtectContents>"
+      "<x:ProtectObjects>False</x:ProtectObjects>"
+      "<x:ProtectScenarios>False</x:ProtectScenarios>"
+      "</x:WorksheetOptions>"
+      "</x:ExcelWorksheet>"
+      "</x:ExcelWorksheets>"
+      "</x:ExcelWorkbook>"
+      "</xml><![endif]-->"
+      "</head>"
+      "<body>"
+      "<table x:str>");
+
+  u.Scrivi("<tr>");
+  for (const ColonnaExcel& c : colonne) {
+    u.Scrivi("<td style=\"text-align: left; font-weight: bold;\" width=");
+    u.Numero(c.larghezza);
+    u.Scrivi(">");
+    u.Testo(c.titolo);
+    u.Scrivi("</td>");
+  }
+  u.Scrivi("</tr>");
+
+  const int n = int(colonne.size());
+  for (int r = 0; r < righe; ++r) {
+    u.Scrivi("<tr>");
+    for (int c = 0; c < n; ++c) {
+      u.Scrivi("<td style=\"text-align: left;\">");
+      u.Testo(Rifilato(cella(r, c)));
+      u.Scrivi("</td>");
+    }
+    u.Scrivi("</tr>");
+  }
+
+  u.Scrivi("</table></body></html>");
+  u.Chiudi();
+}
