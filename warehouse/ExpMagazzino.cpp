@@ -1,10 +1,134 @@
 #include "warehouse/ExpMagazzino.h"
 
+#include "common/ui/Esportazione.h"
+#include "common/ui/Eventi.h"
+#include "common/ui/Griglia.h"
+#include "shell/Guida.h"
+
 TfrmExpMagazzino* frmExpMagazzino = nullptr;
+
+namespace {
+
+const QList<ColonnaGriglia> kColonne = {
+    {"colNum", "N.", 60, true},
+    {"colCodice", "Codice articolo", 150, true},
+    {"colTipologia", "Tipologia", 180, true},
+    {"colMarca", "Nome prodotto", 200, true},
+    {"colModello", "Produttore", 200, true},
+    {"colDescrizione", "Descrizione", 350, true},
+    {"colAccessori", "Data scadenza", 120, false},
+    {"colFornitore", "Fornitore", 200, true},
+    {"colRecapiti", "Recapito preferenziale", 250, true},
+    {"colData", "Data acquisto", 120, true},
+    {"colDocumento", "Estremi documento di acquisto", 350, true},
+    {"colOrdine", "Modalità ordine merce", 250, true},
+    {"colGiacenza", "Giacenza", 100, true},
+    {"colCosto", "Costo", 100, true},
+    {"colValore", "Valore", 100, true},
+    {"colPrezzo", "Prezzo senza IVA", 100, true},
+    {"colPercIva", "Perc. IVA", 100, true},
+    {"colPrezzo_con_Iva", "Prezzo con IVA", 100, true},
+    {"colCollocazione", "Collocazione in magazzino", 300, true},
+    {"colConsumo", "Altezza", 200, false},
+    {"colAderenza", "Larghezza", 200, false},
+    {"colRumore", "Lunghezza", 200, false},
+    {"colOnde", "Confezione", 200, false},
+    {"colNote", "Note", 350, true},
+};
+
+// The title cells of the file, for grid columns 1 to 23.
+const QList<ColonnaExcel> kTitoli = {
+    {"Codice articolo", 250},
+    {"Tipologia", 250},
+    {"Nome prodotto", 250},
+    {"Produttore", 250},
+    {"Descrizione", 400},
+    {"Data scadenza", 200},
+    {"Fornitore", 250},
+    {"Recapito preferenziale", 250},
+    {"Data acquisto", 200},
+    {"Estremi documento acquisto", 350},
+    {"Modalità ordine merce", 350},
+    {"Giacenza", 200},
+    {"Costo", 220},
+    {"Valore", 220},
+    {"Prezzo senza IVA", 220},
+    {"Perc. IVA", 150},
+    {"Prezzo con IVA", 220},
+    {"Collocazione in magazzino", 350},
+    {"Altezza", 220},
+    {"Larghezza", 220},
+    {"Lunghezza", 220},
+    {"Confezione", 250},
+    {"Note", 400},
+};
+
+}  // namespace
 
 TfrmExpMagazzino::TfrmExpMagazzino(QWidget* owner) : TForm(owner) {
   setupUi(this);
   Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#EEEDED"), QColor("#EEEDED"));
   MantieniCentrati({panContainer});
+  grdRecords->ImpostaColonne(kColonne);
+  panInfo->adjustSize();
+
+  connect(cmdEsporta, &TImmagine::clicked, this, &TfrmExpMagazzino::cmdEsportaClick);
+  connect(cmdGuida, &TImmagine::clicked, this, &TfrmExpMagazzino::cmdGuidaClick);
+  connect(cmdEsci, &TImmagine::clicked, this, &TfrmExpMagazzino::cmdEsciClick);
+  Eventi::OnMouseMove(cmdEsporta, this, &TfrmExpMagazzino::cmdEsportaMouseMove);
+  Eventi::OnMouseMove(cmdGuida, this, &TfrmExpMagazzino::cmdGuidaMouseMove);
+  Eventi::OnMouseMove(cmdEsci, this, &TfrmExpMagazzino::cmdEsciMouseMove);
+  for (QWidget* w : {static_cast<QWidget*>(this), panContainer, static_cast<QWidget*>(grdRecords),
+                     grdRecords->viewport(), static_cast<QWidget*>(shpInfo),
+                     static_cast<QWidget*>(shpSfondo)})
+    Eventi::OnMouseMove(w, this, &TfrmExpMagazzino::FormMouseMove);
+  // The banner, the hand and the hint line leave the hint as it is: their
+  // moves must not reach the panel behind them.
+  for (QWidget* w : {static_cast<QWidget*>(imgLogo), static_cast<QWidget*>(icoHand),
+                     static_cast<QWidget*>(panInfo)}) {
+    w->setMouseTracking(true);
+    w->setAttribute(Qt::WA_NoMousePropagation);
+  }
 }
+
+void TfrmExpMagazzino::FormShow() {}
+
+void TfrmExpMagazzino::cmdEsportaClick() {
+  EsportazioneExcel(QStringLiteral("Magazzino.xls"), QStringLiteral("Magazzino Prodotti"), kTitoli,
+                    *grdRecords->Modello());
+}
+
+void TfrmExpMagazzino::cmdGuidaClick() {
+  MostraGuida(
+      this, QStringLiteral("Esportazione archivio prodotti in Microsoft Excel."),
+      {QStringLiteral("Il comando Esporta archivio scrive tutte le schede prodotto in un foglio di "
+                      "lavoro che può essere aperto da qualsiasi programma in grado di leggere i "
+                      "file in formato .XLS, come Microsoft Office, LibreOffice o OpenOffice."),
+       QStringLiteral("Nella finestra con la griglia dei dati è sufficiente un clic sull'icona del "
+                      "foglio di calcolo per creare subito un file .XLS con tutte le schede; "
+                      "rispondendo sì alla domanda che segue, il file viene aperto immediatamente."),
+       QStringLiteral("A questo punto basta salvare il file sul disco con il nome che si "
+                      "preferisce.")});
+}
+
+void TfrmExpMagazzino::cmdEsciClick() { Close(); }
+
+void TfrmExpMagazzino::Suggerimento(const QString& testo) {
+  panInfo->setText(testo);
+  panInfo->adjustSize();
+}
+
+void TfrmExpMagazzino::cmdEsportaMouseMove() {
+  Suggerimento(QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
+}
+
+void TfrmExpMagazzino::cmdGuidaMouseMove() {
+  Suggerimento(QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+}
+
+void TfrmExpMagazzino::cmdEsciMouseMove() {
+  Suggerimento(QStringLiteral("Esci da questo ambiente di lavoro."));
+}
+
+void TfrmExpMagazzino::FormMouseMove() { Suggerimento(QString()); }
