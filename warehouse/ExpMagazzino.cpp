@@ -83,10 +83,10 @@ TfrmExpMagazzino::TfrmExpMagazzino(QWidget* owner) : TForm(owner) {
                      grdRecords->viewport(), static_cast<QWidget*>(shpInfo),
                      static_cast<QWidget*>(shpSfondo)})
     Eventi::OnMouseMove(w, this, &TfrmExpMagazzino::FormMouseMove);
-  // The banner, the hand and the hint line leave the hint as it is: their
-  // moves must not reach the panel behind them.
-  for (QWidget* w : {static_cast<QWidget*>(imgLogo), static_cast<QWidget*>(icoHand),
-                     static_cast<QWidget*>(panInfo)}) {
+  // A move belongs to the control under the pointer alone: it must not reach
+  // the panel behind it (the banner, the hand and the hint line leave the
+  // hint as it is).
+  for (QWidget* w : panContainer->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     w->setMouseTracking(true);
     w->setAttribute(Qt::WA_NoMousePropagation);
   }

@@ -7,6 +7,7 @@
 
 #include "common/ui/Esportazione.h"
 #include "common/ui/Griglia.h"
+#include "tests/export/Stampa.h"
 #include "tests/harness/Harness.h"
 
 namespace {

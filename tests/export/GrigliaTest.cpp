@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "common/ui/Griglia.h"
+#include "tests/export/Stampa.h"
 #include "tests/harness/Harness.h"
 
 namespace {
@@ -29,6 +30,7 @@ void Digita(TGriglia& vista, const QString& testo) {
   QWidget* destinatario = editor && editor->isVisible() ? editor : static_cast<QWidget*>(&vista);
   QTest::keyClicks(destinatario, testo.mid(1));
   QTest::keyClick(destinatario, Qt::Key_Return);
+  QApplication::processEvents();  // the editor hands its text over in a queued call
 }
 
 }  // namespace
