@@ -1,7 +1,9 @@
 #include "common/ui/Griglia.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPalette>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <stdexcept>
 
@@ -120,7 +122,28 @@ QVariant TModelloGriglia::headerData(int section, Qt::Orientation orientation, i
   return {};
 }
 
+namespace {
+
+// Typed text reaches the cell at every keystroke, so a command given while
+// the cell is still being edited (the export) finds it there.
+class DelegatoGriglia : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* riga = qobject_cast<QLineEdit*>(editor)) {
+      auto* self = const_cast<DelegatoGriglia*>(this);
+      connect(riga, &QLineEdit::textEdited, self, [self, riga] { emit self->commitData(riga); });
+    }
+    return editor;
+  }
+};
+
+}  // namespace
+
 TGriglia::TGriglia(QWidget* parent) : QTableView(parent) {
+  setItemDelegate(new DelegatoGriglia(this));
   setAlternatingRowColors(true);
   QPalette p = palette();
   p.setColor(QPalette::Base, Qt::white);

@@ -181,9 +181,8 @@ TEST_F(ExpMagazzino, TheExportWritesTheProductTitlesAndTypedText) {
   QTest::keyClicks(w->grdRecords, QStringLiteral("3"));
   auto* editor = w->grdRecords->findChild<QLineEdit*>();
   ASSERT_NE(editor, nullptr);
+  // The cell is still being edited when the export is given.
   QTest::keyClicks(editor, QStringLiteral("1/12/2027"));
-  QTest::keyClick(editor, Qt::Key_Return);
-  QApplication::processEvents();  // the editor hands its text over in a queued call
   EXPECT_EQ(g.Cella(TfrmExpMagazzino::colAccessori, 0), QStringLiteral("31/12/2027"));
 
   messaggi.Rispondi(Risposta::Si);
