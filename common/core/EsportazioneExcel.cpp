@@ -1,6 +1,7 @@
 #include "common/core/EsportazioneExcel.h"
 
 #include <QFile>
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -12,6 +13,16 @@ constexpr char16_t kAlti[32] = {
     0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+// The characters below 0x100 that are written as their own byte: all but
+// the controls, the three that HTML reads as markup, and 0x80-0x9F, where
+// Windows-1252 has other characters.
+constexpr auto kDiretto = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0x20; c < 0x100; ++c) t[c] = c < 0x80 || c >= 0xA0;
+  t['&'] = t['<'] = t['>'] = false;
+  return t;
+}();
 
 // The Windows-1252 byte of a UTF-16 unit at or above 0x80, or -1.
 int ByteAlto(char16_t c) {
@@ -50,17 +61,50 @@ class Uscita {
 
   // A text, escaped and converted to Windows-1252.
   void Testo(QStringView s) {
-    // At most 10 bytes per unit: "&#1114111;" for a surrogate pair.
-    char* const inizio = Spazio(size_t(s.size()) * 10);
-    char* d = inizio;
+    char* const inizio = Spazio(Massimo(s));
+    usati_ += size_t(Codifica(inizio, s) - inizio);
+  }
+
+  // A data cell: its start tag, its text and its end tag.
+  void Cella(QStringView s) {
+    static constexpr char kApri[] = "<td style=\"text-align: left;\">";
+    static constexpr char kChiudi[] = "</td>";
+    char* const inizio = Spazio(sizeof kApri + sizeof kChiudi + Massimo(s));
+    std::memcpy(inizio, kApri, sizeof kApri - 1);
+    char* d = Codifica(inizio + sizeof kApri - 1, s);
+    std::memcpy(d, kChiudi, sizeof kChiudi - 1);
+    usati_ += size_t(d + sizeof kChiudi - 1 - inizio);
+  }
+
+  void Numero(int n) {
+    const QByteArray cifre = QByteArray::number(n);
+    Scrivi(cifre.constData(), size_t(cifre.size()));
+  }
+
+  void Chiudi() {
+    Svuota();
+    file_.close();
+    if (file_.error() != QFileDevice::NoError) throw EEsportazione(file_.errorString().toStdString());
+  }
+
+ private:
+  static constexpr size_t kCapacita = 1 << 20;
+
+  // At most 10 bytes per UTF-16 unit: "&#1114111;" for a surrogate pair.
+  static size_t Massimo(QStringView s) { return size_t(s.size()) * 10; }
+
+  // Writes the text at d and returns the end.
+  static char* Codifica(char* d, QStringView s) {
     const char16_t* p = s.utf16();
     const char16_t* const fine = p + s.size();
     while (p < fine) {
       const char16_t c = *p++;
+      if (c < 0x100 && kDiretto[c]) {
+        *d++ = char(c);
+        continue;
+      }
       if (c < 0x80) {
-        if (c >= 0x20 && c != '&' && c != '<' && c != '>') {
-          *d++ = char(c);
-        } else if (c == '&') {
+        if (c == '&') {
           std::memcpy(d, "&amp;", 5);
           d += 5;
         } else if (c == '<') {
@@ -85,22 +129,8 @@ class Uscita {
         d = Riferimento(d, c);
       }
     }
-    usati_ += size_t(d - inizio);
+    return d;
   }
-
-  void Numero(int n) {
-    const QByteArray cifre = QByteArray::number(n);
-    Scrivi(cifre.constData(), size_t(cifre.size()));
-  }
-
-  void Chiudi() {
-    Svuota();
-    file_.close();
-    if (file_.error() != QFileDevice::NoError) throw EEsportazione(file_.errorString().toStdString());
-  }
-
- private:
-  static constexpr size_t kCapacita = 1 << 20;
 
   static char* Riferimento(char* d, char32_t codice) {
     char cifre[12];
@@ -194,11 +224,7 @@ void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
   const int n = int(colonne.size());
   for (int r = 0; r < righe; ++r) {
     u.Scrivi("<tr>");
-    for (int c = 0; c < n; ++c) {
-      u.Scrivi("<td style=\"text-align: left;\">");
-      u.Testo(Rifilato(cella(r, c)));
-      u.Scrivi("</td>");
-    }
+    for (int c = 0; c < n; ++c) u.Cella(Rifilato(cella(r, c)));
     u.Scrivi("</tr>");
   }
 
