@@ -1,0 +1,52 @@
+#include "common/core/Campi.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/core/Archivio.h"
+#include "common/core/Cp1252.h"
+#include "common/core/Testo.h"
+
+void ScriviCampo(char* campo, int larghezza, const QString& testo) {
+  const QByteArray b = ToCp1252(Trim(testo));
+  const int l = int(std::min<qsizetype>(b.size(), larghezza));
+  campo[0] = static_cast<char>(l);
+  std::memcpy(campo + 1, b.constData(), l);
+  std::memset(campo + 1 + l, 0, larghezza - l);
+}
+
+namespace {
+// The text of a field without its blanks: [inizio, inizio + lunghezza).
+inline qsizetype Testo(const char* campo, int larghezza, const unsigned char*& inizio) {
+  int l = static_cast<unsigned char>(campo[0]);
+  if (l > larghezza) l = larghezza;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(campo + 1);
+  int a = 0, b = l;
+  while (a < b && p[a] <= 0x20) ++a;
+  while (b > a && p[b - 1] <= 0x20) --b;
+  inizio = p + a;
+  return b - a;
+}
+}  // namespace
+
+QString LeggiCampo(const char* campo, int larghezza) {
+  const unsigned char* inizio = nullptr;
+  const qsizetype n = Testo(campo, larghezza, inizio);
+  return FromCp1252(reinterpret_cast<const char*>(inizio), n);
+}
+
+void LeggiCampoIn(const char* campo, int larghezza, QString& destinazione) {
+  const unsigned char* inizio = nullptr;
+  const qsizetype n = Testo(campo, larghezza, inizio);
+  if (n == 0) {
+    if (!destinazione.isEmpty()) destinazione.resize(0);  // keeps the memory
+    return;
+  }
+  destinazione.resize(n);
+  DecodificaCp1252(reinterpret_cast<const char*>(inizio), n, reinterpret_cast<char16_t*>(destinazione.data()));
+}
+
+void ControllaDimensione(QByteArrayView dati, int dimensione) {
+  if (dati.size() < dimensione)
+    throw EArchivio(QStringLiteral("Record di %1 byte invece di %2").arg(dati.size()).arg(dimensione));
+}

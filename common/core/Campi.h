@@ -1,0 +1,64 @@
+#pragma once
+// The fixed-width 8-bit fields of the data records: a length byte L, then N
+// bytes of Windows-1252 text of which the first L count. A field occupies
+// N + 1 bytes; the records pack them with no gaps.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <array>
+#include <cstddef>
+
+// Writes the field at `campo` (its length byte): the text trimmed, converted,
+// cut silently at `larghezza` bytes, zero bytes after it.
+void ScriviCampo(char* campo, int larghezza, const QString& testo);
+// Reads the field at `campo`: L bytes (a length byte above the width reads as
+// the width), converted and trimmed. The bytes after the text are never looked at.
+QString LeggiCampo(const char* campo, int larghezza);
+// The same into `destinazione`, reusing its memory (for scans that decode
+// record after record into one TScheda).
+void LeggiCampoIn(const char* campo, int larghezza, QString& destinazione);
+
+// One field of a record: its name, where it starts, its width and the member
+// that holds it.
+template <class S>
+struct TCampo {
+  const char* Nome;
+  int Offset;
+  int Larghezza;
+  QString S::*Membro;
+};
+
+// True when the fields follow one another with no gaps and fill `dimensione`.
+template <class S, std::size_t N>
+constexpr bool CampiContigui(const std::array<TCampo<S>, N>& campi, int dimensione) {
+  int atteso = 0;
+  for (const auto& c : campi) {
+    if (c.Offset != atteso || c.Larghezza <= 0 || c.Larghezza > 255) return false;
+    atteso += c.Larghezza + 1;
+  }
+  return atteso == dimensione;
+}
+
+template <class S, std::size_t N>
+QByteArray CodificaCampi(const S& scheda, const std::array<TCampo<S>, N>& campi, int dimensione) {
+  QByteArray r(dimensione, '\0');
+  for (const auto& c : campi) ScriviCampo(r.data() + c.Offset, c.Larghezza, scheda.*(c.Membro));
+  return r;
+}
+
+// `dati` holds at least `dimensione` bytes (checked by the callers).
+template <class S, std::size_t N>
+S DecodificaCampi(const char* dati, const std::array<TCampo<S>, N>& campi) {
+  S s;
+  for (const auto& c : campi) s.*(c.Membro) = LeggiCampo(dati + c.Offset, c.Larghezza);
+  return s;
+}
+
+template <class S, std::size_t N>
+void DecodificaCampiIn(const char* dati, const std::array<TCampo<S>, N>& campi, S& s) {
+  for (const auto& c : campi) LeggiCampoIn(dati + c.Offset, c.Larghezza, s.*(c.Membro));
+}
+
+// Throws EArchivio when `dati` is shorter than a record.
+void ControllaDimensione(QByteArrayView dati, int dimensione);

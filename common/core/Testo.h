@@ -1,0 +1,24 @@
+#pragma once
+// Text routines every window shares. Trimming and case folding follow the
+// program's own rules, not Qt's: only characters up to U+0020 are blanks and
+// only the letters A-Z / a-z change case.
+
+#include <QString>
+
+// Removes the characters up to U+0020 at both ends.
+QString Trim(const QString& s);
+// Only A-Z / a-z change; accented letters stay as they are.
+QString UpperCase(const QString& s);
+QString LowerCase(const QString& s);
+
+// The first Count characters of S, or all of S when it is shorter.
+QString LeftStr(const QString& S, quint16 Count);
+// The last Count characters of S, at most the whole text.
+QString RightStr(const QString& S, quint16 Count);
+// Count characters from position From (the first character is 1); fewer when
+// S ends first, empty when From lies beyond the end. From 0 counts as 1.
+QString MidStr(const QString& S, quint16 From, quint16 Count);
+
+// True when the key occurs as a run of consecutive characters in the text,
+// both compared with A-Z folded to lower case. An empty key matches nowhere.
+bool ContieneAZ(const QString& testo, const QString& chiave);

@@ -1,0 +1,303 @@
+// The number rules run on both extended types: long double (x86-64) and
+// Boost's 64-bit-significand binary float, the one used where long double is
+// narrower. Both must give the tables' results.
+
+#include <QString>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <type_traits>
+
+#include "common/core/Numeri.h"
+#include "common/core/NumeriEstesi.h"
+#include "tests/harness/Harness.h"
+
+namespace {
+const std::optional<double> kFallisce = std::nullopt;
+}
+
+template <class F>
+class NumeriEstesi : public QuorvelTest {};
+
+// long double counts only where it has the 64-bit significand (not on ARM).
+constexpr bool kLongDoubleEsteso = std::numeric_limits<long double>::digits == 64;
+#if defined(QUORVEL_HAVE_BOOST)
+using TipiEstesi = std::conditional_t<kLongDoubleEsteso, ::testing::Types<long double, Estesi::TBoostEsteso>,
+                                      ::testing::Types<Estesi::TBoostEsteso>>;
+#else
+using TipiEstesi = ::testing::Types<long double>;
+#endif
+
+class NomeTipo {
+ public:
+  template <class T>
+  static std::string GetName(int) {
+    return std::is_same_v<T, long double> ? "LongDouble" : "Boost";
+  }
+};
+TYPED_TEST_SUITE(NumeriEstesi, TipiEstesi, NomeTipo);
+
+TYPED_TEST(NumeriEstesi, ReadingANumber) {
+  struct Caso {
+    const char* testo;
+    std::optional<double> valore;
+  };
+  const Caso casi[] = {
+      {",", 0.0},          {",5", 0.5},           {"5,", 5.0},          {"  12  ", 12.0},
+      {"007", 7.0},        {"1,2,3", kFallisce},  {"1.5", kFallisce},   {"-", kFallisce},
+      {"", kFallisce},     {"   ", kFallisce},    {"+4", 4.0},          {"-2,25", -2.25},
+      {"1E3", 1000.0},     {"1,5e-2", 0.015},     {"2e+2 ", 200.0},     {",E5", 0.0},
+      {"E5", kFallisce},   {"1E", kFallisce},     {"1E+", kFallisce},   {"\t1", kFallisce},
+      {"1 2", kFallisce},  {"12a", kFallisce},    {"--1", kFallisce},   {"0,1", 0.1},
+      {"1,525", 1.525},    {"19,99", 19.99},      {"1e400", kFallisce}, {"-1e400", kFallisce},
+      {"1e-400", 0.0},     {"12345678901234567890123", 12345678901234567890123.0},
+      {"0,000000000000000000000000000001", 1e-30},
+      {"1,7976931348623157E308", std::numeric_limits<double>::max()},
+      {"1,79769313486232E308", kFallisce},  // just beyond the largest double
+  };
+  for (const auto& c : casi) {
+    const auto v = Estesi::LeggiNumero<TypeParam>(QString::fromLatin1(c.testo));
+    EXPECT_EQ(v, c.valore) << '"' << c.testo << '"';
+  }
+}
+
+TEST(Numeri, WritingANumber) {
+  ImpostaFormati();
+  struct Caso {
+    double valore;
+    const char* testo;
+  };
+  const Caso casi[] = {
+      {12.2, "12,2"},
+      {3, "3"},
+      {0.5, "0,5"},
+      {-4.5, "-4,5"},
+      {0, "0"},
+      {-0.0, "0"},
+      {0.1 + 0.2, "0,3"},  // 15 significant digits
+      {1.0 / 3, "0,333333333333333"},
+      {2.0 / 3, "0,666666666666667"},
+      {123456789.123456789, "123456789,123457"},
+      {999999999999999.0, "999999999999999"},
+      {1e15, "1E15"},
+      {1.5e15, "1,5E15"},
+      {-1.5e15, "-1,5E15"},
+      {9999999999999999.0, "1E16"},
+      {1e21, "1E21"},
+      {0.00001, "0,00001"},
+      {0.000012345, "0,000012345"},
+      {1e-6, "1E-6"},
+      {2.5e-7, "2,5E-7"},
+      {-1.25e-10, "-1,25E-10"},
+      {24.387800000000002, "24,3878"},
+      {0.844262295081967, "0,844262295081967"},
+      {12345678901234.25, "12345678901234,3"},  // exactly halfway at 15 digits: up
+      {12345678901234.75, "12345678901234,8"},
+      // Near halfway at 15 digits: the exact binary value decides.
+      {0.1234567890123445, "0,123456789012344"},  // just below
+      {1234.567890123445, "1234,56789012345"},    // just above
+      {9.999999999999995, "9,99999999999999"},    // just below
+      {2.000000000000005, "2"},
+  };
+  for (const auto& c : casi) EXPECT_EQ(ScriviNumero(c.valore), QString::fromLatin1(c.testo)) << c.valore;
+}
+
+TEST(Numeri, WrittenNumbersReadBack) {
+  ImpostaFormati();
+  std::mt19937_64 g(7);
+  std::uniform_real_distribution<double> mantissa(-10, 10);
+  std::uniform_int_distribution<int> esponente(-30, 30);
+  for (int i = 0; i < 20000; ++i) {
+    const double x = mantissa(g) * std::pow(10.0, esponente(g));
+    const QString t = ScriviNumero(x);
+    const auto y = LeggiNumero(t);
+    ASSERT_TRUE(y.has_value()) << t.toStdString();
+    EXPECT_EQ(ScriviNumero(*y), t);
+    EXPECT_NEAR(*y, x, std::fabs(x) * 1e-14);
+  }
+}
+
+TYPED_TEST(NumeriEstesi, Rounder) {
+  struct Caso {
+    double x;
+    int d;
+    double atteso;
+  };
+  const Caso casi[] = {
+      {12.345, 2, 12.35}, {0.125, 2, 0.13}, {1.525, 2, 1.52}, {2.675, 2, 2.67},
+      {2.5, 0, 3},        {0.4, 0, 0},      {-3, 0, -3},      {-2.4, 0, -2},
+      {-4.5, 2, -4.5},    {-2.5, 0, -3},    {-1.525, 2, -1.52}, {-0.125, 2, -0.13},
+      {12.3456, 4, 12.3456}, {0.12345, 4, 0.1235}, {7.6, -1, 8}, {1e300, 4, 1e300},
+      {-0.1, 1, -0.1},    {0.1, 1, 0.1},    {0, 2, 0},
+  };
+  for (const auto& c : casi)
+    EXPECT_EQ(Estesi::Rounder<TypeParam>(c.x, c.d), c.atteso) << c.x << " at " << c.d;
+}
+
+TEST(Numeri, PlainDoubleArithmeticWouldRoundHalfwayCasesUp) {
+  // The reason for the extended type: in doubles 1.525 x 100 + 0.5 reaches 153.
+  EXPECT_EQ(std::trunc(1.525 * 100 + 0.5) / 100, 1.53);
+  EXPECT_EQ(Rounder(1.525, 2), 1.52);
+}
+
+TYPED_TEST(NumeriEstesi, Normalisations) {
+  struct Caso {
+    const char* testo;
+    const char* importo4;
+    const char* importo2;
+    const char* intero;
+  };
+  const Caso casi[] = {
+      {"", "0,00", "0,00", "0"},
+      {"   ", "0,00", "0,00", "0"},
+      {"12", "12,00", "12,00", "12"},
+      {"007", "7,00", "7,00", "7"},
+      {",", "0,00", "0,00", "0"},
+      {",5", "0,50", "0,50", "1"},
+      {"5,", "5,00", "5,00", "5"},
+      {"1,2", "1,20", "1,20", "1"},
+      {"2,5", "2,50", "2,50", "3"},
+      {"12,3456", "12,3456", "12,35", "12"},
+      {"0,12345", "0,1235", "0,12", "0"},
+      {"1,2,3", "0,00", "0,00", "0"},
+      {"-3", "-3,00", "-3,00", "-3"},
+      {",25", "0,25", "0,25", "0"},
+      {"12,5", "12,50", "12,50", "13"},
+      {"1,525", "1,525", "1,52", "2"},
+      {"abc", "0,00", "0,00", "0"},
+      {"-0,3", "-0,30", "-0,30", "0"},
+  };
+  for (const auto& c : casi) {
+    const QString t = QString::fromLatin1(c.testo);
+    EXPECT_EQ(Estesi::NormalizzaImporto<TypeParam>(t, 4), QString::fromLatin1(c.importo4)) << '"' << c.testo << '"';
+    EXPECT_EQ(Estesi::NormalizzaImporto<TypeParam>(t, 2), QString::fromLatin1(c.importo2)) << '"' << c.testo << '"';
+    EXPECT_EQ(Estesi::NormalizzaIntero<TypeParam>(t), QString::fromLatin1(c.intero)) << '"' << c.testo << '"';
+  }
+  // At the end of a calculation a text that is not a number is a failure, not 0,00.
+  EXPECT_FALSE(Estesi::NormalizzaImportoEsito<TypeParam>(QStringLiteral("1,2,3"), 2).has_value());
+  EXPECT_EQ(Estesi::NormalizzaImportoEsito<TypeParam>(QStringLiteral(" "), 2), QStringLiteral("0,00"));
+}
+
+TYPED_TEST(NumeriEstesi, CalculationTable) {
+  struct Caso {
+    int tipo;  // 0 Calcola, 1 Scorpora, 2 Calcola valore
+    const char* a;
+    const char* b;
+    const char* risultato;
+  };
+  const Caso casi[] = {
+      {0, "10", "22", "12,20"},     {0, "19,99", "22", "24,39"},  {0, "1,25", "22", "1,52"},
+      {0, "0,25", "22", "0,30"},    {0, "5", "0", "5,00"},         {1, "12,20", "22", "10,00"},
+      {1, "1,03", "22", "0,84"},    {1, "1,08", "22", "0,89"},     {0, "0,84", "22", "1,02"},
+      {0, "0,89", "22", "1,09"},
+      {2, "1,50", "3", "4,50"},     {2, "0,333", "3", "1,00"},     {2, "1,50", "-3", "-4,50"},
+  };
+  for (const auto& c : casi) {
+    const QString a = QString::fromLatin1(c.a), b = QString::fromLatin1(c.b);
+    QString risultato;
+    bool valido = false;
+    if (c.tipo == 0) {
+      const auto e = Estesi::Calcola<TypeParam>(a, b, QStringLiteral("99,99"));
+      risultato = e.prezzoConIva;
+      valido = e.valido && e.prezzo == a && e.percIva == b;
+    } else if (c.tipo == 1) {
+      const auto e = Estesi::Scorpora<TypeParam>(QStringLiteral("99,99"), b, a);
+      risultato = e.prezzo;
+      valido = e.valido && e.prezzoConIva == a && e.percIva == b;
+    } else {
+      const auto e = Estesi::CalcolaValore<TypeParam>(a, b, QStringLiteral("99,99"));
+      risultato = e.valore;
+      valido = e.valido && e.costo == a && e.giacenza == b;
+    }
+    EXPECT_TRUE(valido) << c.tipo << ' ' << c.a << ' ' << c.b;
+    EXPECT_EQ(risultato, QString::fromLatin1(c.risultato)) << c.tipo << ' ' << c.a << ' ' << c.b;
+  }
+}
+
+TYPED_TEST(NumeriEstesi, CalcolaDefaultsAndFailures) {
+  const auto vuoto = Estesi::Calcola<TypeParam>(QString(), QStringLiteral("  "), QString());
+  EXPECT_TRUE(vuoto.valido);
+  EXPECT_EQ(vuoto.prezzo, QStringLiteral("0,00"));
+  EXPECT_EQ(vuoto.percIva, QStringLiteral("0"));
+  EXPECT_EQ(vuoto.prezzoConIva, QStringLiteral("0,00"));
+
+  // A price typed as 1,2,3: everything zeroed.
+  const auto sbagliato = Estesi::Calcola<TypeParam>(QStringLiteral("1,2,3"), QStringLiteral("22"), QStringLiteral("5,00"));
+  EXPECT_FALSE(sbagliato.valido);
+  EXPECT_EQ(sbagliato.prezzo, QStringLiteral("0,00"));
+  EXPECT_EQ(sbagliato.percIva, QStringLiteral("0"));
+  EXPECT_EQ(sbagliato.prezzoConIva, QStringLiteral("0,00"));
+
+  // The old price with VAT is not read: a bad one is simply recomputed.
+  const auto ricalcolato = Estesi::Calcola<TypeParam>(QStringLiteral("10"), QStringLiteral("22"), QStringLiteral("1,2,3"));
+  EXPECT_TRUE(ricalcolato.valido);
+  EXPECT_EQ(ricalcolato.prezzoConIva, QStringLiteral("12,20"));
+
+  // A result beyond the range of a double is a failure too.
+  EXPECT_FALSE(Estesi::Calcola<TypeParam>(QStringLiteral("1E308"), QStringLiteral("99"), QString()).valido);
+}
+
+TYPED_TEST(NumeriEstesi, ScorporaDefaultsAndFailures) {
+  const auto e = Estesi::Scorpora<TypeParam>(QStringLiteral("x"), QStringLiteral("07"), QStringLiteral(" 12,20 "));
+  EXPECT_TRUE(e.valido);
+  EXPECT_EQ(e.prezzo, QStringLiteral("11,40"));
+  EXPECT_EQ(e.percIva, QStringLiteral("7"));  // written back as a number
+  EXPECT_EQ(e.prezzoConIva, QStringLiteral(" 12,20 "));  // the typed text stays
+
+  const auto vuoto = Estesi::Scorpora<TypeParam>(QString(), QString(), QString());
+  EXPECT_TRUE(vuoto.valido);
+  EXPECT_EQ(vuoto.prezzo, QStringLiteral("0,00"));
+  EXPECT_EQ(vuoto.percIva, QStringLiteral("0"));
+  EXPECT_EQ(vuoto.prezzoConIva, QStringLiteral("0,00"));
+
+  for (const char* aliquota : {"2,2,", "-100"}) {
+    const auto f = Estesi::Scorpora<TypeParam>(QStringLiteral("3"), QString::fromLatin1(aliquota), QStringLiteral("12,20"));
+    EXPECT_FALSE(f.valido) << aliquota;
+    EXPECT_EQ(f.prezzo, QStringLiteral("0,00"));
+    EXPECT_EQ(f.percIva, QStringLiteral("0"));
+    EXPECT_EQ(f.prezzoConIva, QStringLiteral("0,00"));
+  }
+}
+
+TYPED_TEST(NumeriEstesi, CalcolaValoreDefaultsAndFailures) {
+  const auto vuoto = Estesi::CalcolaValore<TypeParam>(QString(), QString(), QString());
+  EXPECT_TRUE(vuoto.valido);
+  EXPECT_EQ(vuoto.costo, QStringLiteral("0,00"));
+  EXPECT_EQ(vuoto.giacenza, QStringLiteral("0"));
+  EXPECT_EQ(vuoto.valore, QStringLiteral("0,00"));
+
+  const auto f = Estesi::CalcolaValore<TypeParam>(QStringLiteral("1,50"), QStringLiteral("3-"), QStringLiteral("4,50"));
+  EXPECT_FALSE(f.valido);
+  EXPECT_EQ(f.costo, QStringLiteral("0,00"));
+  EXPECT_EQ(f.giacenza, QStringLiteral("0"));
+  EXPECT_EQ(f.valore, QStringLiteral("0,00"));
+}
+
+#if defined(QUORVEL_HAVE_BOOST)
+// Beyond the tables: both extended types agree on many random inputs.
+TEST(Numeri, BothExtendedTypesAgree) {
+  if (!kLongDoubleEsteso) GTEST_SKIP() << "long double has no 64-bit significand here";
+  ImpostaFormati();
+  using B = Estesi::TBoostEsteso;
+  std::mt19937_64 g(2026);
+  std::uniform_int_distribution<int> cifre(1, 22), virgola(0, 22), esponente(-320, 320), decimali(-1, 6);
+  std::uniform_int_distribution<int> cifra(0, 9);
+  for (int i = 0; i < 20000; ++i) {
+    QString t;
+    const int n = cifre(g), v = virgola(g);
+    for (int k = 0; k < n; ++k) {
+      if (k == v) t += QLatin1Char(',');
+      t += QChar(u'0' + cifra(g));
+    }
+    if (i % 3 == 0) t += QStringLiteral("E%1").arg(esponente(g));
+    const auto a = Estesi::LeggiNumero<long double>(t);
+    const auto b = Estesi::LeggiNumero<B>(t);
+    ASSERT_EQ(a, b) << t.toStdString();
+    if (!a) continue;
+    for (double x : {*a, -*a, *a / 1000, -*a / 1000}) {
+      const int d = decimali(g);
+      ASSERT_EQ(Estesi::Rounder<long double>(x, d), Estesi::Rounder<B>(x, d)) << t.toStdString() << " at " << d;
+    }
+  }
+}
+#endif
