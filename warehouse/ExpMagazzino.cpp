@@ -1,5 +1,6 @@
 #include "warehouse/ExpMagazzino.h"
 
+#include "common/core/SchedaProdotto.h"
 #include "common/ui/Esportazione.h"
 #include "common/ui/Eventi.h"
 #include "common/ui/Griglia.h"
@@ -92,7 +93,34 @@ TfrmExpMagazzino::TfrmExpMagazzino(QWidget* owner) : TForm(owner) {
   }
 }
 
-void TfrmExpMagazzino::FormShow() {}
+void TfrmExpMagazzino::FormShow() {
+  TModelloGriglia& griglia = *grdRecords->Modello();
+  SospensioneGriglia sospesa(griglia);
+  griglia.SetRowCount(0);
+  try {
+    TArchivio archivio = ApriArchivioProdotti();
+    const int quanti = archivio.Conta();
+    if (quanti == 0) return;
+    griglia.SetRowCount(quanti);
+    TSchedaProdotto p;
+    for (int n = 1; n <= quanti; ++n) {
+      TSchedaProdotto::Decodifica(archivio.LeggiVista(n), p);
+      const QString numero = QString::number(n);
+      // Decoding trims every field. The description comes before the expiry
+      // date and the stock before the cost; the minimum stock and the
+      // attachments are not shown.
+      griglia.ImpostaRiga(
+          n - 1, {numero, p.Codice, p.Tipologia, p.NomeProdotto, p.Produttore, p.Descrizione,
+                  p.DataScadenza, p.Fornitore, p.Recapito, p.DataAcquisto, p.Documento,
+                  p.ModalitaOrdine, p.Giacenza, p.Costo, p.Valore, p.Prezzo, p.PercIva,
+                  p.PrezzoConIva, p.Collocazione, p.Altezza, p.Larghezza, p.Lunghezza,
+                  p.Confezione, p.Note});
+    }
+    archivio.Chiudi();
+  } catch (const std::exception&) {
+    // The rows filled so far stay, the others stay empty, and no message.
+  }
+}
 
 void TfrmExpMagazzino::cmdEsportaClick() {
   EsportazioneExcel(QStringLiteral("Magazzino.xls"), QStringLiteral("Magazzino Prodotti"), kTitoli,

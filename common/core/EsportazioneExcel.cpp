@@ -1,18 +1,14 @@
 #include "common/core/EsportazioneExcel.h"
 
+#include "common/core/Cp1252.h"
+#include "common/core/Testo.h"
+
 #include <QFile>
 #include <array>
 #include <cstring>
 #include <memory>
 
 namespace {
-
-// Windows-1252 bytes 0x80-0x9F; 0 where the code page leaves the byte
-// undefined (those bytes stand for the C1 character of the same code).
-constexpr char16_t kAlti[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
 
 // The characters below 0x100 that are written as their own byte: all but
 // the controls, the three that HTML reads as markup, and 0x80-0x9F, where
@@ -23,22 +19,6 @@ constexpr auto kDiretto = [] {
   t['&'] = t['<'] = t['>'] = false;
   return t;
 }();
-
-// The Windows-1252 byte of a UTF-16 unit at or above 0x80, or -1.
-int ByteAlto(char16_t c) {
-  if (c >= 0xA0 && c <= 0xFF) return c;
-  if (c >= 0x80 && c <= 0x9F) return kAlti[c - 0x80] == 0 ? c : -1;
-  for (int i = 0; i < 32; ++i)
-    if (kAlti[i] == c) return 0x80 + i;
-  return -1;
-}
-
-QStringView Rifilato(QStringView s) {
-  qsizetype inizio = 0, fine = s.size();
-  while (inizio < fine && s[inizio].unicode() <= 0x20) ++inizio;
-  while (fine > inizio && s[fine - 1].unicode() <= 0x20) --fine;
-  return s.sliced(inizio, fine - inizio);
-}
 
 // Collects the file in a large buffer and hands it to the file in big
 // writes; the bytes that result are those of a write per piece.
@@ -118,7 +98,7 @@ class Uscita {
         }
         continue;
       }
-      const int b = ByteAlto(c);
+      const int b = QChar::isSurrogate(c) ? -1 : ByteCp1252(c);
       if (b >= 0) {
         *d++ = char(b);
       } else if (QChar::isHighSurrogate(c) && p < fine && QChar::isLowSurrogate(*p)) {
@@ -224,7 +204,7 @@ void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
   const int n = int(colonne.size());
   for (int r = 0; r < righe; ++r) {
     u.Scrivi("<tr>");
-    for (int c = 0; c < n; ++c) u.Cella(Rifilato(cella(r, c)));
+    for (int c = 0; c < n; ++c) u.Cella(TrimVista(cella(r, c)));
     u.Scrivi("</tr>");
   }
 

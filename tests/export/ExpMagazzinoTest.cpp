@@ -1,14 +1,18 @@
 // The product export window: its grid, the hint line, the help, the exit and
 // the export of what the grid shows.
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <cstring>
 #include <memory>
 
+#include "common/core/SchedaProdotto.h"
 #include "common/ui/Griglia.h"
 #include "shell/Guida.h"
 #include "tests/export/Stampa.h"
@@ -34,6 +38,30 @@ QByteArray Leggi(const QString& percorso) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
 
+// A product whose every field has a text of its own ("a0", "a1", ... for
+// k = "a"), so a column that shows the wrong field cannot go unnoticed.
+TSchedaProdotto Prodotto(const QString& k) {
+  TSchedaProdotto p;
+  int i = 0;
+  for (const auto& campo : CampiProdotto) p.*(campo.Membro) = k + QString::number(i++, 36);
+  return p;
+}
+
+// The row the grid should show for Prodotto(k), record n.
+QStringList RigaAttesa(const QString& k, int n) {
+  QStringList r{QString::number(n)};
+  // Field numbers (from 0) in column order.
+  for (int campo : {0, 1, 2, 3, 5, 4, 6, 7, 8, 11, 12, 17, 9, 10, 13, 14, 15, 16, 19, 20, 21, 22, 23})
+    r << k + QString::number(campo, 36);
+  return r;
+}
+
+void ScriviProdotti(const QString& percorso, const QList<QByteArray>& record) {
+  QFile f(percorso);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  for (const QByteArray& r : record) f.write(r);
+}
+
 class ExpMagazzino : public QuorvelTest {
  protected:
   void SetUp() override {
@@ -45,6 +73,11 @@ class ExpMagazzino : public QuorvelTest {
     QuorvelTest::TearDown();
   }
   TModelloGriglia& Griglia() { return *w->grdRecords->Modello(); }
+  QStringList Riga(int r) {
+    QStringList celle;
+    for (int c = 0; c < Griglia().ColCount(); ++c) celle << Griglia().Cella(c, r);
+    return celle;
+  }
 
   std::unique_ptr<TfrmExpMagazzino> w;
 };
@@ -169,13 +202,68 @@ TEST_F(ExpMagazzino, ExitClosesTheWindow) {
   EXPECT_FALSE(w->isVisible());
 }
 
-TEST_F(ExpMagazzino, TheExportWritesTheProductTitlesAndTypedText) {
+TEST_F(ExpMagazzino, AMissingProductFileGivesAnEmptyGridAndAnExportOfTheTitleRowOnly) {
+  w->Show();
+  EXPECT_EQ(Griglia().RowCount(), 0);
+  EXPECT_TRUE(QFileInfo::exists(Percorso("Magazzino.pro")));
+  EXPECT_EQ(QFileInfo(Percorso("Magazzino.pro")).size(), 0);
+  QTest::mouseClick(w->cmdEsporta, Qt::LeftButton);
+  const QByteArray file = Leggi(Percorso("Magazzino.xls"));
+  EXPECT_EQ(file.count("<tr>"), 1);
+  EXPECT_TRUE(file.endsWith("<td style=\"text-align: left; font-weight: bold;\" width=400>Note</td>"
+                            "</tr></table></body></html>"));
+}
+
+TEST_F(ExpMagazzino, ProductsFillOneRowEachInFileOrderWithTheirFieldsTrimmed) {
+  QByteArray secondo = Prodotto("b").Codifica();
+  // Blanks and control characters stored around a code are not shown.
+  secondo[0] = char(7);
+  std::memcpy(secondo.data() + 1, " \tb0 \x01 ", 7);
+  ScriviProdotti(Percorso("Magazzino.pro"),
+                 {Prodotto("c").Codifica(), secondo, Prodotto("a").Codifica()});
+  w->Show();
+  ASSERT_EQ(Griglia().RowCount(), 3);
+  EXPECT_EQ(Riga(0), RigaAttesa("c", 1));
+  EXPECT_EQ(Riga(1), RigaAttesa("b", 2));
+  EXPECT_EQ(Riga(2), RigaAttesa("a", 3));
+  // The minimum stock is not shown (nor, so, exported).
+  EXPECT_FALSE(Riga(0).contains(Prodotto("c").Sottoscorta));
+}
+
+TEST_F(ExpMagazzino, AProductFileThatCannotBeReadGivesAnEmptyGridWithoutAMessage) {
+  ASSERT_TRUE(QDir().mkpath(Percorso("Magazzino.pro")));
+  w->Show();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(Griglia().RowCount(), 0);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+TEST_F(ExpMagazzino, TheExportWritesTheProductTitlesAndTypedTextButNeverTheProductFile) {
+  TSchedaProdotto p;
+  p.Codice = "A1";
+  p.Tipologia = "Tipo";
+  p.NomeProdotto = "Nome";
+  p.Produttore = "Prod";
+  p.Descrizione = "Descr";
+  p.Fornitore = "Forn";
+  p.Recapito = "Rec";
+  p.DataAcquisto = "01/01/2026";
+  p.Documento = "Doc";
+  p.ModalitaOrdine = "Ordine";
+  p.Giacenza = "5";
+  p.Costo = "1,00";
+  p.Valore = "5,00";
+  p.Prezzo = "2,00";
+  p.PercIva = "22";
+  p.PrezzoConIva = "2,44";
+  p.Collocazione = "Scaffale";
+  p.Sottoscorta = "3";
+  p.Note = "Nota";
+  ScriviProdotti(Percorso("Magazzino.pro"), {p.Codifica()});
+  const QByteArray archivio = Leggi(Percorso("Magazzino.pro"));
   w->Show();
   TModelloGriglia& g = Griglia();
-  g.SetRowCount(1);
-  g.ImpostaRiga(0, {u"1", u"A1", u"Tipo", u"Nome", u"Prod", u"Descr", u"", u"Forn", u"Rec",
-                    u"01/01/2026", u"Doc", u"Ordine", u"5", u"1,00", u"5,00", u"2,00", u"22",
-                    u"2,44", u"Scaffale", u"", u"", u"", u"", u"Nota"});
+  ASSERT_EQ(g.RowCount(), 1);
   // Typing into the expiry date's cell changes the grid only.
   w->grdRecords->setCurrentIndex(g.index(0, TfrmExpMagazzino::colAccessori));
   QTest::keyClicks(w->grdRecords, QStringLiteral("3"));
@@ -214,4 +302,5 @@ TEST_F(ExpMagazzino, TheExportWritesTheProductTitlesAndTypedText) {
   EXPECT_TRUE(file.endsWith("<table x:str>" + titoli + riga + "</table></body></html>"))
       << file.toStdString();
   EXPECT_TRUE(aperture.empty());
+  EXPECT_EQ(Leggi(Percorso("Magazzino.pro")), archivio);
 }

@@ -1,32 +1,53 @@
-#include "common/ui/Griglia.h"
+#include <QFile>
+
+#include "common/core/SchedaProdotto.h"
 #include "tools/render/Render.h"
 #include "warehouse/ExpMagazzino.h"
 
+namespace {
+
+TSchedaProdotto Prodotto(std::initializer_list<QString> campi) {
+  TSchedaProdotto p;
+  auto c = campi.begin();
+  for (const auto& campo : CampiProdotto) {
+    if (c == campi.end()) break;
+    p.*(campo.Membro) = *c++;
+  }
+  return p;
+}
+
+// A few products in the scratch program folder, as the grid fill reads them.
+void ScriviProdotti() {
+  QFile f(NomeArchivioProdotti());
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  f.write(Prodotto({"LAT-001", "Latticini", "Mozzarella di bufala", "Caseificio Sole",
+                    "15/01/2027", "Confezione da 250 g", "Sole S.r.l.", "0823 000111",
+                    "02/01/2027", "2,10", "84,00", "DDT 12/2027", "Telefono", "3,20", "4",
+                    "3,33", "Frigo 2", "40", "10", "", "", "", "Vaschetta", ""})
+              .Codifica());
+  f.write(Prodotto({"PAN-014", "Panetteria", "Pane di Altamura", "Forno Rossi", "05/01/2027",
+                    "Pagnotta da 1 kg", "Forno Rossi", "info@forno.it", "04/01/2027", "1,80",
+                    "21,60", "Fattura 7", "E-mail", "2,90", "4", "3,02", "Scaffale A", "12", "5",
+                    "12 cm", "25 cm", "30 cm", "Sacchetto", "Consegna al mattino"})
+              .Codifica());
+  f.write(Prodotto({"ORT-220", "Ortofrutta", "Pomodori ciliegino", "Az. Agricola Verdi", "",
+                    "Cassetta da 5 kg", "Verdi & figli", "333 1234567", "03/01/2027", "6,50",
+                    "52,00", "DDT 3", "Telefono", "9,00", "4", "9,36", "Cella 1", "8", "2", "",
+                    "", "", "Cassetta", "Bio"})
+              .Codifica());
+}
+
+}  // namespace
+
 REGISTRA_SCENA("warehouse-export", [] {
+  ScriviProdotti();
   auto* w = new TfrmExpMagazzino();
   Mostra(w);
-  // A few products as the fill leaves them, one with a typed expiry date.
-  TModelloGriglia& g = *w->grdRecords->Modello();
-  g.SetRowCount(4);
-  g.ImpostaRiga(0, {u"1", u"LAT-001", u"Latticini", u"Mozzarella di bufala", u"Caseificio Sole",
-                    u"Confezione da 250 g", u"15/01/2027", u"Sole S.r.l.", u"0823 000111",
-                    u"02/01/2027", u"DDT 12/2027", u"Telefono", u"40", u"2,10", u"84,00",
-                    u"3,20", u"4", u"3,33", u"Frigo 2", u"", u"", u"", u"Vaschetta", u""});
-  g.ImpostaRiga(1, {u"1", u"PAN-014", u"Panetteria", u"Pane di Altamura", u"Forno Rossi",
-                    u"Pagnotta da 1 kg", u"05/01/2027", u"Forno Rossi", u"info@forno.it",
-                    u"04/01/2027", u"Fattura 7", u"E-mail", u"12", u"1,80", u"21,60", u"2,90",
-                    u"4", u"3,02", u"Scaffale A", u"12 cm", u"25 cm", u"30 cm", u"Sacchetto",
-                    u"Consegna al mattino"});
-  g.ImpostaCella(0, 1, u"2");
-  g.ImpostaRiga(2, {u"3", u"ORT-220", u"Ortofrutta", u"Pomodori ciliegino", u"Az. Agricola Verdi",
-                    u"Cassetta da 5 kg", u"", u"Verdi & figli", u"333 1234567", u"03/01/2027",
-                    u"DDT 3", u"Telefono", u"8", u"6,50", u"52,00", u"9,00", u"4", u"9,36",
-                    u"Cella 1", u"", u"", u"", u"Cassetta", u"Bio"});
-  g.ImpostaRiga(3, {u"4"});
   return w;
 });
 
 REGISTRA_SCENA("warehouse-export-hint", [] {
+  QFile::remove(NomeArchivioProdotti());
   auto* w = new TfrmExpMagazzino();
   Mostra(w);
   w->cmdEsportaMouseMove();
