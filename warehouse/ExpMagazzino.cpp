@@ -1,5 +1,8 @@
 #include "warehouse/ExpMagazzino.h"
 
+#include <array>
+#include <vector>
+
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Esportazione.h"
 #include "common/ui/Eventi.h"
@@ -64,6 +67,30 @@ const QList<ColonnaExcel> kTitoli = {
     {"Note", 400},
 };
 
+// The record fields of columns 1 to 23, by their place in the record. The
+// description comes before the expiry date and the stock before the cost;
+// the minimum stock and the attachments are not shown.
+constexpr std::array<int, 23> kCampiMostrati = {0,  1,  2,  3,  5,  4,  6,  7,  8,  11, 12, 17,
+                                                9,  10, 13, 14, 15, 16, 19, 20, 21, 22, 23};
+
+constexpr size_t kSpazioRiga = [] {
+  size_t n = 12;  // the record number
+  for (int campo : kCampiMostrati) n += size_t(CampiProdotto[campo].Larghezza);
+  return n;
+}();
+
+// The decimal digits of n at d; returns their count.
+int CifreDecimali(int n, char16_t* d) {
+  char16_t cifre[12];
+  int k = 0;
+  do {
+    cifre[k++] = char16_t(u'0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  for (int i = 0; i < k; ++i) d[i] = cifre[k - 1 - i];
+  return k;
+}
+
 }  // namespace
 
 TfrmExpMagazzino::TfrmExpMagazzino(QWidget* owner) : TForm(owner) {
@@ -102,19 +129,19 @@ void TfrmExpMagazzino::FormShow() {
     const int quanti = archivio.Conta();
     if (quanti == 0) return;
     griglia.SetRowCount(quanti);
-    TSchedaProdotto p;
+    // Each row is decoded straight into one buffer, its cells side by side.
+    std::vector<char16_t> testo(kSpazioRiga);
+    std::array<quint32, kCampiMostrati.size() + 1> fini;
     for (int n = 1; n <= quanti; ++n) {
-      TSchedaProdotto::Decodifica(archivio.LeggiVista(n), p);
-      const QString numero = QString::number(n);
-      // Decoding trims every field. The description comes before the expiry
-      // date and the stock before the cost; the minimum stock and the
-      // attachments are not shown.
-      griglia.ImpostaRiga(
-          n - 1, {numero, p.Codice, p.Tipologia, p.NomeProdotto, p.Produttore, p.Descrizione,
-                  p.DataScadenza, p.Fornitore, p.Recapito, p.DataAcquisto, p.Documento,
-                  p.ModalitaOrdine, p.Giacenza, p.Costo, p.Valore, p.Prezzo, p.PercIva,
-                  p.PrezzoConIva, p.Collocazione, p.Altezza, p.Larghezza, p.Lunghezza,
-                  p.Confezione, p.Note});
+      const char* record = archivio.LeggiVista(n).data();
+      quint32 fine = quint32(CifreDecimali(n, testo.data()));
+      fini[0] = fine;
+      for (size_t k = 0; k < kCampiMostrati.size(); ++k) {
+        const auto& campo = CampiProdotto[kCampiMostrati[k]];
+        fine += quint32(LeggiCampoIn(record + campo.Offset, campo.Larghezza, testo.data() + fine));
+        fini[k + 1] = fine;
+      }
+      griglia.ImpostaRiga(n - 1, QStringView(testo.data(), fine), fini.data(), int(fini.size()));
     }
     archivio.Chiudi();
   } catch (const std::exception&) {

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <array>
 #include <cstring>
+#include <chrono>
+#include <future>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -24,10 +27,13 @@ constexpr auto kDiretto = [] {
 // writes; the bytes that result are those of a write per piece.
 class Uscita {
  public:
-  explicit Uscita(const QString& percorso) : file_(percorso) {
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-      throw EEsportazione(file_.errorString().toStdString());
-  }
+  // Emptying a large earlier export takes the file system a while: the text
+  // is prepared meanwhile, and handed over once the file is open.
+  explicit Uscita(const QString& percorso)
+      : file_(percorso), apertura_(std::async(std::launch::async, [this] {
+          if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+            throw EEsportazione(file_.errorString().toStdString());
+        })) {}
 
   void Scrivi(const char* testo, size_t n) {
     char* d = Spazio(n);
@@ -62,6 +68,7 @@ class Uscita {
   }
 
   void Chiudi() {
+    Apri(true);
     Svuota();
     file_.close();
     if (file_.error() != QFileDevice::NoError) throw EEsportazione(file_.errorString().toStdString());
@@ -138,14 +145,45 @@ class Uscita {
     return buffer_.get() + usati_;
   }
 
+  // True once the file is open; with `attendi`, waits for it. Throws when
+  // it could not be opened.
+  bool Apri(bool attendi) {
+    if (aperto_) return true;
+    if (!attendi && apertura_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      return false;
+    apertura_.get();
+    aperto_ = true;
+    for (const Blocco& b : inAttesa_) ScriviFile(b.dati.get(), b.usati);
+    inAttesa_.clear();
+    return true;
+  }
+
+  void ScriviFile(const char* dati, size_t n) {
+    if (file_.write(dati, qint64(n)) != qint64(n))
+      throw EEsportazione(file_.errorString().toStdString());
+  }
+
+  // Hands the buffer to the file, or keeps it until the file is open.
   void Svuota() {
     if (usati_ == 0) return;
-    if (file_.write(buffer_.get(), qint64(usati_)) != qint64(usati_))
-      throw EEsportazione(file_.errorString().toStdString());
+    if (Apri(false)) {
+      ScriviFile(buffer_.get(), usati_);
+    } else {
+      inAttesa_.push_back({std::move(buffer_), usati_});
+      buffer_ = std::make_unique<char[]>(capacita_);
+    }
     usati_ = 0;
   }
 
+  struct Blocco {
+    std::unique_ptr<char[]> dati;
+    size_t usati;
+  };
+
   QFile file_;
+  std::future<void> apertura_;  // after file_: waited for before file_ goes
+  bool aperto_ = false;
+  std::vector<Blocco> inAttesa_;
   size_t capacita_ = kCapacita;
   std::unique_ptr<char[]> buffer_ = std::make_unique<char[]>(kCapacita);
   size_t usati_ = 0;
@@ -155,7 +193,7 @@ class Uscita {
 
 void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
                              const QList<ColonnaExcel>& colonne, int righe,
-                             const CellaEsportata& cella) {
+                             const RigaEsportata& riga) {
   Uscita u(percorso);
   u.Scrivi(
       "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\""
@@ -201,10 +239,11 @@ void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
   }
   u.Scrivi("</tr>");
 
-  const int n = int(colonne.size());
+  std::vector<QStringView> celle(size_t(colonne.size()));
   for (int r = 0; r < righe; ++r) {
+    riga(r, celle.data());
     u.Scrivi("<tr>");
-    for (int c = 0; c < n; ++c) u.Cella(TrimVista(cella(r, c)));
+    for (QStringView c : celle) u.Cella(TrimVista(c));
     u.Scrivi("</tr>");
   }
 

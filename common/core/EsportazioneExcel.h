@@ -26,9 +26,9 @@ class EEsportazione : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The text of data row `riga`, exported column `colonna` (0 = the first
-// exported column). The view must stay valid until the next call.
-using CellaEsportata = std::function<QStringView(int riga, int colonna)>;
+// Puts the texts of data row `riga` into celle[0] to celle[N - 1], N being
+// the number of exported columns. The views must stay valid until the next call.
+using RigaEsportata = std::function<void(int riga, QStringView* celle)>;
 
 // Writes the whole file at `percorso`, replacing any file of that name: the
 // header with the sheet name, the title row, `righe` data rows of
@@ -36,4 +36,4 @@ using CellaEsportata = std::function<QStringView(int riga, int colonna)>;
 // file then keeps what had reached it.
 void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
                              const QList<ColonnaExcel>& colonne, int righe,
-                             const CellaEsportata& cella);
+                             const RigaEsportata& riga);

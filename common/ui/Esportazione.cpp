@@ -19,8 +19,8 @@ void EsportazioneExcel(const QString& nomeFile, const QString& nomeFoglio,
     if (colonne.size() >= colonneGriglia)
       throw EEsportazione("more exported columns than grid columns");
     ScriviEsportazioneExcel(percorso, nomeFoglio, colonne, griglia.RowCount(),
-                            [&griglia](int riga, int colonna) {
-                              return griglia.CellaVista(colonna + 1, riga);
+                            [&griglia, &colonne](int riga, QStringView* celle) {
+                              griglia.VisteRiga(riga, 1, int(colonne.size()), celle);
                             });
     const QString apri = QStringLiteral("Le schede in archivio sono state esportate con successo.") +
                          kCrLfCrLf + QStringLiteral("Si vuole aprire il file di Excel?");

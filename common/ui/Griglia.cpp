@@ -43,6 +43,18 @@ QStringView TModelloGriglia::CellaVista(int col, int riga) const {
   return QStringView(righe_[size_t(riga)]).sliced(inizio, f[col] - inizio);
 }
 
+void TModelloGriglia::VisteRiga(int riga, int da, int quante, QStringView* celle) const {
+  Controlla(da, riga);
+  if (quante > 0) Controlla(da + quante - 1, riga);
+  const quint32* f = Fini(riga);
+  const QStringView testo = righe_[size_t(riga)];
+  quint32 inizio = da == 0 ? 0 : f[da - 1];
+  for (int c = 0; c < quante; ++c) {
+    celle[c] = testo.sliced(inizio, f[da + c] - inizio);
+    inizio = f[da + c];
+  }
+}
+
 void TModelloGriglia::ImpostaCella(int col, int riga, QStringView testo) {
   Controlla(col, riga);
   quint32* f = Fini(riga);
@@ -77,6 +89,18 @@ void TModelloGriglia::ImpostaRiga(int riga, const QStringView* celle, int quante
   }
   for (int c = quante; c < ColCount(); ++c) f[c] = fine;
   righe_[size_t(riga)] = std::move(testo);
+  if (sospensioni_ == 0) emit dataChanged(index(riga, 0), index(riga, ColCount() - 1));
+}
+
+void TModelloGriglia::ImpostaRiga(int riga, QStringView testo, const quint32* fini, int quante) {
+  Controlla(0, riga);
+  quante = std::min(quante, ColCount());
+  const quint32 fine = quante > 0 ? fini[quante - 1] : 0;
+  if (fine > testo.size()) throw std::out_of_range("grid row shorter than its cells");
+  quint32* f = Fini(riga);
+  std::copy(fini, fini + quante, f);
+  std::fill(f + quante, f + ColCount(), fine);
+  righe_[size_t(riga)] = testo.first(fine).toString();
   if (sospensioni_ == 0) emit dataChanged(index(riga, 0), index(riga, ColCount() - 1));
 }
 

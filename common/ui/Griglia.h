@@ -37,10 +37,15 @@ class TModelloGriglia : public QAbstractTableModel {
   // Cells by column and row, both from 0.
   QString Cella(int col, int riga) const { return CellaVista(col, riga).toString(); }
   QStringView CellaVista(int col, int riga) const;
+  // The cells of a row from column `da` on, `quante` of them.
+  void VisteRiga(int riga, int da, int quante, QStringView* celle) const;
   void ImpostaCella(int col, int riga, QStringView testo);
   // All the cells of a row at once, from column 0; missing cells are empty.
   void ImpostaRiga(int riga, std::initializer_list<QStringView> celle);
   void ImpostaRiga(int riga, const QStringView* celle, int quante);
+  // The same from the cells laid one after another in `testo`, cell c ending
+  // at fini[c] (the cheap way to fill many rows).
+  void ImpostaRiga(int riga, QStringView testo, const quint32* fini, int quante);
 
   // Suspends the views' updates while many cells change; pairs nest.
   void BeginUpdate();
