@@ -14,11 +14,12 @@
 namespace {
 
 // The characters below 0x100 that are written as their own byte: all but
-// the controls, the three that HTML reads as markup, and 0x80-0x9F, where
-// Windows-1252 has other characters.
+// the controls, the three that HTML reads as markup, 0x80-0x9F, where
+// Windows-1252 has other characters, and the blank, which HTML would merge
+// with the blanks next to it.
 constexpr auto kDiretto = [] {
   std::array<bool, 256> t{};
-  for (int c = 0x20; c < 0x100; ++c) t[c] = c < 0x80 || c >= 0xA0;
+  for (int c = 0x21; c < 0x100; ++c) t[c] = c < 0x80 || c >= 0xA0;
   t['&'] = t['<'] = t['>'] = false;
   return t;
 }();
@@ -91,7 +92,13 @@ class Uscita {
         continue;
       }
       if (c < 0x80) {
-        if (c == '&') {
+        if (c == ' ') {
+          // A blank after a blank is a reference, so a run keeps its length.
+          if (p - 2 >= s.utf16() && p[-2] == u' ')
+            d = Riferimento(d, c);
+          else
+            *d++ = ' ';
+        } else if (c == '&') {
           std::memcpy(d, "&amp;", 5);
           d += 5;
         } else if (c == '<') {

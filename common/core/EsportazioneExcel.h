@@ -7,7 +7,8 @@
 // Texts are escaped ("&", "<", ">") and a character that Windows-1252 lacks
 // becomes a numeric character reference, so the sheet shows exactly the text.
 // Control characters inside a cell become references too, which keeps the
-// file on one line.
+// file on one line, and so does a blank that follows a blank, which HTML
+// would otherwise merge into one.
 
 #include <QList>
 #include <QString>

@@ -93,12 +93,13 @@ TEST_F(Esportazione, AnEmptyGridGivesHeaderTitleRowAndEndOnOneLine) {
 
 TEST_F(Esportazione, DataRowsSkipColumnZeroTrimCellsAndEscapeWhatTheSheetWouldMisread) {
   griglia.SetRowCount(3);
-  griglia.ImpostaRiga(0, {u"1", u"  A-01\t", u"Più & meno <x> €’", u""});
+  griglia.ImpostaRiga(0, {u"1", u"  A-01\t", u"Più & meno <x> €’", u"Due  spazi   e tre"});
   griglia.ImpostaRiga(1, {u"2", u"Łódź", u"😀 \u0001 a\r\nb", u" 01/02/2027 "});
   // Row 2 stays empty: every cell is an empty cell element.
   Esporta();
   const QByteArray righe =
-      "<tr>" + Dato("A-01") + Dato("Pi\xF9 &amp; meno &lt;x&gt; \x80\x92") + Dato("") + "</tr>" +
+      "<tr>" + Dato("A-01") + Dato("Pi\xF9 &amp; meno &lt;x&gt; \x80\x92") +
+      Dato("Due &#32;spazi &#32;&#32;e tre") + "</tr>" +
       "<tr>" + Dato("&#321;\xF3" "d&#378;") + Dato("&#128512; &#1; a&#13;&#10;b") +
       Dato("01/02/2027") + "</tr>" + "<tr>" + Dato("") + Dato("") + Dato("") + "</tr>";
   const QByteArray file = Leggi(Percorso("Prova.xls"));
