@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QScrollBar>
 
 #include "common/core/SchedaProdotto.h"
 #include "tools/render/Render.h"
@@ -51,5 +52,13 @@ REGISTRA_SCENA("warehouse-export-hint", [] {
   auto* w = new TfrmExpMagazzino();
   Mostra(w);
   w->cmdEsportaMouseMove();
+  return w;
+});
+
+REGISTRA_SCENA("warehouse-export-right", [] {
+  ScriviProdotti();
+  auto* w = new TfrmExpMagazzino();
+  Mostra(w);
+  w->grdRecords->horizontalScrollBar()->setValue(w->grdRecords->horizontalScrollBar()->maximum());
   return w;
 });
