@@ -147,23 +147,23 @@ TEST(NumeroPosizione, LabelTexts) {
 }
 
 // Two workstations appending at once: here two processes, each this test
-// program running the child test below.
+// program started as the child below.
 namespace {
 const char* kVarFile = "QUORVEL_TEST_ARCHIVIO_FIGLIO";
 const char* kVarTag = "QUORVEL_TEST_TAG_FIGLIO";
 constexpr int kPerFiglio = 150;
 }  // namespace
 
-TEST(ArchivioFiglio, Aggiunge) {
+// The child process: appends its records, each with open, append, close as a save does.
+RegistraFiglio figlioAggiunge("archivio-aggiunge", [] {
   const QString percorso = qEnvironmentVariable(kVarFile);
-  if (percorso.isEmpty()) GTEST_SKIP() << "runs only as a child of Archivio.TwoProcessesAppendingLoseNothing";
   const QString tag = qEnvironmentVariable(kVarTag);
   for (int i = 0; i < kPerFiglio; ++i) {
-    // As a save does: open, append, close.
     TArchivio a = ApriArchivioScadenze(percorso);
     a.Aggiungi(Scadenza(tag + QString::number(i)).Codifica());
   }
-}
+  return 0;
+});
 
 TEST_F(Archivio, TwoProcessesAppendingLoseNothing) {
   const QString percorso = PercorsoAnno(QStringLiteral("2027"));
@@ -175,13 +175,12 @@ TEST_F(Archivio, TwoProcessesAppendingLoseNothing) {
     env.insert(QString::fromLatin1(kVarTag), k == 0 ? QStringLiteral("a") : QStringLiteral("b"));
     figli[k].setProcessEnvironment(env);
     figli[k].setProcessChannelMode(QProcess::MergedChannels);
-    figli[k].start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ArchivioFiglio.Aggiunge")});
+    figli[k].start(QCoreApplication::applicationFilePath(), {QStringLiteral("--figlio=archivio-aggiunge")});
   }
   for (auto& f : figli) {
     ASSERT_TRUE(f.waitForFinished(90000));
     const QString uscita = QString::fromLocal8Bit(f.readAll());
     EXPECT_EQ(f.exitCode(), 0) << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains(QStringLiteral("[       OK ] ArchivioFiglio.Aggiunge"))) << uscita.toStdString();
   }
 
   TArchivio a = ApriArchivioScadenze(percorso);

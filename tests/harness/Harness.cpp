@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <map>
 #include <memory>
+#include <string>
 #include <stdexcept>
 
 #include "app/Finestre.h"
@@ -139,6 +141,29 @@ void QuandoSiApre(const char* classe, std::function<void(QWidget*)> azione) {
     }
   });
   timer->start();
+}
+
+namespace {
+std::map<std::string, std::function<int()>>& Figli() {
+  static std::map<std::string, std::function<int()>> f;
+  return f;
+}
+}  // namespace
+
+RegistraFiglio::RegistraFiglio(const char* nome, std::function<int()> corpo) {
+  Figli()[nome] = std::move(corpo);
+}
+
+std::optional<int> EseguiFiglio(int argc, char** argv) {
+  const std::string prefisso = "--figlio=";
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.rfind(prefisso, 0) != 0) continue;
+    auto it = Figli().find(a.substr(prefisso.size()));
+    if (it == Figli().end()) return 2;
+    return it->second();
+  }
+  return std::nullopt;
 }
 
 void SalvaPng(QWidget* w, const QString& nome) {

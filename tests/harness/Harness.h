@@ -124,6 +124,15 @@ void QuandoSiApre(std::function<void(T*)> azione) {
                [azione](QWidget* w) { azione(static_cast<T*>(w)); });
 }
 
+// A test that needs a second process starts its own test program with the
+// argument --figlio=<name>; the function registered under that name then runs
+// instead of the tests, and its result is the process's exit code.
+struct RegistraFiglio {
+  RegistraFiglio(const char* nome, std::function<int()> corpo);
+};
+// Runs the registered child named in the arguments, if any.
+std::optional<int> EseguiFiglio(int argc, char** argv);
+
 // Saves a picture of the window when QUORVEL_PNG_DIR is set (for looking at it).
 void SalvaPng(QWidget* w, const QString& nome);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/Finestre.h"
+#include "tests/harness/Harness.h"
 
 int main(int argc, char** argv) {
   // gtest discovery and direct runs have no ctest environment.
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   RegistraSostituzioniFont();
+  if (auto esito = EseguiFiglio(argc, argv)) return *esito;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
