@@ -5,8 +5,8 @@
 
 #include <QFile>
 #include <array>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <vector>
