@@ -5,11 +5,8 @@
 
 #include <QFile>
 #include <array>
-#include <chrono>
 #include <cstring>
-#include <future>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -28,13 +25,10 @@ constexpr auto kDiretto = [] {
 // writes; the bytes that result are those of a write per piece.
 class Uscita {
  public:
-  // Emptying a large earlier export takes the file system a while: the text
-  // is prepared meanwhile, and handed over once the file is open.
-  explicit Uscita(const QString& percorso)
-      : file_(percorso), apertura_(std::async(std::launch::async, [this] {
-          if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-            throw EEsportazione(file_.errorString().toStdString());
-        })) {}
+  explicit Uscita(const QString& percorso) : file_(percorso) {
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+      throw EEsportazione(file_.errorString().toStdString());
+  }
 
   void Scrivi(const char* testo, size_t n) {
     char* d = Spazio(n);
@@ -69,7 +63,6 @@ class Uscita {
   }
 
   void Chiudi() {
-    Apri(true);
     Svuota();
     file_.close();
     if (file_.error() != QFileDevice::NoError) throw EEsportazione(file_.errorString().toStdString());
@@ -152,45 +145,18 @@ class Uscita {
     return buffer_.get() + usati_;
   }
 
-  // True once the file is open; with `attendi`, waits for it. Throws when
-  // it could not be opened.
-  bool Apri(bool attendi) {
-    if (aperto_) return true;
-    if (!attendi && apertura_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-      return false;
-    apertura_.get();
-    aperto_ = true;
-    for (const Blocco& b : inAttesa_) ScriviFile(b.dati.get(), b.usati);
-    inAttesa_.clear();
-    return true;
-  }
-
   void ScriviFile(const char* dati, size_t n) {
     if (file_.write(dati, qint64(n)) != qint64(n))
       throw EEsportazione(file_.errorString().toStdString());
   }
 
-  // Hands the buffer to the file, or keeps it until the file is open.
   void Svuota() {
     if (usati_ == 0) return;
-    if (Apri(false)) {
-      ScriviFile(buffer_.get(), usati_);
-    } else {
-      inAttesa_.push_back({std::move(buffer_), usati_});
-      buffer_ = std::make_unique<char[]>(capacita_);
-    }
+    ScriviFile(buffer_.get(), usati_);
     usati_ = 0;
   }
 
-  struct Blocco {
-    std::unique_ptr<char[]> dati;
-    size_t usati;
-  };
-
   QFile file_;
-  std::future<void> apertura_;  // after file_: waited for before file_ goes
-  bool aperto_ = false;
-  std::vector<Blocco> inAttesa_;
   size_t capacita_ = kCapacita;
   std::unique_ptr<char[]> buffer_ = std::make_unique<char[]>(kCapacita);
   size_t usati_ = 0;
