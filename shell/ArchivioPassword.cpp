@@ -2,11 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 #include <vector>
 
 #include "common/core/Ambiente.h"
+#include "common/core/ScritturaCondivisa.h"
 #include "common/core/Testo.h"
 
 EErroreArchivioPassword::EErroreArchivioPassword(const QString& messaggio)
@@ -183,22 +182,13 @@ QString Leggi() {
 void Scrivi(const QString& valore) {
   const QString percorso = Percorso();
   // The data files' convention: "<file>.lock", held for the write only.
-  QLockFile blocco(percorso + QStringLiteral(".lock"));
-  blocco.setStaleLockTime(10000);
-  if (!blocco.tryLock(15000))
-    throw EErroreArchivioPassword(QStringLiteral("Archivio delle password bloccato: %1").arg(percorso));
+  TBloccoScrittura blocco(percorso);
   // Read again under the lock: what another workstation wrote meanwhile stays.
   const QByteArray contenuto = LeggiFile(percorso);
   const QByteArray nuovo = Ini::ScriviValore(contenuto, kSezione, kChiave, valore.toLatin1());
-  QSaveFile file(percorso);
-  // The buffer is flushed and checked before the commit: a commit does not
-  // always notice a last write that failed.
-  if (!file.open(QIODevice::WriteOnly) || file.write(nuovo) != nuovo.size() || !file.flush() ||
-      file.error() != QFileDevice::NoError || !file.commit()) {
-    const QString errore = file.errorString();
-    file.cancelWriting();
+  QString errore;
+  if (!ScriviFileAtomico(percorso, nuovo, &errore))
     throw EErroreArchivioPassword(QStringLiteral("Impossibile scrivere %1: %2").arg(percorso, errore));
-  }
 }
 
 QString Normalizza(const QString& password) { return Trim(UpperCase(password)); }
