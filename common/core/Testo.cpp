@@ -16,11 +16,9 @@ QStringView TrimVista(QStringView s) {
 }
 
 QString Trim(const QString& s) {
-  qsizetype a = 0, b = s.size();
-  while (a < b && Blank(s[a])) ++a;
-  while (b > a && Blank(s[b - 1])) --b;
-  if (a == 0 && b == s.size()) return s;
-  return s.mid(a, b - a);
+  const QStringView t = TrimVista(s);
+  if (t.size() == s.size()) return s;
+  return t.toString();
 }
 
 QString UpperCase(const QString& s) {

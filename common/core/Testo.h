@@ -4,6 +4,7 @@
 // only the letters A-Z / a-z change case.
 
 #include <QString>
+#include <QStringView>
 
 // One character with A-Z / a-z folded; every other character as it is.
 inline char16_t MaiuscolaAZ(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
@@ -11,7 +12,7 @@ inline char16_t MinuscolaAZ(char16_t c) { return (c >= u'A' && c <= u'Z') ? char
 
 // Removes the characters up to U+0020 at both ends.
 QString Trim(const QString& s);
-// The same as a view into `s`, without a copy.
+// The same on a view, without a copy (for texts written out cell by cell).
 QStringView TrimVista(QStringView s);
 // Only A-Z / a-z change; accented letters stay as they are.
 QString UpperCase(const QString& s);

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QtMath>
 #include <algorithm>
@@ -18,6 +17,7 @@
 
 #include "common/core/Ambiente.h"
 #include "common/core/Date.h"
+#include "common/core/ScritturaCondivisa.h"
 #include "common/ui/Messaggi.h"
 #include "common/ui/Stampante.h"
 
@@ -540,8 +540,7 @@ bool TReport::EsportaPdf(const QString& percorso, const TImpostazioniPdf& impost
     if (!impostazioni.autore.isEmpty()) voci += "\n/Author " + TestoPdf(impostazioni.autore);
     if (!voci.isEmpty()) AggiungiInfoPdf(dati, voci);
     // Written aside and then put in place, so a failure leaves the old file whole.
-    QSaveFile file(percorso);
-    ok = file.open(QIODevice::WriteOnly) && file.write(dati) == dati.size() && file.commit();
+    ok = ScriviFileAtomico(percorso, dati);
   }
   if (!ok) MessageDlg(MessaggioErrorePdf(), TipoMessaggio::Avviso, Pulsanti::Ok);
   return ok;
