@@ -420,6 +420,8 @@ TEST_F(Elenco, InventoryStartWindow) {
   QTest::keyClicks(frmMenuRiepilogo->txtTipologia, QStringLiteral("vino"));
   QTest::keyClick(frmMenuRiepilogo->txtTipologia, Qt::Key_Return);  // does nothing
   EXPECT_EQ(frmMenuRiepilogo->focusWidget(), frmMenuRiepilogo->txtTipologia);
+  QTest::keyClick(frmMenuRiepilogo->txtTipologia, Qt::Key_Tab);
+  EXPECT_EQ(frmMenuRiepilogo->focusWidget(), frmMenuRiepilogo->btnVisualizza);
 
   // A mouse press shows the wait label under the modal list, which reads the
   // type itself and hides the label when it closes.

@@ -54,7 +54,7 @@ REGISTRA_SCENA("lists-trova-criteri", [] {
 REGISTRA_SCENA("lists-trova-risultati", [] {
   TfrmTrovaMagazzino* w = NuovaRicerca();
   w->btnCercaClick();
-  w->txtTrova->setText(QStringLiteral("olio"));
+  w->txtTrova->setText(QStringLiteral("rossi"));
   w->btnTrovaClick();
   return w;
 });
