@@ -102,11 +102,10 @@ class TFinestraElenco : public TForm {
   virtual TipoMessaggio TipoListaVuota() const { return TipoMessaggio::Semplice; }
   virtual Pulsanti PulsantiListaVuota() const { return Pulsanti::Ok; }
 
+ private:
   QListWidget* lista_ = nullptr;
   QLineEdit* trova_ = nullptr;
   QPushButton* pulsanteTrova_ = nullptr;
-
- private:
   QString& ultimaChiave_;
 };
 
