@@ -45,6 +45,10 @@ class Scheda : public FinestreTest {
     FinestreTest::SetUp();
     frmAvvio->Show();
     frmAvvio->imgMagazzinoClick();
+    // The offscreen screen is smaller than the card: give the card the room it has
+    // on the user's screen, so that the pointer reaches every control.
+    frmMagazzino->setWindowState(Qt::WindowNoState);
+    frmMagazzino->resize(1016, 713);
     Attiva();
   }
 
