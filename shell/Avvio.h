@@ -11,7 +11,15 @@ class TfrmAvvio : public TForm, public Ui::TfrmAvvio {
   void imgMagazzinoClick();
   void imgInventarioClick();
   void imgScadenzarioClick();
+  void imgInfoClick();
+  void imgGuidaClick();
+  void imgSplashClick();
+  void imgSitoClick();
   void imgEsciClick();
+
+  // The start menu's help page.
+  static QString TitoloGuida();
+  static QStringList ParagrafiGuida();
 
  protected:
   void FormClose() override;

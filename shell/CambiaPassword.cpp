@@ -1,5 +1,11 @@
 #include "shell/CambiaPassword.h"
 
+#include <exception>
+
+#include "common/core/Testo.h"
+#include "common/ui/Messaggi.h"
+#include "shell/ArchivioPassword.h"
+#include "shell/Crypt.h"
 #include "shell/Password.h"
 
 TfrmCambiaPassword* frmCambiaPassword = nullptr;
@@ -8,7 +14,105 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : TForm(owner) {
   setupUi(this);
   Prepara(windowTitle(), 434, 371, Posizione::CentroSchermo);
   MantieniCentrati({panContainer});
+  for (QLabel* l : {lblRigo01, lblRigo02, lblRigo05, lblRigo06, lblRigo07}) l->adjustSize();
+  connect(txtPasswordOld, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordOldChange);
+  connect(txtPasswordNew, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordNewChange);
+  connect(txtConferma, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtConfermaChange);
+  Eventi::OnKeyUp(txtPasswordOld, this, &TfrmCambiaPassword::txtPasswordOldKeyUp);
+  Eventi::OnKeyUp(txtPasswordNew, this, &TfrmCambiaPassword::txtPasswordNewKeyUp);
+  Eventi::OnKeyUp(txtConferma, this, &TfrmCambiaPassword::txtConfermaKeyUp);
+  Eventi::OnKeyDown(txtPasswordOld, this, &TfrmCambiaPassword::txtPasswordOldKeyDown);
+  Eventi::OnKeyDown(txtPasswordNew, this, &TfrmCambiaPassword::txtPasswordNewKeyDown);
+  Eventi::OnKeyDown(txtConferma, this, &TfrmCambiaPassword::txtConfermaKeyDown);
+  Eventi::OnEnter(txtPasswordOld, this, &TfrmCambiaPassword::txtPasswordOldEnter);
+  Eventi::OnEnter(txtPasswordNew, this, &TfrmCambiaPassword::txtPasswordNewEnter);
+  Eventi::OnEnter(txtConferma, this, &TfrmCambiaPassword::txtConfermaEnter);
+  Eventi::OnExit(txtPasswordOld, this, &TfrmCambiaPassword::txtPasswordOldExit);
+  Eventi::OnExit(txtPasswordNew, this, &TfrmCambiaPassword::txtPasswordNewExit);
+  Eventi::OnExit(txtConferma, this, &TfrmCambiaPassword::txtConfermaExit);
+  connect(cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
   connect(cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
+}
+
+void TfrmCambiaPassword::FormShow() {
+  txtPasswordOld->clear();
+  txtPasswordNew->clear();
+  txtConferma->clear();
+  lblMemory->clear();
+  txtPasswordOld->setFocus();
+}
+
+void TfrmCambiaPassword::AggiornaOK() {
+  cmdOK->setEnabled(!Trim(txtPasswordOld->text()).isEmpty() &&
+                    !Trim(txtPasswordNew->text()).isEmpty() &&
+                    !Trim(txtConferma->text()).isEmpty());
+}
+
+void TfrmCambiaPassword::txtPasswordOldChange() { AggiornaOK(); }
+void TfrmCambiaPassword::txtPasswordNewChange() { AggiornaOK(); }
+void TfrmCambiaPassword::txtConfermaChange() { AggiornaOK(); }
+void TfrmCambiaPassword::txtPasswordOldKeyUp(TTasto&) { AggiornaOK(); }
+void TfrmCambiaPassword::txtPasswordNewKeyUp(TTasto&) { AggiornaOK(); }
+void TfrmCambiaPassword::txtConfermaKeyUp(TTasto&) { AggiornaOK(); }
+
+// Return goes round the three edits and never submits.
+void TfrmCambiaPassword::txtPasswordOldKeyDown(TTasto& tasto) {
+  if (tasto.Key == vk::Return) txtPasswordNew->setFocus();
+}
+void TfrmCambiaPassword::txtPasswordNewKeyDown(TTasto& tasto) {
+  if (tasto.Key == vk::Return) txtConferma->setFocus();
+}
+void TfrmCambiaPassword::txtConfermaKeyDown(TTasto& tasto) {
+  if (tasto.Key == vk::Return) txtPasswordOld->setFocus();
+}
+
+void TfrmCambiaPassword::txtPasswordOldEnter() { effPasswordOld->show(); }
+void TfrmCambiaPassword::txtPasswordNewEnter() { effPasswordNew->show(); }
+void TfrmCambiaPassword::txtConfermaEnter() { effConferma->show(); }
+void TfrmCambiaPassword::txtPasswordOldExit() { effPasswordOld->hide(); }
+void TfrmCambiaPassword::txtPasswordNewExit() { effPasswordNew->hide(); }
+void TfrmCambiaPassword::txtConfermaExit() { effConferma->hide(); }
+
+void TfrmCambiaPassword::cmdOKClick() {
+  try {
+    lblMemory->setText(ArchivioPassword::Leggi());
+    lblMemory->setText(TCrypt::Desencripta(lblMemory->text()));
+    if (!ArchivioPassword::Corrisponde(lblMemory->text(), txtPasswordOld->text())) {
+      ShowMessage(QStringLiteral("Attenzione: vecchia password errata."));
+      txtPasswordOld->clear();
+      txtPasswordOld->setFocus();
+      return;
+    }
+    if (Trim(txtPasswordNew->text()) != Trim(txtConferma->text())) {
+      ShowMessage(QStringLiteral(
+          "Attenzione: la nuova password non è stata confermata correttamente. "
+          "E' necessario reinserire entrambi i valori."));
+      txtPasswordNew->clear();
+      txtConferma->clear();
+      txtPasswordNew->setFocus();
+      return;
+    }
+    // The store keeps one byte per character.
+    if (!ArchivioPassword::Memorizzabile(txtPasswordNew->text())) {
+      ShowMessage(QStringLiteral(
+          "Attenzione: la nuova password contiene caratteri non ammessi. Usare soltanto "
+          "lettere (anche accentate), cifre e simboli comuni. "
+          "E' necessario reinserire entrambi i valori."));
+      txtPasswordNew->clear();
+      txtConferma->clear();
+      txtPasswordNew->setFocus();
+      return;
+    }
+    lblMemory->setText(ArchivioPassword::Normalizza(txtPasswordNew->text()));
+    lblMemory->setText(TCrypt::Encripta(lblMemory->text()));
+    ArchivioPassword::Scrivi(Trim(lblMemory->text()));
+    ShowMessage(QStringLiteral("Modifica della password completata con successo."));
+    Close();
+  } catch (const std::exception&) {
+    ShowMessage(QStringLiteral(
+        "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
+        "Si consiglia di reinstallare il software."));
+  }
 }
 
 void TfrmCambiaPassword::cmdEsciClick() { Close(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/Eventi.h"
 #include "common/ui/Form.h"
 #include "ui_CambiaPassword.h"
 
@@ -8,10 +9,30 @@ class TfrmCambiaPassword : public TForm, public Ui::TfrmCambiaPassword {
  public:
   explicit TfrmCambiaPassword(QWidget* owner = nullptr);
 
+  void txtPasswordOldChange();
+  void txtPasswordNewChange();
+  void txtConfermaChange();
+  void txtPasswordOldKeyUp(TTasto& tasto);
+  void txtPasswordNewKeyUp(TTasto& tasto);
+  void txtConfermaKeyUp(TTasto& tasto);
+  void txtPasswordOldKeyDown(TTasto& tasto);
+  void txtPasswordNewKeyDown(TTasto& tasto);
+  void txtConfermaKeyDown(TTasto& tasto);
+  void txtPasswordOldEnter();
+  void txtPasswordNewEnter();
+  void txtConfermaEnter();
+  void txtPasswordOldExit();
+  void txtPasswordNewExit();
+  void txtConfermaExit();
+  void cmdOKClick();
   void cmdEsciClick();
 
  protected:
+  void FormShow() override;
   void FormClose() override;
+
+ private:
+  void AggiornaOK();
 };
 
 extern TfrmCambiaPassword* frmCambiaPassword;

@@ -8,7 +8,13 @@ class TfrmGuida : public TForm, public Ui::TfrmGuida {
  public:
   explicit TfrmGuida(QWidget* owner = nullptr);
 
+  void lnkWebClick();
+  void lnkWebMouseDown();
+  void lnkWebMouseUp();
   void btnChiudiClick();
+
+ protected:
+  void FormShow() override;
 };
 
 // What every help command does: a new help viewer owned by the calling

@@ -1,9 +1,35 @@
 #include "shell/Info.h"
 
+#include "shell/Collegamenti.h"
+#include "shell/OpenURL.h"
+
 TfrmInfo* frmInfo = nullptr;
 
 TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner) {
   setupUi(this);
   Prepara(windowTitle(), 473, 579, Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
+  lnkWeb->setText(Collegamenti::kEmail);
+  lnkWeb->adjustSize();
+  Collegamenti::Collega(lnkWeb, imgEmail, this, &TfrmInfo::lnkWebClick, &TfrmInfo::lnkWebMouseDown,
+                        &TfrmInfo::lnkWebMouseUp);
+  connect(btnChiudi, &QPushButton::clicked, this, &TfrmInfo::btnChiudiClick);
 }
+
+QString TfrmInfo::CollegamentoEmail() {
+  return QStringLiteral("\"mailto:") + Collegamenti::kEmail + QStringLiteral("?subject=") +
+         QStringLiteral("Software Quorvel") + QStringLiteral("&body=") +
+         QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:") +
+         QStringLiteral("\"");
+}
+
+void TfrmInfo::lnkWebClick() {
+  lnkWeb->ImpostaColore(TLinkTesto::ColoreNormale());
+  TMisc::Open(CollegamentoEmail());
+}
+
+void TfrmInfo::lnkWebMouseDown() { lnkWeb->ImpostaColore(TLinkTesto::ColorePremuto()); }
+
+void TfrmInfo::lnkWebMouseUp() { lnkWeb->ImpostaColore(TLinkTesto::ColoreNormale()); }
+
+void TfrmInfo::btnChiudiClick() { Close(); }

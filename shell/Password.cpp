@@ -1,7 +1,14 @@
 #include "shell/Password.h"
 
+#include <exception>
+
 #include "common/ui/Applicazione.h"
+#include "common/core/Testo.h"
+#include "common/ui/Messaggi.h"
+#include "shell/ArchivioPassword.h"
+#include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
+#include "shell/Crypt.h"
 
 TfrmPassword* frmPassword = nullptr;
 
@@ -9,6 +16,13 @@ TfrmPassword::TfrmPassword(QWidget* owner) : TForm(owner) {
   setupUi(this);
   Prepara(windowTitle(), 434, 419, Posizione::CentroSchermo);
   MantieniCentrati({panContainer});
+  for (QLabel* l : {lblRigo01, lblRigo02, lblRigo03, lblRigo04, lblRigo05}) l->adjustSize();
+  connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
+  Eventi::OnKeyUp(txtPassword, this, &TfrmPassword::txtPasswordKeyUp);
+  Eventi::OnKeyDown(txtPassword, this, &TfrmPassword::txtPasswordKeyDown);
+  Eventi::OnEnter(txtPassword, this, &TfrmPassword::txtPasswordEnter);
+  Eventi::OnExit(txtPassword, this, &TfrmPassword::txtPasswordExit);
+  connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
   connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
   connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
 }
@@ -17,6 +31,43 @@ void TfrmPassword::FormShow() { txtPassword->setFocus(); }
 
 // The gate is the main window: closing it ends the program.
 void TfrmPassword::FormClose() { Application::Terminate(); }
+
+void TfrmPassword::AggiornaOK() {
+  cmdOK->setEnabled(!Trim(txtPassword->text()).isEmpty());
+}
+
+void TfrmPassword::txtPasswordChange() { AggiornaOK(); }
+
+void TfrmPassword::txtPasswordKeyUp(TTasto&) { AggiornaOK(); }
+
+void TfrmPassword::txtPasswordKeyDown(TTasto& tasto) {
+  if (tasto.Key == vk::Return && !Trim(txtPassword->text()).isEmpty())
+    cmdOKClick();
+}
+
+void TfrmPassword::txtPasswordEnter() { effPassword->show(); }
+
+void TfrmPassword::txtPasswordExit() { effPassword->hide(); }
+
+void TfrmPassword::cmdOKClick() {
+  try {
+    lblMemory->setText(ArchivioPassword::Leggi());
+    lblMemory->setText(TCrypt::Desencripta(lblMemory->text()));
+    if (ArchivioPassword::Corrisponde(lblMemory->text(), txtPassword->text())) {
+      frmAvvio->Show();
+      frmPassword->Hide();
+    } else {
+      MessageDlg(QStringLiteral("Attenzione: password errata."), TipoMessaggio::Avviso,
+                 Pulsanti::OkAnnulla);
+      txtPassword->clear();
+      txtPassword->setFocus();
+    }
+  } catch (const std::exception&) {
+    ShowMessage(QStringLiteral(
+        "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
+        "Si consiglia di reinstallare il software."));
+  }
+}
 
 void TfrmPassword::cmdEsciClick() {
   Close();

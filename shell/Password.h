@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/Eventi.h"
 #include "common/ui/Form.h"
 #include "ui_Password.h"
 
@@ -8,12 +9,21 @@ class TfrmPassword : public TForm, public Ui::TfrmPassword {
  public:
   explicit TfrmPassword(QWidget* owner = nullptr);
 
+  void txtPasswordChange();
+  void txtPasswordKeyUp(TTasto& tasto);
+  void txtPasswordKeyDown(TTasto& tasto);
+  void txtPasswordEnter();
+  void txtPasswordExit();
+  void cmdOKClick();
   void cmdEsciClick();
   void btnCambiaPasswordClick();
 
  protected:
   void FormShow() override;
   void FormClose() override;
+
+ private:
+  void AggiornaOK();
 };
 
 extern TfrmPassword* frmPassword;

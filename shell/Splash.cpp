@@ -1,5 +1,8 @@
 #include "shell/Splash.h"
 
+#include "shell/Collegamenti.h"
+#include "shell/OpenURL.h"
+
 TfrmSplash* frmSplash = nullptr;
 
 TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner) {
@@ -7,4 +10,20 @@ TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner) {
   Prepara(windowTitle(), 661, 467, Posizione::CentroProprietario);
   ImpostaSfondo(QColor("#FFFFFF"), QColor("#352525"));
   MantieniCentrati({panContainer});
+  lnkWeb->setText(Collegamenti::kSitoTesto);
+  lnkWeb->adjustSize();
+  Collegamenti::Collega(lnkWeb, imgWeb, this, &TfrmSplash::lnkWebClick,
+                        &TfrmSplash::lnkWebMouseDown, &TfrmSplash::lnkWebMouseUp);
+  connect(btnChiudi, &QPushButton::clicked, this, &TfrmSplash::btnChiudiClick);
 }
+
+void TfrmSplash::lnkWebClick() {
+  lnkWeb->ImpostaColore(TLinkTesto::ColoreNormale());
+  TMisc::Open(Collegamenti::kSitoWeb);
+}
+
+void TfrmSplash::lnkWebMouseDown() { lnkWeb->ImpostaColore(TLinkTesto::ColorePremuto()); }
+
+void TfrmSplash::lnkWebMouseUp() { lnkWeb->ImpostaColore(TLinkTesto::ColoreNormale()); }
+
+void TfrmSplash::btnChiudiClick() { Close(); }

@@ -1,10 +1,189 @@
 #include "warehouse/ExpMagazzino.h"
 
+#include <array>
+#include <vector>
+
+#include "common/core/SchedaProdotto.h"
+#include "common/ui/Esportazione.h"
+#include "common/ui/Eventi.h"
+#include "common/ui/Griglia.h"
+#include "shell/Guida.h"
+
 TfrmExpMagazzino* frmExpMagazzino = nullptr;
+
+namespace {
+
+const QList<ColonnaGriglia> kColonne = {
+    {"colNum", "N.", 60, true},
+    {"colCodice", "Codice articolo", 150, true},
+    {"colTipologia", "Tipologia", 180, true},
+    {"colMarca", "Nome prodotto", 200, true},
+    {"colModello", "Produttore", 200, true},
+    {"colDescrizione", "Descrizione", 350, true},
+    {"colAccessori", "Data scadenza", 120, false},
+    {"colFornitore", "Fornitore", 200, true},
+    {"colRecapiti", "Recapito preferenziale", 250, true},
+    {"colData", "Data acquisto", 120, true},
+    {"colDocumento", "Estremi documento di acquisto", 350, true},
+    {"colOrdine", "Modalità ordine merce", 250, true},
+    {"colGiacenza", "Giacenza", 100, true},
+    {"colCosto", "Costo", 100, true},
+    {"colValore", "Valore", 100, true},
+    {"colPrezzo", "Prezzo senza IVA", 100, true},
+    {"colPercIva", "Perc. IVA", 100, true},
+    {"colPrezzo_con_Iva", "Prezzo con IVA", 100, true},
+    {"colCollocazione", "Collocazione in magazzino", 300, true},
+    {"colConsumo", "Altezza", 200, false},
+    {"colAderenza", "Larghezza", 200, false},
+    {"colRumore", "Lunghezza", 200, false},
+    {"colOnde", "Confezione", 200, false},
+    {"colNote", "Note", 350, true},
+};
+
+// The title cells of the file, for grid columns 1 to 23.
+const QList<ColonnaExcel> kTitoli = {
+    {"Codice articolo", 250},
+    {"Tipologia", 250},
+    {"Nome prodotto", 250},
+    {"Produttore", 250},
+    {"Descrizione", 400},
+    {"Data scadenza", 200},
+    {"Fornitore", 250},
+    {"Recapito preferenziale", 250},
+    {"Data acquisto", 200},
+    {"Estremi documento acquisto", 350},
+    {"Modalità ordine merce", 350},
+    {"Giacenza", 200},
+    {"Costo", 220},
+    {"Valore", 220},
+    {"Prezzo senza IVA", 220},
+    {"Perc. IVA", 150},
+    {"Prezzo con IVA", 220},
+    {"Collocazione in magazzino", 350},
+    {"Altezza", 220},
+    {"Larghezza", 220},
+    {"Lunghezza", 220},
+    {"Confezione", 250},
+    {"Note", 400},
+};
+
+// The record fields of columns 1 to 23, by their place in the record. The
+// description comes before the expiry date and the stock before the cost;
+// the minimum stock and the attachments are not shown.
+constexpr std::array<int, 23> kCampiMostrati = {0,  1,  2,  3,  5,  4,  6,  7,  8,  11, 12, 17,
+                                                9,  10, 13, 14, 15, 16, 19, 20, 21, 22, 23};
+
+constexpr size_t kSpazioRiga = [] {
+  size_t n = 12;  // the record number
+  for (int campo : kCampiMostrati) n += size_t(CampiProdotto[campo].Larghezza);
+  return n;
+}();
+
+// The decimal digits of n at d; returns their count.
+int CifreDecimali(int n, char16_t* d) {
+  char16_t cifre[12];
+  int k = 0;
+  do {
+    cifre[k++] = char16_t(u'0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  for (int i = 0; i < k; ++i) d[i] = cifre[k - 1 - i];
+  return k;
+}
+
+}  // namespace
 
 TfrmExpMagazzino::TfrmExpMagazzino(QWidget* owner) : TForm(owner) {
   setupUi(this);
   Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#EEEDED"), QColor("#EEEDED"));
   MantieniCentrati({panContainer});
+  grdRecords->ImpostaColonne(kColonne);
+  panInfo->adjustSize();
+
+  connect(cmdEsporta, &TImmagine::clicked, this, &TfrmExpMagazzino::cmdEsportaClick);
+  connect(cmdGuida, &TImmagine::clicked, this, &TfrmExpMagazzino::cmdGuidaClick);
+  connect(cmdEsci, &TImmagine::clicked, this, &TfrmExpMagazzino::cmdEsciClick);
+  Eventi::OnMouseMove(cmdEsporta, this, &TfrmExpMagazzino::cmdEsportaMouseMove);
+  Eventi::OnMouseMove(cmdGuida, this, &TfrmExpMagazzino::cmdGuidaMouseMove);
+  Eventi::OnMouseMove(cmdEsci, this, &TfrmExpMagazzino::cmdEsciMouseMove);
+  for (QWidget* w : {static_cast<QWidget*>(this), panContainer, static_cast<QWidget*>(grdRecords),
+                     grdRecords->viewport(), static_cast<QWidget*>(shpInfo),
+                     static_cast<QWidget*>(shpSfondo)})
+    Eventi::OnMouseMove(w, this, &TfrmExpMagazzino::FormMouseMove);
+  // A move belongs to the control under the pointer alone: it must not reach
+  // the panel behind it (the banner, the hand and the hint line leave the
+  // hint as it is).
+  for (QWidget* w : panContainer->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    w->setMouseTracking(true);
+    w->setAttribute(Qt::WA_NoMousePropagation);
+  }
 }
+
+void TfrmExpMagazzino::FormShow() {
+  TModelloGriglia& griglia = *grdRecords->Modello();
+  SospensioneGriglia sospesa(griglia);
+  griglia.SetRowCount(0);
+  try {
+    TArchivio archivio = ApriArchivioProdotti();
+    const int quanti = archivio.Conta();
+    if (quanti == 0) return;
+    griglia.SetRowCount(quanti);
+    // Each row is decoded straight into one buffer, its cells side by side.
+    std::vector<char16_t> testo(kSpazioRiga);
+    std::array<quint32, kCampiMostrati.size() + 1> fini;
+    for (int n = 1; n <= quanti; ++n) {
+      const char* record = archivio.LeggiVista(n).data();
+      quint32 fine = quint32(CifreDecimali(n, testo.data()));
+      fini[0] = fine;
+      for (size_t k = 0; k < kCampiMostrati.size(); ++k) {
+        const auto& campo = CampiProdotto[kCampiMostrati[k]];
+        fine += quint32(LeggiCampoIn(record + campo.Offset, campo.Larghezza, testo.data() + fine));
+        fini[k + 1] = fine;
+      }
+      griglia.ImpostaRiga(n - 1, QStringView(testo.data(), fine), fini.data(), int(fini.size()));
+    }
+    archivio.Chiudi();
+  } catch (const std::exception&) {
+    // The rows filled so far stay, the others stay empty, and no message.
+  }
+}
+
+void TfrmExpMagazzino::cmdEsportaClick() {
+  EsportazioneExcel(QStringLiteral("Magazzino.xls"), QStringLiteral("Magazzino Prodotti"), kTitoli,
+                    *grdRecords->Modello());
+}
+
+void TfrmExpMagazzino::cmdGuidaClick() {
+  MostraGuida(
+      this, QStringLiteral("Esportazione archivio prodotti in Microsoft Excel."),
+      {QStringLiteral("Il comando Esporta archivio scrive tutte le schede prodotto in un foglio di "
+                      "lavoro che può essere aperto da qualsiasi programma in grado di leggere i "
+                      "file in formato .XLS, come Microsoft Office, LibreOffice o OpenOffice."),
+       QStringLiteral("Nella finestra con la griglia dei dati è sufficiente un clic sull'icona del "
+                      "foglio di calcolo per creare subito un file .XLS con tutte le schede; "
+                      "rispondendo sì alla domanda che segue, il file viene aperto immediatamente."),
+       QStringLiteral("A questo punto basta salvare il file sul disco con il nome che si "
+                      "preferisce.")});
+}
+
+void TfrmExpMagazzino::cmdEsciClick() { Close(); }
+
+void TfrmExpMagazzino::Suggerimento(const QString& testo) {
+  panInfo->setText(testo);
+  panInfo->adjustSize();
+}
+
+void TfrmExpMagazzino::cmdEsportaMouseMove() {
+  Suggerimento(QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
+}
+
+void TfrmExpMagazzino::cmdGuidaMouseMove() {
+  Suggerimento(QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
+}
+
+void TfrmExpMagazzino::cmdEsciMouseMove() {
+  Suggerimento(QStringLiteral("Esci da questo ambiente di lavoro."));
+}
+
+void TfrmExpMagazzino::FormMouseMove() { Suggerimento(QString()); }

@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
+#include "common/core/ScritturaCondivisa.h"
 #include "common/core/Testo.h"
 
 #if defined(Q_OS_WIN)
@@ -13,10 +13,6 @@
 #endif
 
 namespace {
-// A write lasts milliseconds: a lock this old was left by a workstation that
-// stopped in the middle.
-constexpr int kLockScaduto = 10000;
-constexpr int kAttesaLock = 15000;
 // Read-ahead for scans.
 constexpr qint64 kLetturaMinima = 256 * 1024;
 
@@ -118,25 +114,12 @@ void TArchivio::Scrivi(qint64 posizione, const QByteArray& record) {
   SuDisco(f);
 }
 
-namespace {
-class Blocco {
- public:
-  explicit Blocco(const QString& dati) : lock_(dati + QStringLiteral(".lock")) {
-    lock_.setStaleLockTime(kLockScaduto);
-    if (!lock_.tryLock(kAttesaLock))
-      throw EArchivio(QStringLiteral("Archivio occupato da un'altra postazione: %1").arg(dati));
-  }
-
- private:
-  QLockFile lock_;
-};
-}  // namespace
 
 void TArchivio::Riscrivi(int n, const QByteArray& record) {
   File();
   if (record.size() != dimensione_)
     throw EArchivio(QStringLiteral("Record di %1 byte invece di %2").arg(record.size()).arg(dimensione_));
-  Blocco blocco(percorso_);
+  TBloccoScrittura blocco(percorso_);
   // Only a record that is there is rewritten: no gap is ever left in a file.
   if (n < 1 || n > Conta())
     throw EArchivio(QStringLiteral("Record %1 inesistente in %2").arg(n).arg(percorso_));
@@ -147,7 +130,7 @@ int TArchivio::Aggiungi(const QByteArray& record) {
   File();
   if (record.size() != dimensione_)
     throw EArchivio(QStringLiteral("Record di %1 byte invece di %2").arg(record.size()).arg(dimensione_));
-  Blocco blocco(percorso_);
+  TBloccoScrittura blocco(percorso_);
   const int conta = Conta();
   Scrivi(qint64(conta) * dimensione_, record);
   return conta + 1;

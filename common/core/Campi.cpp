@@ -46,6 +46,13 @@ void LeggiCampoIn(const char* campo, int larghezza, QString& destinazione) {
   DecodificaCp1252(reinterpret_cast<const char*>(inizio), n, reinterpret_cast<char16_t*>(destinazione.data()));
 }
 
+qsizetype LeggiCampoIn(const char* campo, int larghezza, char16_t* destinazione) {
+  const unsigned char* inizio = nullptr;
+  const qsizetype n = Testo(campo, larghezza, inizio);
+  DecodificaCp1252(reinterpret_cast<const char*>(inizio), n, destinazione);
+  return n;
+}
+
 void ControllaDimensione(QByteArrayView dati, int dimensione) {
   if (dati.size() < dimensione)
     throw EArchivio(QStringLiteral("Record di %1 byte invece di %2").arg(dati.size()).arg(dimensione));

@@ -8,12 +8,17 @@ inline char16_t Minuscola(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16
 inline char16_t Maiuscola(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
 }  // namespace
 
-QString Trim(const QString& s) {
+QStringView TrimVista(QStringView s) {
   qsizetype a = 0, b = s.size();
   while (a < b && Blank(s[a])) ++a;
   while (b > a && Blank(s[b - 1])) --b;
-  if (a == 0 && b == s.size()) return s;
-  return s.mid(a, b - a);
+  return s.sliced(a, b - a);
+}
+
+QString Trim(const QString& s) {
+  const QStringView t = TrimVista(s);
+  if (t.size() == s.size()) return s;
+  return t.toString();
 }
 
 QString UpperCase(const QString& s) {

@@ -4,9 +4,12 @@
 // only the letters A-Z / a-z change case.
 
 #include <QString>
+#include <QStringView>
 
 // Removes the characters up to U+0020 at both ends.
 QString Trim(const QString& s);
+// The same on a view, without a copy (for texts written out cell by cell).
+QStringView TrimVista(QStringView s);
 // Only A-Z / a-z change; accented letters stay as they are.
 QString UpperCase(const QString& s);
 QString LowerCase(const QString& s);

@@ -1,0 +1,225 @@
+#include "common/core/EsportazioneExcel.h"
+
+#include "common/core/Cp1252.h"
+#include "common/core/Testo.h"
+
+#include <QFile>
+#include <array>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The characters below 0x100 that are written as their own byte: all but
+// the controls, the three that HTML reads as markup, 0x80-0x9F, where
+// Windows-1252 has other characters, and the blank, which HTML would merge
+// with the blanks next to it.
+constexpr auto kDiretto = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0x21; c < 0x100; ++c) t[c] = c < 0x80 || c >= 0xA0;
+  t['&'] = t['<'] = t['>'] = false;
+  return t;
+}();
+
+// Collects the file in a large buffer and hands it to the file in big
+// writes; the bytes that result are those of a write per piece.
+class Uscita {
+ public:
+  explicit Uscita(const QString& percorso) : file_(percorso) {
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+      throw EEsportazione(file_.errorString().toStdString());
+  }
+
+  void Scrivi(const char* testo, size_t n) {
+    char* d = Spazio(n);
+    std::memcpy(d, testo, n);
+    usati_ += n;
+  }
+  template <size_t N>
+  void Scrivi(const char (&letterale)[N]) {
+    Scrivi(letterale, N - 1);
+  }
+
+  // A text, escaped and converted to Windows-1252.
+  void Testo(QStringView s) {
+    char* const inizio = Spazio(Massimo(s));
+    usati_ += size_t(Codifica(inizio, s) - inizio);
+  }
+
+  // A data cell: its start tag, its text and its end tag.
+  void Cella(QStringView s) {
+    static constexpr char kApri[] = "<td style=\"text-align: left;\">";
+    static constexpr char kChiudi[] = "</td>";
+    char* const inizio = Spazio(sizeof kApri + sizeof kChiudi + Massimo(s));
+    std::memcpy(inizio, kApri, sizeof kApri - 1);
+    char* d = Codifica(inizio + sizeof kApri - 1, s);
+    std::memcpy(d, kChiudi, sizeof kChiudi - 1);
+    usati_ += size_t(d + sizeof kChiudi - 1 - inizio);
+  }
+
+  void Numero(int n) {
+    const QByteArray cifre = QByteArray::number(n);
+    Scrivi(cifre.constData(), size_t(cifre.size()));
+  }
+
+  void Chiudi() {
+    Svuota();
+    file_.close();
+    if (file_.error() != QFileDevice::NoError) throw EEsportazione(file_.errorString().toStdString());
+  }
+
+ private:
+  static constexpr size_t kCapacita = 1 << 20;
+
+  // At most 10 bytes per UTF-16 unit: "&#1114111;" for a surrogate pair.
+  static size_t Massimo(QStringView s) { return size_t(s.size()) * 10; }
+
+  // Writes the text at d and returns the end.
+  static char* Codifica(char* d, QStringView s) {
+    const char16_t* p = s.utf16();
+    const char16_t* const fine = p + s.size();
+    while (p < fine) {
+      const char16_t c = *p++;
+      if (c < 0x100 && kDiretto[c]) {
+        *d++ = char(c);
+        continue;
+      }
+      if (c < 0x80) {
+        if (c == ' ') {
+          // A blank after a blank is a reference, so a run keeps its length.
+          if (p - 2 >= s.utf16() && p[-2] == u' ')
+            d = Riferimento(d, c);
+          else
+            *d++ = ' ';
+        } else if (c == '&') {
+          std::memcpy(d, "&amp;", 5);
+          d += 5;
+        } else if (c == '<') {
+          std::memcpy(d, "&lt;", 4);
+          d += 4;
+        } else if (c == '>') {
+          std::memcpy(d, "&gt;", 4);
+          d += 4;
+        } else {
+          d = Riferimento(d, c);
+        }
+        continue;
+      }
+      const int b = QChar::isSurrogate(c) ? -1 : ByteCp1252(c);
+      if (b >= 0) {
+        *d++ = char(b);
+      } else if (QChar::isHighSurrogate(c) && p < fine && QChar::isLowSurrogate(*p)) {
+        d = Riferimento(d, QChar::surrogateToUcs4(c, *p++));
+      } else if (QChar::isSurrogate(c)) {
+        d = Riferimento(d, 0xFFFD);  // half a pair is no character
+      } else {
+        d = Riferimento(d, c);
+      }
+    }
+    return d;
+  }
+
+  static char* Riferimento(char* d, char32_t codice) {
+    char cifre[12];
+    int n = 0;
+    do {
+      cifre[n++] = char('0' + codice % 10);
+      codice /= 10;
+    } while (codice);
+    *d++ = '&';
+    *d++ = '#';
+    while (n) *d++ = cifre[--n];
+    *d++ = ';';
+    return d;
+  }
+
+  // Room for n more bytes.
+  char* Spazio(size_t n) {
+    if (usati_ + n > capacita_) {
+      Svuota();
+      if (n > capacita_) {
+        capacita_ = n;
+        buffer_ = std::make_unique<char[]>(capacita_);
+      }
+    }
+    return buffer_.get() + usati_;
+  }
+
+  void ScriviFile(const char* dati, size_t n) {
+    if (file_.write(dati, qint64(n)) != qint64(n))
+      throw EEsportazione(file_.errorString().toStdString());
+  }
+
+  void Svuota() {
+    if (usati_ == 0) return;
+    ScriviFile(buffer_.get(), usati_);
+    usati_ = 0;
+  }
+
+  QFile file_;
+  size_t capacita_ = kCapacita;
+  std::unique_ptr<char[]> buffer_ = std::make_unique<char[]>(kCapacita);
+  size_t usati_ = 0;
+};
+
+}  // namespace
+
+void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
+                             const QList<ColonnaExcel>& colonne, int righe,
+                             const RigaEsportata& riga) {
+  Uscita u(percorso);
+  u.Scrivi(
+      "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\""
+      " xmlns:x=\"urn:schemas-microsoft-com:office:excel\""
+      " xmlns=\"http://www.w3.org/TR/REC-html40\">"
+      "<head>"
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
+      "<!--[if gte mso 9]><xml>"
+      "<x:ExcelWorkbook>"
+      "<x:ExcelWorksheets>"
+      "<x:ExcelWorksheet>"
+      "<x:Name>");
+  u.Testo(nomeFoglio);
+  u.Scrivi(
+      "</x:Name>"
+      "<x:WorksheetOptions>"
+      "<x:Selected/>"
+      "<x:Panes>"
+      "<x:Pane>"
+      "<x:Number>1</x:Number>"
+      "<x:ActiveRow>3</x:ActiveRow>"
+      "</x:Pane>"
+      "</x:Panes>"
+      "<x:ProtectContents>False</x:ProtectContents>"
+      "<x:ProtectObjects>False</x:ProtectObjects>"
+      "<x:ProtectScenarios>False</x:ProtectScenarios>"
+      "</x:WorksheetOptions>"
+      "</x:ExcelWorksheet>"
+      "</x:ExcelWorksheets>"
+      "</x:ExcelWorkbook>"
+      "</xml><![endif]-->"
+      "</head>"
+      "<body>"
+      "<table x:str>");
+
+  u.Scrivi("<tr>");
+  for (const ColonnaExcel& c : colonne) {
+    u.Scrivi("<td style=\"text-align: left; font-weight: bold;\" width=");
+    u.Numero(c.larghezza);
+    u.Scrivi(">");
+    u.Testo(c.titolo);
+    u.Scrivi("</td>");
+  }
+  u.Scrivi("</tr>");
+
+  std::vector<QStringView> celle(size_t(colonne.size()));
+  for (int r = 0; r < righe; ++r) {
+    riga(r, celle.data());
+    u.Scrivi("<tr>");
+    for (QStringView c : celle) u.Cella(TrimVista(c));
+    u.Scrivi("</tr>");
+  }
+
+  u.Scrivi("</table></body></html>");
+  u.Chiudi();
+}

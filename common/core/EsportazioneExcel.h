@@ -1,0 +1,40 @@
+#pragma once
+// The spreadsheet export file shared by the five export windows: an HTML page
+// holding one table, behind the spreadsheet program's XML header that names
+// the worksheet, written as a single line of Windows-1252 text with no line
+// end anywhere.
+//
+// Texts are escaped ("&", "<", ">") and a character that Windows-1252 lacks
+// becomes a numeric character reference, so the sheet shows exactly the text.
+// Control characters inside a cell become references too, which keeps the
+// file on one line, and so does a blank that follows a blank, which HTML
+// would otherwise merge into one.
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <functional>
+#include <stdexcept>
+
+struct ColonnaExcel {
+  QString titolo;
+  int larghezza = 0;
+};
+
+// The file could not be created or written.
+class EEsportazione : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Puts the texts of data row `riga` into celle[0] to celle[N - 1], N being
+// the number of exported columns. The views must stay valid until the next call.
+using RigaEsportata = std::function<void(int riga, QStringView* celle)>;
+
+// Writes the whole file at `percorso`, replacing any file of that name: the
+// header with the sheet name, the title row, `righe` data rows of
+// colonne.size() cells each (trimmed) and the end. Throws EEsportazione; the
+// file then keeps what had reached it.
+void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
+                             const QList<ColonnaExcel>& colonne, int righe,
+                             const RigaEsportata& riga);

@@ -1,0 +1,34 @@
+#include "common/ui/Esportazione.h"
+
+#include "common/core/Ambiente.h"
+#include "common/ui/Griglia.h"
+#include "common/ui/Messaggi.h"
+#include "shell/OpenURL.h"
+
+void EsportazioneExcel(const QString& nomeFile, const QString& nomeFoglio,
+                       const QList<ColonnaExcel>& colonne, const TModelloGriglia& griglia) {
+  const QString domanda =
+      QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda "
+                     "del numero di schede presenti in archivio.") +
+      kCrLfCrLf + QStringLiteral("Si vuole esportare i dati adesso?");
+  if (MessageDlg(domanda, TipoMessaggio::Conferma, Pulsanti::SiNo) == Risposta::No) return;
+
+  try {
+    const QString percorso = Ambiente::PercorsoProgramma(nomeFile);
+    const int colonneGriglia = griglia.ColCount();
+    if (colonne.size() >= colonneGriglia)
+      throw EEsportazione("more exported columns than grid columns");
+    ScriviEsportazioneExcel(percorso, nomeFoglio, colonne, griglia.RowCount(),
+                            [&griglia, &colonne](int riga, QStringView* celle) {
+                              griglia.VisteRiga(riga, 1, int(colonne.size()), celle);
+                            });
+    const QString apri = QStringLiteral("Le schede in archivio sono state esportate con successo.") +
+                         kCrLfCrLf + QStringLiteral("Si vuole aprire il file di Excel?");
+    if (MessageDlg(apri, TipoMessaggio::Conferma, Pulsanti::SiNo) != Risposta::No)
+      TMisc::Open(QLatin1Char('"') + percorso + QLatin1Char('"'));
+  } catch (const std::exception&) {
+    ShowMessage(QStringLiteral("Attenzione: il sistema non permette di esportare i dati.") +
+                kLfCrLfCr +
+                QStringLiteral("Accertarsi che il file di Excel non sia già aperto."));
+  }
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The password store: "unins000.dll" in the program's folder, an INI text
+// file (despite its name) whose key "Valore" of section "Accesso" holds the
+// enciphered password. It is delivered with the program and never created.
+//
+// The file may hold other sections, keys and comments, in any 8-bit
+// encoding: a rewrite changes the one value and keeps every other byte, and
+// is atomic, so a write that fails leaves the former password in place.
+
+#include <QByteArray>
+#include <QString>
+#include <stdexcept>
+
+// The store exists but cannot be read, or cannot be written back.
+class EErroreArchivioPassword : public std::runtime_error {
+ public:
+  explicit EErroreArchivioPassword(const QString& messaggio);
+};
+
+// Line-preserving INI routines on the file's bytes. Section and key names
+// match ignoring the case of A-Z; a value is read without the blanks around it.
+namespace Ini {
+
+// The value, or an empty text when the section or the key is missing.
+QByteArray LeggiValore(const QByteArray& contenuto, const QByteArray& sezione,
+                       const QByteArray& chiave);
+
+// The content with the key set to the value. The key's line is rewritten in
+// place; a missing key is added at the end of its section, a missing section
+// at the end of the file. New lines take the file's own line ending.
+QByteArray ScriviValore(const QByteArray& contenuto, const QByteArray& sezione,
+                        const QByteArray& chiave, const QByteArray& valore);
+
+}  // namespace Ini
+
+namespace ArchivioPassword {
+
+// Program folder + "unins000.dll".
+QString Percorso();
+
+// The stored value; empty when the store, its section or its key is missing.
+// Throws EErroreArchivioPassword when the store exists but cannot be read.
+QString Leggi();
+
+// Sets the stored value (plain ASCII: the cipher text) and writes the file
+// back whole, under the store's lock file, flushed to disk. Throws
+// EErroreArchivioPassword when it cannot, and the file keeps its former content.
+void Scrivi(const QString& valore);
+
+// The password as the store keeps it: trimmed, with a-z in upper case.
+QString Normalizza(const QString& password);
+
+// True when the deciphered stored value, trimmed, is the typed password
+// upper-cased and trimmed (only a-z change case; the comparison is exact).
+bool Corrisponde(const QString& memorizzata, const QString& digitata);
+
+// True when every character fits the store's 8 bits (U+0000 to U+00FF).
+bool Memorizzabile(const QString& password);
+
+}  // namespace ArchivioPassword

@@ -1,0 +1,173 @@
+// The spreadsheet export shared by the grid windows: the bytes of the file,
+// the questions, the failure message and the opener.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/ui/Esportazione.h"
+#include "common/ui/Griglia.h"
+#include "tests/export/Stampa.h"
+#include "tests/harness/Harness.h"
+
+namespace {
+
+const QString kDomanda = QStringLiteral(
+    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di "
+    "schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+const QString kSuccesso = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di "
+    "Excel?");
+const QString kFallimento = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di "
+    "Excel non sia già aperto.");
+
+// The header of every export, up to the sheet name and after it.
+QByteArray Intestazione(const QByteArray& foglio) {
+  return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+         "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+         "xmlns=\"http://www.w3.org/TR/REC-html40\"><head><meta http-equiv=\"Content-Type\" "
+         "content=\"text/html; charset=windows-1252\"><!--[if gte mso 9]><xml><x:ExcelWorkbook>"
+         "<x:ExcelWorksheets><x:ExcelWorksheet><x:Name>" +
+         foglio +
+         "</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
+         "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False"
+         "</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>"
+         "False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
+         "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
+}
+
+const QByteArray kFine = "</table></body></html>";
+
+QByteArray Titolo(const QByteArray& testo, int larghezza) {
+  return "<td style=\"text-align: left; font-weight: bold;\" width=" +
+         QByteArray::number(larghezza) + ">" + testo + "</td>";
+}
+
+QByteArray Dato(const QByteArray& testo) {
+  return "<td style=\"text-align: left;\">" + testo + "</td>";
+}
+
+QByteArray Leggi(const QString& percorso) {
+  QFile f(percorso);
+  if (!f.open(QIODevice::ReadOnly)) return "(missing)";
+  return f.readAll();
+}
+
+void Scrivi(const QString& percorso, const QByteArray& dati) {
+  QFile f(percorso);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(dati);
+}
+
+class Esportazione : public QuorvelTest {
+ protected:
+  // A grid like the windows': the running number, then the exported columns.
+  TModelloGriglia griglia{{{"colNum", "N.", 60, true},
+                           {"colCodice", "Codice articolo", 150, true},
+                           {"colOrdine", "Modalità ordine merce", 250, true},
+                           {"colData", "Data scadenza", 120, false}}};
+  const QList<ColonnaExcel> colonne{
+      {"Codice articolo", 250}, {"Modalità ordine merce", 350}, {"Data scadenza", 200}};
+  const QByteArray titoli = "<tr>" + Titolo("Codice articolo", 250) +
+                            Titolo("Modalit\xE0 ordine merce", 350) +
+                            Titolo("Data scadenza", 200) + "</tr>";
+
+  void Esporta() { EsportazioneExcel("Prova.xls", "Magazzino Prodotti", colonne, griglia); }
+};
+
+}  // namespace
+
+TEST_F(Esportazione, AnEmptyGridGivesHeaderTitleRowAndEndOnOneLine) {
+  Esporta();
+  EXPECT_EQ(Leggi(Percorso("Prova.xls")), Intestazione("Magazzino Prodotti") + titoli + kFine);
+  EXPECT_EQ(messaggi.Testi(), (QStringList{kDomanda, kSuccesso}));
+  EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Conferma);
+  EXPECT_EQ(messaggi.mostrati[0].pulsanti, Pulsanti::SiNo);
+  EXPECT_EQ(messaggi.mostrati[1].tipo, TipoMessaggio::Conferma);
+  EXPECT_EQ(messaggi.mostrati[1].pulsanti, Pulsanti::SiNo);
+  ASSERT_EQ(aperture.size(), 1u);
+  EXPECT_EQ(aperture[0].target, QLatin1Char('"') + Percorso("Prova.xls") + QLatin1Char('"'));
+  EXPECT_EQ(aperture[0].argomenti, QStringList{Percorso("Prova.xls")});
+}
+
+TEST_F(Esportazione, DataRowsSkipColumnZeroTrimCellsAndEscapeWhatTheSheetWouldMisread) {
+  griglia.SetRowCount(3);
+  griglia.ImpostaRiga(0, {u"1", u"  A-01\t", u"Più & meno <x> €’", u"Due  spazi   e tre"});
+  griglia.ImpostaRiga(1, {u"2", u"Łódź", u"😀 \u0001 a\r\nb", u" 01/02/2027 "});
+  // Row 2 stays empty: every cell is an empty cell element.
+  Esporta();
+  const QByteArray righe =
+      "<tr>" + Dato("A-01") + Dato("Pi\xF9 &amp; meno &lt;x&gt; \x80\x92") +
+      Dato("Due &#32;spazi &#32;&#32;e tre") + "</tr>" +
+      "<tr>" + Dato("&#321;\xF3" "d&#378;") + Dato("&#128512; &#1; a&#13;&#10;b") +
+      Dato("01/02/2027") + "</tr>" + "<tr>" + Dato("") + Dato("") + Dato("") + "</tr>";
+  const QByteArray file = Leggi(Percorso("Prova.xls"));
+  EXPECT_EQ(file, Intestazione("Magazzino Prodotti") + titoli + righe + kFine);
+  EXPECT_FALSE(file.contains('\n'));
+  EXPECT_FALSE(file.contains('\r'));
+}
+
+TEST_F(Esportazione, TitlesAndSheetNameAreEscapedToo) {
+  EsportazioneExcel("Prova.xls", "A&B <1>", {{"Prezzo €/kg", 100}, {"Ø & <>", 90}}, griglia);
+  EXPECT_EQ(Leggi(Percorso("Prova.xls")), Intestazione("A&amp;B &lt;1&gt;") + "<tr>" +
+                                              Titolo("Prezzo \x80/kg", 100) +
+                                              Titolo("\xD8 &amp; &lt;&gt;", 90) + "</tr>" + kFine);
+}
+
+TEST_F(Esportazione, NoToTheFirstQuestionLeavesAnOlderFileUntouched) {
+  const QByteArray vecchio = "older export, longer than anything else here" + QByteArray(70000, 'x');
+  Scrivi(Percorso("Prova.xls"), vecchio);
+  const QDateTime quando = QFileInfo(Percorso("Prova.xls")).lastModified();
+  messaggi.Rispondi(Risposta::No);
+  Esporta();
+  EXPECT_EQ(Leggi(Percorso("Prova.xls")), vecchio);
+  EXPECT_EQ(QFileInfo(Percorso("Prova.xls")).lastModified(), quando);
+  EXPECT_EQ(messaggi.Testi(), QStringList{kDomanda});
+  EXPECT_TRUE(aperture.empty());
+
+  // Yes replaces it whole, although the new file is shorter.
+  Esporta();
+  EXPECT_EQ(Leggi(Percorso("Prova.xls")), Intestazione("Magazzino Prodotti") + titoli + kFine);
+}
+
+TEST_F(Esportazione, NoToTheSecondQuestionLeavesTheNewFileUnopened) {
+  griglia.SetRowCount(1);
+  griglia.ImpostaRiga(0, {u"1", u"A"});
+  messaggi.Rispondi(Risposta::Si);
+  messaggi.Rispondi(Risposta::No);
+  Esporta();
+  EXPECT_EQ(Leggi(Percorso("Prova.xls")), Intestazione("Magazzino Prodotti") + titoli + "<tr>" +
+                                              Dato("A") + Dato("") + Dato("") + "</tr>" + kFine);
+  EXPECT_EQ(messaggi.Testi(), (QStringList{kDomanda, kSuccesso}));
+  EXPECT_TRUE(aperture.empty());
+}
+
+TEST_F(Esportazione, AFileThatCannotBeWrittenGivesTheFailureMessageAndNoQuestion) {
+  ASSERT_TRUE(QDir().mkpath(Percorso("Prova.xls")));
+  Esporta();
+  EXPECT_EQ(messaggi.Testi(), (QStringList{kDomanda, kFallimento}));
+  EXPECT_EQ(messaggi.mostrati[1].tipo, TipoMessaggio::Semplice);
+  EXPECT_EQ(messaggi.mostrati[1].pulsanti, Pulsanti::Ok);
+  EXPECT_TRUE(aperture.empty());
+  EXPECT_TRUE(QFileInfo(Percorso("Prova.xls")).isDir());
+}
+
+TEST_F(Esportazione, ALargeGridIsWrittenWholeAcrossTheBuffer) {
+  // Enough rows for several hand-overs to the file, and one cell far larger
+  // than the buffer.
+  const int righe = 20000;
+  griglia.SetRowCount(righe);
+  const QString lungo(3 << 20, QChar(u'è'));
+  for (int r = 0; r < righe; ++r)
+    griglia.ImpostaRiga(r, {QString::number(r + 1), QString::number(r), u"&", u"x"});
+  griglia.ImpostaCella(2, 7, lungo);
+  Esporta();
+  QByteArray atteso = Intestazione("Magazzino Prodotti") + titoli;
+  for (int r = 0; r < righe; ++r)
+    atteso += "<tr>" + Dato(QByteArray::number(r)) +
+              Dato(r == 7 ? QByteArray(3 << 20, '\xE8') : QByteArray("&amp;")) + Dato("x") +
+              "</tr>";
+  atteso += kFine;
+  EXPECT_TRUE(Leggi(Percorso("Prova.xls")) == atteso);
+}

@@ -1,0 +1,115 @@
+// The string grid of the export windows: cells kept per row, typing only in
+// the columns that allow it, the view's fixed look.
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "common/ui/Griglia.h"
+#include "tests/export/Stampa.h"
+#include "tests/harness/Harness.h"
+
+namespace {
+
+QList<ColonnaGriglia> TreColonne() {
+  return {{"colNum", "N.", 60, true}, {"colA", "Alfa", 150, false}, {"colB", "Beta", 90, true}};
+}
+
+QStringList Riga(const TModelloGriglia& m, int r) {
+  QStringList celle;
+  for (int c = 0; c < m.ColCount(); ++c) celle << m.Cella(c, r);
+  return celle;
+}
+
+// Types into the current cell as a user does: the first key opens the
+// editor (where the column allows it), the rest go to it, Return ends.
+void Digita(TGriglia& vista, const QString& testo) {
+  QTest::keyClicks(&vista, testo.left(1));
+  auto* editor = vista.findChild<QLineEdit*>();
+  QWidget* destinatario = editor && editor->isVisible() ? editor : static_cast<QWidget*>(&vista);
+  QTest::keyClicks(destinatario, testo.mid(1));
+  QTest::keyClick(destinatario, Qt::Key_Return);
+  QApplication::processEvents();  // the editor hands its text over in a queued call
+}
+
+}  // namespace
+
+using Griglia = QuorvelTest;
+
+TEST_F(Griglia, CellsChangeAloneWhateverTheirLengths) {
+  TModelloGriglia m(TreColonne());
+  m.SetRowCount(2);
+  EXPECT_EQ(Riga(m, 1), (QStringList{"", "", ""}));
+  m.ImpostaRiga(0, {u"1", u"alfa", u"beta"});
+  m.ImpostaCella(1, 0, u"a");
+  EXPECT_EQ(Riga(m, 0), (QStringList{"1", "a", "beta"}));
+  m.ImpostaCella(1, 0, u"un testo più lungo");
+  m.ImpostaCella(0, 0, u"");
+  m.ImpostaCella(2, 1, u"b");
+  EXPECT_EQ(Riga(m, 0), (QStringList{"", "un testo più lungo", "beta"}));
+  EXPECT_EQ(Riga(m, 1), (QStringList{"", "", "b"}));
+  // A short row leaves its last cells empty.
+  m.ImpostaRiga(0, {u"7"});
+  EXPECT_EQ(Riga(m, 0), (QStringList{"7", "", ""}));
+
+  // Fewer rows drop the last ones; more add empty rows.
+  m.SetRowCount(3);
+  m.ImpostaRiga(2, {u"3", u"c", u"c"});
+  m.SetRowCount(1);
+  m.SetRowCount(2);
+  EXPECT_EQ(Riga(m, 0), (QStringList{"7", "", ""}));
+  EXPECT_EQ(Riga(m, 1), (QStringList{"", "", ""}));
+  EXPECT_THROW(m.Cella(0, 2), std::out_of_range);
+  EXPECT_THROW(m.ImpostaCella(3, 0, u"x"), std::out_of_range);
+}
+
+TEST_F(Griglia, OnlyColumnsThatAreNotReadOnlyTakeTyping) {
+  TGriglia vista;
+  vista.ImpostaColonne(TreColonne());
+  TModelloGriglia& m = *vista.Modello();
+  m.SetRowCount(2);
+  m.ImpostaRiga(0, {u"1", u"alfa", u"beta"});
+  vista.resize(400, 200);
+  vista.show();
+
+  for (int c : {0, 1, 2}) {
+    vista.setCurrentIndex(m.index(0, c));
+    Digita(vista, QStringLiteral("zz"));
+  }
+  EXPECT_EQ(Riga(m, 0), (QStringList{"1", "zz", "beta"}));
+  EXPECT_FALSE(m.setData(m.index(1, 2), "x", Qt::EditRole));
+  EXPECT_TRUE(m.setData(m.index(1, 1), "y", Qt::EditRole));
+  EXPECT_EQ(Riga(m, 1), (QStringList{"", "y", ""}));
+}
+
+TEST_F(Griglia, TheViewHasFixedRowsAlternatingBackgroundHeadersAndWidths) {
+  TGriglia vista;
+  vista.ImpostaColonne(TreColonne());
+  vista.Modello()->SetRowCount(100000);
+  EXPECT_EQ(vista.rowHeight(0), 21);
+  EXPECT_EQ(vista.rowHeight(99999), 21);
+  EXPECT_TRUE(vista.alternatingRowColors());
+  EXPECT_FALSE(vista.verticalHeader()->isVisible());
+  EXPECT_EQ(vista.columnWidth(0), 60);
+  EXPECT_EQ(vista.columnWidth(1), 150);
+  EXPECT_EQ(vista.columnWidth(2), 90);
+  EXPECT_EQ(vista.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Alfa"));
+}
+
+TEST_F(Griglia, ManyChangesWhileSuspendedReachTheViewsOnce) {
+  TModelloGriglia m(TreColonne());
+  QSignalSpy cambi(&m, &QAbstractItemModel::dataChanged);
+  QSignalSpy azzeramenti(&m, &QAbstractItemModel::modelReset);
+  {
+    SospensioneGriglia s(m);
+    m.SetRowCount(1000);
+    for (int r = 0; r < 1000; ++r) m.ImpostaRiga(r, {QString::number(r + 1), u"a"});
+  }
+  EXPECT_EQ(cambi.count(), 0);
+  EXPECT_EQ(azzeramenti.count(), 1);
+  EXPECT_EQ(m.rowCount(), 1000);
+  EXPECT_EQ(m.data(m.index(999, 0), Qt::DisplayRole).toString(), QStringLiteral("1000"));
+  m.ImpostaCella(2, 5, u"b");
+  EXPECT_EQ(cambi.count(), 1);
+}

@@ -1,0 +1,169 @@
+// The product card's "Stampa" and "Crea PDF": the rows of the sheet, the
+// printed page, Articolo.pdf, the question and the opener.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/core/Ambiente.h"
+#include "common/ui/Report.h"
+#include "tests/report/Aiuti.h"
+#include "warehouse/StampaArticolo.h"
+
+namespace {
+
+const QString kDomanda = QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
+                                        "Si vuole aprire il file?");
+
+const char* const kDidascalie[24] = {
+    "Codice articolo:", "Tipologia:", "Nome prodotto:", "Produttore:", "Descrizione:", "Data scadenza:",
+    "Fornitore:", "Recapito preferenziale:", "Data acquisto:", "Documento acquisto:",
+    "Modalità ordine merce:", "Giacenza:", "Costo:", "Valore (costo x giacenza):", "Preavviso sottoscorta:",
+    "Prezzo:", "Aliquota IVA:", "Prezzo con IVA:", "Collocazione in magazzino:", "Altezza:", "Larghezza:",
+    "Lunghezza:", "Confezione:", "Note:"};
+
+// Every field with a value of its own, as the card passes them.
+TSchedaProdotto SchedaCompilata() {
+  TSchedaProdotto s;
+  s.Codice = QStringLiteral("LAT-001");
+  s.Tipologia = QStringLiteral("Latticini");
+  s.NomeProdotto = QStringLiteral("Latte intero");
+  s.Produttore = QStringLiteral("Caseificio Valle Verde");
+  s.DataScadenza = QStringLiteral("15/01/2027");
+  s.Descrizione = QStringLiteral("Latte fresco pastorizzato");
+  s.Fornitore = QStringLiteral("Distribuzioni Rossi");
+  s.Recapito = QStringLiteral("0461 123456");
+  s.DataAcquisto = QStringLiteral("10/12/2026");
+  s.Costo = QStringLiteral("0,85");
+  s.Valore = QStringLiteral("10,20");
+  s.Documento = QStringLiteral("Fattura 118");
+  s.ModalitaOrdine = QStringLiteral("Telefono");
+  s.Prezzo = QStringLiteral("1,20");
+  s.PercIva = QStringLiteral("4");
+  s.PrezzoConIva = QStringLiteral("1,25");
+  s.Collocazione = QStringLiteral("Frigo 2");
+  s.Giacenza = QStringLiteral("12");
+  s.Sottoscorta = QStringLiteral("5");
+  s.Altezza = QStringLiteral("25 cm");
+  s.Larghezza = QStringLiteral("7 cm");
+  s.Lunghezza = QStringLiteral("7 cm");
+  s.Confezione = QStringLiteral("Bottiglia 1 l");
+  s.Note = QStringLiteral("Consegna il martedì");
+  s.File01 = QStringLiteral("certificato.pdf");
+  s.DescFile01 = QStringLiteral("Certificato origine");
+  s.Cartella = QStringLiteral("/dati/latte");
+  s.CartellaDesc = QStringLiteral("Documenti fornitore");
+  return s;
+}
+
+const QStringList kValoriCompilata = {
+    "LAT-001", "Latticini", "Latte intero", "Caseificio Valle Verde", "Latte fresco pastorizzato", "15/01/2027",
+    "Distribuzioni Rossi", "0461 123456", "10/12/2026", "Fattura 118", "Telefono", "12", "€ 0,85", "€ 10,20",
+    "5 pezzi rimasti", "€ 1,20", "4", "€ 1,25", "Frigo 2", "25 cm", "7 cm", "7 cm", "Bottiglia 1 l",
+    "Consegna il martedì"};
+
+}  // namespace
+
+using StampaArticoloTest = ReportTest;
+
+TEST_F(StampaArticoloTest, TheRowsOfABlankAndOfAFilledCard) {
+  const TRigheScheda vuota = RigheArticolo(TSchedaProdotto{});
+  const TRigheScheda piena = RigheArticolo(SchedaCompilata());
+  for (int n = 0; n < 24; ++n) {
+    SCOPED_TRACE(n + 1);
+    EXPECT_EQ(vuota[n].didascalia, QString::fromUtf8(kDidascalie[n]));
+    EXPECT_EQ(piena[n].didascalia, QString::fromUtf8(kDidascalie[n]));
+    EXPECT_EQ(piena[n].valore, kValoriCompilata[n]);
+    // A blank card keeps the euro prefixes and the stock suffix.
+    const QString atteso = (n == 12 || n == 13 || n == 15 || n == 17) ? QStringLiteral("€ ")
+                           : n == 14                                  ? QStringLiteral(" pezzi rimasti")
+                                                                      : QString();
+    EXPECT_EQ(vuota[n].valore, atteso);
+  }
+}
+
+TEST_F(StampaArticoloTest, StampaPrintsTheSheetAfterTheDialog) {
+  RICHIEDE_STRUMENTI_PDF();
+  StampaArticolo(nullptr, SchedaCompilata());
+  EXPECT_EQ(stampa.dialoghi, 1);
+  ASSERT_EQ(stampa.fileProdotti.size(), 1);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  EXPECT_TRUE(aperture.empty());
+  EXPECT_EQ(InfoPdf(stampa.fileProdotti[0]).value("Pages"), QStringLiteral("1"));
+  const QStringList righe = TestoPdf(stampa.fileProdotti[0]).split(QLatin1Char('\n'));
+  EXPECT_TRUE(righe.contains(QStringLiteral("SCHEDA ARTICOLO")));
+  for (int n = 0; n < 24; ++n)
+    EXPECT_TRUE(righe.contains(QString::fromUtf8(kDidascalie[n]) + QLatin1Char(' ') + kValoriCompilata[n]))
+        << kDidascalie[n];
+  EXPECT_TRUE(righe.contains(QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 10:30:00")));
+  // The attached files and folder are not on the sheet.
+  const QString tutto = righe.join(QLatin1Char('\n'));
+  EXPECT_FALSE(tutto.contains(QStringLiteral("certificato")));
+  EXPECT_FALSE(tutto.contains(QStringLiteral("Documenti fornitore")));
+
+  stampa.conferma = false;
+  StampaArticolo(nullptr, SchedaCompilata());
+  EXPECT_EQ(stampa.dialoghi, 2);
+  EXPECT_EQ(stampa.fileProdotti.size(), 1);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+TEST_F(StampaArticoloTest, CreaPdfWritesArticoloPdfAsksAndOpensIt) {
+  RICHIEDE_STRUMENTI_PDF();
+  const QString file = Percorso("Articolo.pdf");
+  CreaPdfArticolo(nullptr, SchedaCompilata());
+
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo, kDomanda);
+  EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Conferma);
+  EXPECT_EQ(messaggi.mostrati[0].pulsanti, Pulsanti::SiNo);
+  ASSERT_EQ(aperture.size(), 1u);
+  EXPECT_EQ(aperture[0].target, QLatin1Char('"') + file + QLatin1Char('"'));
+  EXPECT_EQ(aperture[0].argomenti, QStringList{file});
+  EXPECT_EQ(stampa.dialoghi, 0);
+
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.read(5) == "%PDF-");
+  const auto info = InfoPdf(file);
+  EXPECT_EQ(info.value("Title"), QStringLiteral("Scheda informativa"));
+  EXPECT_EQ(info.value("Subject"), QStringLiteral("Scheda informativa"));
+  EXPECT_EQ(info.value("Pages"), QStringLiteral("1"));
+  const QStringList righe = TestoPdf(file).split(QLatin1Char('\n'));
+  EXPECT_TRUE(righe.contains(QStringLiteral("SCHEDA ARTICOLO")));
+  for (int n = 0; n < 24; ++n)
+    EXPECT_TRUE(righe.contains(QString::fromUtf8(kDidascalie[n]) + QLatin1Char(' ') + kValoriCompilata[n]))
+        << kDidascalie[n];
+
+  // Again, with a changed value and the answer No: overwritten, not opened.
+  TSchedaProdotto s = SchedaCompilata();
+  s.NomeProdotto = QStringLiteral("Latte parzialmente scremato");
+  messaggi.Rispondi(Risposta::No);
+  CreaPdfArticolo(nullptr, s);
+  ASSERT_EQ(messaggi.mostrati.size(), 2u);
+  EXPECT_EQ(messaggi.mostrati[1].testo, kDomanda);
+  EXPECT_EQ(aperture.size(), 1u);
+  const QString testo = TestoPdf(file);
+  EXPECT_TRUE(testo.contains(QStringLiteral("Nome prodotto: Latte parzialmente scremato")));
+  EXPECT_FALSE(testo.contains(QStringLiteral("Nome prodotto: Latte intero")));
+}
+
+TEST_F(StampaArticoloTest, ABlankCardMakesAPdfToo) {
+  RICHIEDE_STRUMENTI_PDF();
+  CreaPdfArticolo(nullptr, TSchedaProdotto{});
+  const QStringList righe = TestoPdf(Percorso("Articolo.pdf")).split(QLatin1Char('\n'));
+  EXPECT_TRUE(righe.contains(QStringLiteral("Costo: €")));
+  EXPECT_TRUE(righe.contains(QStringLiteral("Preavviso sottoscorta: pezzi rimasti")));
+  EXPECT_TRUE(righe.contains(QStringLiteral("Codice articolo:")));
+}
+
+TEST_F(StampaArticoloTest, APdfThatCannotBeWrittenGivesAMessageAndNoQuestion) {
+  const QString file = Percorso("Articolo.pdf");
+  ASSERT_TRUE(QDir().mkpath(file));
+  CreaPdfArticolo(nullptr, SchedaCompilata());
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo, MessaggioErrorePdf());
+  EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
+  EXPECT_TRUE(aperture.empty());
+  EXPECT_TRUE(QFileInfo(file).isDir());
+}

@@ -1,0 +1,227 @@
+// The password change: the ring of Return, OK following the three edits,
+// the checks in their order, the rewritten store and its failures.
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Password.h"
+#include "tests/harness/Harness.h"
+#include "tests/shell/Supporto.h"
+
+namespace {
+
+const QString kVecchiaErrata = QStringLiteral("Attenzione: vecchia password errata.");
+const QString kNonConfermata = QStringLiteral(
+    "Attenzione: la nuova password non è stata confermata correttamente. "
+    "E' necessario reinserire entrambi i valori.");
+const QString kCompletata = QStringLiteral("Modifica della password completata con successo.");
+const QString kReinstallare = QStringLiteral(
+    "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
+    "Si consiglia di reinstallare il software.");
+
+}  // namespace
+
+class Cambio : public FinestreTest {
+ protected:
+  void SetUp() override {
+    FinestreTest::SetUp();
+    frmPassword->Show();
+    frmPassword->btnCambiaPasswordClick();
+    w = frmCambiaPassword;
+  }
+  void Compila(const QString& vecchia, const QString& nuova, const QString& conferma) {
+    w->txtPasswordOld->setText(vecchia);
+    w->txtPasswordNew->setText(nuova);
+    w->txtConferma->setText(conferma);
+  }
+  QStringList Testi() const {
+    return {w->txtPasswordOld->text(), w->txtPasswordNew->text(), w->txtConferma->text()};
+  }
+  // The gate accepts the password?
+  bool Accetta(const QString& password) {
+    frmAvvio->Hide();
+    frmPassword->Show();
+    messaggi.mostrati.clear();
+    frmPassword->txtPassword->setText(password);
+    frmPassword->cmdOKClick();
+    return frmAvvio->isVisible();
+  }
+  TfrmCambiaPassword* w = nullptr;
+};
+
+TEST_F(Cambio, ReturnGoesRoundTheThreeEditsAndNeverSubmits) {
+  ImpostaStore(QStringLiteral("ABC"));
+  const QByteArray store = LeggiTutto(Percorso(QStringLiteral("unins000.dll")));
+  EXPECT_EQ(w->focusWidget(), w->txtPasswordOld);
+  QTest::keyClicks(w->txtPasswordOld, QStringLiteral("abc"));
+  const std::vector<QLineEdit*> giro = {w->txtPasswordNew, w->txtConferma, w->txtPasswordOld,
+                                        w->txtPasswordNew};
+  for (QLineEdit* prossimo : giro) {
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(w->focusWidget(), prossimo);
+    QTest::keyClicks(prossimo, QStringLiteral("x"));
+  }
+  EXPECT_TRUE(w->cmdOK->isEnabled());
+  QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(LeggiTutto(Percorso(QStringLiteral("unins000.dll"))), store);
+}
+
+TEST_F(Cambio, OkNeedsThreeTextsThatAreNotBlank) {
+  QTest::keyClicks(w->txtPasswordOld, QStringLiteral("a"));
+  QTest::keyClicks(w->txtPasswordNew, QStringLiteral("b"));
+  EXPECT_FALSE(w->cmdOK->isEnabled());
+  QTest::keyClicks(w->txtConferma, QStringLiteral("  "));
+  EXPECT_FALSE(w->cmdOK->isEnabled());
+  QTest::keyClicks(w->txtConferma, QStringLiteral("b"));
+  EXPECT_TRUE(w->cmdOK->isEnabled());
+  QTest::keyClick(w->txtPasswordNew, Qt::Key_Backspace);
+  EXPECT_FALSE(w->cmdOK->isEnabled());
+  // The key release alone, for a text that came without a change notice.
+  w->txtPasswordNew->blockSignals(true);
+  w->txtPasswordNew->setText(QStringLiteral("b"));
+  w->txtPasswordNew->blockSignals(false);
+  EXPECT_FALSE(w->cmdOK->isEnabled());
+  QTest::keyRelease(w->txtPasswordNew, Qt::Key_Left);
+  EXPECT_TRUE(w->cmdOK->isEnabled());
+}
+
+TEST_F(Cambio, TheChecksComeInOrderAndEachEmptiesOnlyItsOwnEdits) {
+  ImpostaStore(QStringLiteral("ABC"));
+  const QByteArray store = LeggiTutto(Percorso(QStringLiteral("unins000.dll")));
+
+  // A wrong old password is reported first, even with a confirmation that differs.
+  Compila(QStringLiteral("abd"), QStringLiteral("nuova"), QStringLiteral("altra"));
+  w->cmdOKClick();
+  EXPECT_EQ(messaggi.Testi(), QStringList{kVecchiaErrata});
+  EXPECT_EQ(messaggi.mostrati.back().tipo, TipoMessaggio::Semplice);
+  EXPECT_EQ(Testi(), (QStringList{"", "nuova", "altra"}));
+  EXPECT_EQ(w->focusWidget(), w->txtPasswordOld);
+
+  // The confirmation is exact: abc and ABC differ although both would be kept alike.
+  messaggi.mostrati.clear();
+  Compila(QStringLiteral(" aBc "), QStringLiteral("abc"), QStringLiteral("ABC"));
+  w->cmdOKClick();
+  EXPECT_EQ(messaggi.Testi(), QStringList{kNonConfermata});
+  EXPECT_EQ(Testi(), (QStringList{" aBc ", "", ""}));
+  EXPECT_EQ(w->focusWidget(), w->txtPasswordNew);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(LeggiTutto(Percorso(QStringLiteral("unins000.dll"))), store);
+}
+
+TEST_F(Cambio, TheNewPasswordIsStoredInUpperCaseAndTheGateThenAcceptsItInAnyCase) {
+  ImpostaStore(QStringLiteral("PRALINEDOROSTE"));
+  // The same text with other blanks around is a confirmation.
+  Compila(QStringLiteral("PralineDoroste"), QStringLiteral("  abc"), QStringLiteral("abc "));
+  QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+  EXPECT_EQ(messaggi.Testi(), QStringList{kCompletata});
+  EXPECT_EQ(LeggiTutto(Percorso(QStringLiteral("unins000.dll"))), StoreCon(QStringLiteral("ABC")));
+  // The change window closed and the gate is back, empty and focused.
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(frmPassword->isVisible());
+  EXPECT_TRUE(frmPassword->txtPassword->text().isEmpty());
+  EXPECT_EQ(frmPassword->focusWidget(), frmPassword->txtPassword);
+
+  for (const char* p : {"abc", "Abc", "ABC", " abc "}) EXPECT_TRUE(Accetta(QString::fromLatin1(p))) << p;
+  EXPECT_FALSE(Accetta(QStringLiteral("pralinedoroste")));
+}
+
+TEST_F(Cambio, TheSamePasswordAgainIsAcceptedAndOtherContentOfTheStoreSurvives) {
+  const QByteArray prima = StoreCondiviso(QStringLiteral("ABC"));
+  ScriviTutto(Percorso(QStringLiteral("unins000.dll")), prima);
+  Compila(QStringLiteral("abc"), QStringLiteral("abc"), QStringLiteral("abc"));
+  w->cmdOKClick();
+  EXPECT_EQ(messaggi.Testi(), QStringList{kCompletata});
+  EXPECT_EQ(LeggiTutto(Percorso(QStringLiteral("unins000.dll"))), prima);
+}
+
+TEST_F(Cambio, ANewPasswordBeyondEightBitsIsRefused) {
+  ImpostaStore(QStringLiteral("ABC"));
+  const QByteArray store = LeggiTutto(Percorso(QStringLiteral("unins000.dll")));
+  const QString nuova = QStringLiteral("ciao€");  // the euro sign is U+20AC
+  Compila(QStringLiteral("abc"), nuova, nuova);
+  w->cmdOKClick();
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_TRUE(messaggi.mostrati[0].testo.startsWith(QStringLiteral("Attenzione: ")));
+  EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Semplice);
+  EXPECT_EQ(Testi(), (QStringList{"abc", "", ""}));
+  EXPECT_EQ(w->focusWidget(), w->txtPasswordNew);
+  EXPECT_EQ(LeggiTutto(Percorso(QStringLiteral("unins000.dll"))), store);
+
+  // Accented Latin letters fit and are kept as typed.
+  messaggi.mostrati.clear();
+  Compila(QStringLiteral("abc"), QStringLiteral("perché"), QStringLiteral("perché"));
+  w->cmdOKClick();
+  EXPECT_EQ(messaggi.Testi(), QStringList{kCompletata});
+  EXPECT_TRUE(Accetta(QStringLiteral("PERCHé")));
+  EXPECT_FALSE(Accetta(QStringLiteral("PERCHÉ")));
+}
+
+TEST_F(Cambio, AStoreThatCannotBeWrittenKeepsTheFormerPassword) {
+  const QByteArray prima = StoreCondiviso(QStringLiteral("ABC"), 60);
+  ScriviTutto(Percorso(QStringLiteral("unins000.dll")), prima);
+  Compila(QStringLiteral("abc"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+  {
+    LimiteDimensioneFile limite(1024);
+    w->cmdOKClick();
+  }
+  EXPECT_EQ(messaggi.Testi(), QStringList{kReinstallare});
+  EXPECT_EQ(Testi(), (QStringList{"abc", "nuova", "nuova"}));
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(LeggiTutto(Percorso(QStringLiteral("unins000.dll"))), prima);
+  EXPECT_TRUE(Accetta(QStringLiteral("abc")));
+}
+
+TEST_F(Cambio, AStoreThatCannotBeReadOrDecipheredAsksToReinstall) {
+  ScriviTutto(Percorso(QStringLiteral("unins000.dll")), "[Accesso]\r\nValore=XY\r\n");
+  Compila(QStringLiteral("abc"), QStringLiteral("n"), QStringLiteral("n"));
+  w->cmdOKClick();
+  QFile::remove(Percorso(QStringLiteral("unins000.dll")));
+  QDir().mkdir(Percorso(QStringLiteral("unins000.dll")));
+  w->cmdOKClick();
+  EXPECT_EQ(messaggi.Testi(), (QStringList{kReinstallare, kReinstallare}));
+  EXPECT_EQ(Testi(), (QStringList{"abc", "n", "n"}));
+}
+
+TEST_F(Cambio, AMissingStoreMatchesNoOldPasswordAndIsNotCreated) {
+  Compila(QStringLiteral("pralinedoroste"), QStringLiteral("n"), QStringLiteral("n"));
+  w->cmdOKClick();
+  EXPECT_EQ(messaggi.Testi(), QStringList{kVecchiaErrata});
+  EXPECT_FALSE(QFile::exists(Percorso(QStringLiteral("unins000.dll"))));
+}
+
+TEST_F(Cambio, EachShowingStartsEmptyWithTheFocusOnTheOldPassword) {
+  Compila(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
+  w->lblMemory->setText(QStringLiteral("m"));
+  w->txtConferma->setFocus();
+  QTest::mouseClick(w->cmdEsci, Qt::LeftButton);
+  frmPassword->btnCambiaPasswordClick();
+  EXPECT_EQ(Testi(), (QStringList{"", "", ""}));
+  EXPECT_TRUE(w->lblMemory->text().isEmpty());
+  EXPECT_EQ(w->focusWidget(), w->txtPasswordOld);
+  EXPECT_FALSE(w->cmdOK->isEnabled());
+}
+
+TEST_F(Cambio, EachEditHasItsHighlightWhileFocused) {
+  QApplication::setActiveWindow(w);
+  const std::vector<std::pair<QLineEdit*, QWidget*>> coppie = {
+      {w->txtPasswordOld, w->effPasswordOld},
+      {w->txtPasswordNew, w->effPasswordNew},
+      {w->txtConferma, w->effConferma}};
+  for (const auto& [edit, evidenziatore] : coppie) {
+    edit->setFocus();
+    for (const auto& [altro, suo] : coppie) EXPECT_EQ(suo->isVisible(), altro == edit);
+  }
+  w->cmdEsci->setFocus();
+  for (const auto& [edit, evidenziatore] : coppie) EXPECT_FALSE(evidenziatore->isVisible());
+  // Tab order: the three edits, Chiudi, OK.
+  EXPECT_EQ(OrdineTab(w->txtPasswordOld),
+            (std::vector<QWidget*>{w->txtPasswordOld, w->txtPasswordNew, w->txtConferma,
+                                   w->cmdEsci, w->cmdOK}));
+  SalvaPng(w, QStringLiteral("cambio"));
+}
