@@ -19,6 +19,7 @@
 #include "warehouse/ExpMagazzino.h"
 #include "warehouse/Giacenza.h"
 #include "warehouse/Sottoscorta.h"
+#include "warehouse/StampaArticolo.h"
 #include "warehouse/TrovaMagazzino.h"
 
 TfrmMagazzino* frmMagazzino = nullptr;
@@ -252,6 +253,8 @@ void TfrmMagazzino::Collega() {
       {cmdFile, &TfrmMagazzino::cmdFileClick},
       {cmdSalva, &TfrmMagazzino::cmdSalvaClick},
       {cmdTrova, &TfrmMagazzino::cmdTrovaClick},
+      {cmdStampa, &TfrmMagazzino::cmdStampaClick},
+      {cmdPDF, &TfrmMagazzino::cmdPDFClick},
       {cmdWeb, &TfrmMagazzino::cmdWebClick},
       {cmdSottoscorta, &TfrmMagazzino::cmdSottoscortaClick},
       {cmdEsporta, &TfrmMagazzino::cmdEsportaClick},
@@ -645,6 +648,10 @@ void TfrmMagazzino::cmdEsportaClick() {
   auto esporta = std::make_unique<TfrmExpMagazzino>(this);
   esporta->ShowModal();
 }
+
+// The sheet shows the card as it stands, saved or not.
+void TfrmMagazzino::cmdStampaClick() { StampaArticolo(this, ComponiScheda()); }
+void TfrmMagazzino::cmdPDFClick() { CreaPdfArticolo(this, ComponiScheda()); }
 
 void TfrmMagazzino::ApriGiacenza(const QString& modo) {
   // The card keeps the "0" even when the dialog is cancelled.

@@ -66,6 +66,8 @@ class TfrmMagazzino : public TForm, public Ui::TfrmMagazzino {
   void cmdTrovaClick();
   void cmdSottoscortaClick();
   void cmdEsportaClick();
+  void cmdStampaClick();
+  void cmdPDFClick();
   void btnAggiungiClick();
   void btnSottraiClick();
   void btnPneumaticiClick();

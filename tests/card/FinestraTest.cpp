@@ -2,13 +2,14 @@
 // the hint line, the expiry date's keys, the help, the web search and the
 // windows it opens.
 
+#include <QFile>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 
 #include "shell/Guida.h"
 #include "tests/card/Scheda.h"
+#include "tests/report/Aiuti.h"
 #include "warehouse/Calendario.h"
 #include "warehouse/ExpMagazzino.h"
 #include "warehouse/Sottoscorta.h"
@@ -334,9 +335,7 @@ TEST_F(Finestra, TheHelpHasItsTitleAndFourteenParagraphs) {
     EXPECT_NE(w, frmGuida);
     EXPECT_EQ(w->parentWidget(), frmMagazzino);
     EXPECT_EQ(w->lblTitolo->text(), QStringLiteral("Applicazione Magazzino Prodotti."));
-    QString testo = w->txtGuida->toPlainText();
-    testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QStringList paragrafi = testo.split(QStringLiteral("\n\n"));
+    const QStringList paragrafi = w->txtGuida->Text().split(QStringLiteral("\r\n\r\n"));
     ASSERT_EQ(paragrafi.size(), 14);
     for (const QString& p : paragrafi) {
       EXPECT_FALSE(p.trimmed().isEmpty());
@@ -406,4 +405,28 @@ TEST_F(Finestra, TheSearchTheUnderStockListAndTheExportOpenFreshOwnedModalWindow
   apri(static_cast<TfrmExpMagazzino*>(nullptr), frmMagazzino->cmdEsporta, QString());
   EXPECT_FALSE(frmTrovaMagazzino->isVisible());
   EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+TEST_F(Finestra, StampaAndCreaPdfPassOnTheCardAsItStands) {
+  RICHIEDE_STRUMENTI_PDF();
+  frmMagazzino->txtCodice->setText(QStringLiteral("  LAT-77 "));
+  frmMagazzino->txtMarca->setText(QStringLiteral("Burrata pugliese"));
+  frmMagazzino->memOnde->setText(QStringLiteral("Vaschetta"));
+  Clic(frmMagazzino->cmdStampa);
+  EXPECT_EQ(stampa.dialoghi, 1);
+  ASSERT_EQ(stampa.fileProdotti.size(), 1);
+  const QString stampato = TestoPdf(stampa.fileProdotti[0]);
+  EXPECT_TRUE(stampato.contains(QStringLiteral("Codice articolo: LAT-77\n"))) << stampato.toStdString();
+  EXPECT_TRUE(stampato.contains(QStringLiteral("Nome prodotto: Burrata pugliese")));
+  EXPECT_TRUE(stampato.contains(QStringLiteral("Confezione: Vaschetta")));
+
+  messaggi.Rispondi(Risposta::Si);
+  Clic(frmMagazzino->cmdPDF);
+  const QString pdf = Percorso(QStringLiteral("Articolo.pdf"));
+  ASSERT_EQ(aperture.size(), 1u);
+  EXPECT_EQ(aperture[0].argomenti, QStringList{pdf});
+  EXPECT_TRUE(TestoPdf(pdf).contains(QStringLiteral("Nome prodotto: Burrata pugliese")));
+  // Nothing was saved on the way.
+  EXPECT_FALSE(QFile::exists(Percorso(QStringLiteral("Magazzino.pro"))));
+  EXPECT_TRUE(frmMagazzino->lblPosizione->text().isEmpty());
 }
