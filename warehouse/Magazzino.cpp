@@ -220,16 +220,13 @@ void TfrmMagazzino::Collega() {
     });
   }
 
-  // Return chain of the plain text edits; the number edits take their step in their filters.
+  // Return chain of the plain text edits; the number edits take their step in
+  // their filters and the expiry date takes none.
   for (QLineEdit* e : {txtCodice, txtTipologia, txtMarca, txtModello, txtDescrizione, txtFornitore,
-                       txtRecapiti, txtData, txtDocumento, txtOrdine, txtCollocazione, txtNote}) {
-    for (const Campo& c : campi_) {
-      if (c.edit != e) continue;
-      Eventi::OnKeyDown(e, [this, prossimo = c.ritorno](TTasto& t) {
-        if (t.Key == vk::Return) Fuoco(prossimo);
-      });
-    }
-  }
+                       txtRecapiti, txtData, txtDocumento, txtOrdine, txtCollocazione, txtNote})
+    Eventi::OnKeyDown(e, [this, prossimo = Ritorno(e)](TTasto& t) {
+      if (t.Key == vk::Return) Fuoco(prossimo);
+    });
   Eventi::OnKeyDown(txtAccessori, this, &TfrmMagazzino::txtAccessoriKeyDown);
 
   Eventi::OnKeyDown(txtGiacenza, this, &TfrmMagazzino::txtGiacenzaKeyDown);
@@ -321,13 +318,20 @@ void TfrmMagazzino::Collega() {
 // --- records ------------------------------------------------------------------
 
 std::array<QWidget*, 32> TfrmMagazzino::ControlliScheda() const {
-  return {txtCodice,   txtTipologia,   txtMarca,        txtModello,        txtAccessori,
-          txtDescrizione, txtFornitore, txtRecapiti,    txtData,           txtCosto,
-          txtValore,   txtDocumento,   txtOrdine,       txtPrezzo,         txtPercIva,
-          txtPrezzo_con_Iva, txtCollocazione, txtGiacenza, txtSottoscorta, memConsumo,
-          memAderenza, memRumore,      memOnde,         txtNote,           lblFile01,
-          lblFile02,   lblFile03,      lblDesc01,       lblDesc02,         lblDesc03,
-          lblCartella, lblCartellaDesc};
+  return {txtCodice,      txtTipologia,    txtMarca,          txtModello,
+          txtAccessori,   txtDescrizione,  txtFornitore,      txtRecapiti,
+          txtData,        txtCosto,        txtValore,         txtDocumento,
+          txtOrdine,      txtPrezzo,       txtPercIva,        txtPrezzo_con_Iva,
+          txtCollocazione, txtGiacenza,    txtSottoscorta,    memConsumo,
+          memAderenza,    memRumore,       memOnde,           txtNote,
+          lblFile01,      lblFile02,       lblFile03,         lblDesc01,
+          lblDesc02,      lblDesc03,       lblCartella,       lblCartellaDesc};
+}
+
+QLineEdit* TfrmMagazzino::Ritorno(const QLineEdit* edit) const {
+  for (const Campo& c : campi_)
+    if (c.edit == edit) return c.ritorno;
+  return nullptr;
 }
 
 void TfrmMagazzino::CaricaSchedaProdotto(const TSchedaProdotto& scheda, int numero) {
@@ -511,8 +515,7 @@ void TfrmMagazzino::FormClose() { frmAvvio->Show(); }
 
 void TfrmMagazzino::FiltroNumero(QLineEdit* edit, TTasto& t, bool virgola) {
   if (t.Key == vk::Return) {
-    for (const Campo& c : campi_)
-      if (c.edit == edit) Fuoco(c.ritorno);
+    Fuoco(Ritorno(edit));
     return;
   }
   if (t.Key == vk::Back || t.Key == vk::Delete || t.Key == vk::Left || t.Key == vk::Right) return;

@@ -90,6 +90,7 @@ class TfrmMagazzino : public TForm, public Ui::TfrmMagazzino {
   void ApriGiacenza(const QString& modo);
   // The 32 controls in record order: 20 edits, 12 hidden labels.
   std::array<QWidget*, 32> ControlliScheda() const;
+  QLineEdit* Ritorno(const QLineEdit* edit) const;
   // Record n of the file into the card (the arrows).
   void Carica(TArchivio& archivio, int n);
   // Focus to an edit, with its highlight shown even when it had the focus already.
