@@ -1,9 +1,78 @@
 #include "warehouse/AllegaCartella.h"
 
+#include <exception>
+
+#include "common/core/Testo.h"
+#include "common/ui/Dialoghi.h"
+#include "shell/OpenURL.h"
+#include "warehouse/Magazzino.h"
+
 TfrmAllegaCartella* frmAllegaCartella = nullptr;
+
+namespace {
+const QString kTitoloScelta = QStringLiteral("Selezionare il file da allegare:");
+// Every file may be chosen, with or without an extension.
+const QString kFiltroScelta = QStringLiteral("Tutti i file (*)");
+}  // namespace
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : TForm(owner) {
   setupUi(this);
   Prepara(windowTitle(), 634, 534, Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#D3D3D3"), QColor("#FFFFFF"));
+  connect(btnSfoglia01, &QPushButton::clicked, this, &TfrmAllegaCartella::btnSfoglia01Click);
+  connect(btnSfoglia02, &QPushButton::clicked, this, &TfrmAllegaCartella::btnSfoglia02Click);
+  connect(btnSfoglia03, &QPushButton::clicked, this, &TfrmAllegaCartella::btnSfoglia03Click);
+  connect(imgCancella01, &TImmagine::clicked, this, &TfrmAllegaCartella::imgCancella01Click);
+  connect(imgCancella02, &TImmagine::clicked, this, &TfrmAllegaCartella::imgCancella02Click);
+  connect(imgCancella03, &TImmagine::clicked, this, &TfrmAllegaCartella::imgCancella03Click);
+  connect(txtFile01, &QLineEdit::textChanged, this, &TfrmAllegaCartella::txtFile01Change);
+  connect(txtFile02, &QLineEdit::textChanged, this, &TfrmAllegaCartella::txtFile02Change);
+  connect(txtFile03, &QLineEdit::textChanged, this, &TfrmAllegaCartella::txtFile03Change);
+  connect(btnApri01, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApri01Click);
+  connect(btnApri02, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApri02Click);
+  connect(btnApri03, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApri03Click);
+  connect(btnApplica, &QPushButton::clicked, this, &TfrmAllegaCartella::btnApplicaClick);
+  connect(btnAnnulla, &QPushButton::clicked, this, &TfrmAllegaCartella::btnAnnullaClick);
 }
+
+void TfrmAllegaCartella::Sfoglia(QLineEdit* file) {
+  try {
+    if (const auto scelto = ScegliFileDaAprire(this, kTitoloScelta, kFiltroScelta)) file->setText(*scelto);
+  } catch (const std::exception&) {
+    file->clear();
+  }
+}
+
+void TfrmAllegaCartella::btnSfoglia01Click() { Sfoglia(txtFile01); }
+void TfrmAllegaCartella::btnSfoglia02Click() { Sfoglia(txtFile02); }
+void TfrmAllegaCartella::btnSfoglia03Click() { Sfoglia(txtFile03); }
+
+void TfrmAllegaCartella::imgCancella01Click() { txtFile01->clear(); }
+void TfrmAllegaCartella::imgCancella02Click() { txtFile02->clear(); }
+void TfrmAllegaCartella::imgCancella03Click() { txtFile03->clear(); }
+
+void TfrmAllegaCartella::txtFile01Change() { btnApri01->setEnabled(!Trim(txtFile01->text()).isEmpty()); }
+void TfrmAllegaCartella::txtFile02Change() { btnApri02->setEnabled(!Trim(txtFile02->text()).isEmpty()); }
+void TfrmAllegaCartella::txtFile03Change() { btnApri03->setEnabled(!Trim(txtFile03->text()).isEmpty()); }
+
+// The path shown, also before "Applica e chiudi"; in quotes, so blanks in it are kept.
+void TfrmAllegaCartella::Apri(QLineEdit* file) {
+  TMisc::Open(QLatin1Char('"') + Trim(file->text()) + QLatin1Char('"'));
+}
+
+void TfrmAllegaCartella::btnApri01Click() { Apri(txtFile01); }
+void TfrmAllegaCartella::btnApri02Click() { Apri(txtFile02); }
+void TfrmAllegaCartella::btnApri03Click() { Apri(txtFile03); }
+
+void TfrmAllegaCartella::btnApplicaClick() {
+  if (Trim(lblMemory->text()) != QLatin1String("magazzino")) return;
+  frmMagazzino->lblFile01->setText(Trim(txtFile01->text()));
+  frmMagazzino->lblDesc01->setText(Trim(txtDesc01->text()));
+  frmMagazzino->lblFile02->setText(Trim(txtFile02->text()));
+  frmMagazzino->lblDesc02->setText(Trim(txtDesc02->text()));
+  frmMagazzino->lblFile03->setText(Trim(txtFile03->text()));
+  frmMagazzino->lblDesc03->setText(Trim(txtDesc03->text()));
+  Close();
+}
+
+void TfrmAllegaCartella::btnAnnullaClick() { Close(); }

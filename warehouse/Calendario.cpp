@@ -1,6 +1,11 @@
 #include "warehouse/Calendario.h"
 
+#include <QLocale>
+
+#include "common/core/Ambiente.h"
+#include "common/core/Date.h"
 #include "common/core/Formati.h"
+#include "warehouse/Magazzino.h"
 
 TfrmCalendario* frmCalendario = nullptr;
 
@@ -8,9 +13,23 @@ TfrmCalendario::TfrmCalendario(QWidget* owner) : TForm(owner) {
   setupUi(this);
   Prepara(windowTitle(), 253, 294, Posizione::CentroProprietario);
   ImpostaSfondo(QColor("#FFFFFF"), QColor("#352525"));
+  calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
+  calAppuntamenti->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+  connect(btnImportaData, &QPushButton::clicked, this, &TfrmCalendario::btnImportaDataClick);
+  connect(btnAnnulla, &QPushButton::clicked, this, &TfrmCalendario::btnAnnullaClick);
   FormCreate();
 }
 
 void TfrmCalendario::FormCreate() {
   ImpostaFormati();
+  calAppuntamenti->setSelectedDate(Ambiente::Oggi());
 }
+
+void TfrmCalendario::btnImportaDataClick() {
+  // The tag is compared as it stands: only the card's own call may write.
+  if (lblMemory->text() != QLatin1String("magazzino")) return;
+  frmMagazzino->txtAccessori->setText(DateToStr(calAppuntamenti->selectedDate()));
+  Close();
+}
+
+void TfrmCalendario::btnAnnullaClick() { Close(); }

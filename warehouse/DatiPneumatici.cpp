@@ -1,6 +1,11 @@
 #include "warehouse/DatiPneumatici.h"
 
+#include <utility>
+
 #include "common/core/Formati.h"
+#include "common/core/Testo.h"
+#include "common/ui/Controlli.h"
+#include "warehouse/Magazzino.h"
 
 TfrmDatiPneumatici* frmDatiPneumatici = nullptr;
 
@@ -8,9 +13,37 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* owner) : TForm(owner) {
   setupUi(this);
   Prepara(windowTitle(), 654, 317, Posizione::CentroProprietario);
   ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
+  const std::pair<QLineEdit*, TEvidenziatore*> campi[] = {
+      {txtConsumo, effConsumo}, {txtAderenza, effAderenza}, {txtRumore, effRumore}, {txtOnde, effOnde}};
+  QWidget* const ritorno[] = {txtAderenza, txtRumore, txtOnde, btnApplica};
+  for (int i = 0; i < 4; ++i) {
+    auto [edit, eff] = campi[i];
+    Eventi::OnEnter(edit, [eff] { eff->show(); });
+    Eventi::OnExit(edit, [this, edit, eff] {
+      if (focusWidget() != edit) eff->hide();
+    });
+    Eventi::OnKeyDown(edit, [prossimo = ritorno[i]](TTasto& t) {
+      if (t.Key == vk::Return) prossimo->setFocus();
+    });
+  }
+  connect(btnApplica, &QPushButton::clicked, this, &TfrmDatiPneumatici::btnApplicaClick);
+  connect(btnAnnulla, &QPushButton::clicked, this, &TfrmDatiPneumatici::btnAnnullaClick);
   FormCreate();
 }
 
 void TfrmDatiPneumatici::FormCreate() {
   ImpostaFormati();
+  for (QLineEdit* e : {txtConsumo, txtAderenza, txtRumore, txtOnde}) e->setMaxLength(30);
 }
+
+void TfrmDatiPneumatici::FormShow() { txtConsumo->setFocus(); }
+
+void TfrmDatiPneumatici::btnApplicaClick() {
+  frmMagazzino->memConsumo->setText(Trim(txtConsumo->text()));
+  frmMagazzino->memAderenza->setText(Trim(txtAderenza->text()));
+  frmMagazzino->memRumore->setText(Trim(txtRumore->text()));
+  frmMagazzino->memOnde->setText(Trim(txtOnde->text()));
+  Close();
+}
+
+void TfrmDatiPneumatici::btnAnnullaClick() { Close(); }

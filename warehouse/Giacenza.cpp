@@ -1,9 +1,92 @@
 #include "warehouse/Giacenza.h"
 
+#include <exception>
+
+#include "common/core/Numeri.h"
+#include "common/core/Testo.h"
+#include "common/ui/Controlli.h"
+#include "warehouse/Magazzino.h"
+
 TfrmGiacenza* frmGiacenza = nullptr;
+
+namespace {
+const QString kZero = QStringLiteral("0");
+// An edit holds at most 16 characters: a key typed into a longer text starts it anew.
+constexpr int kLunghezzaMassima = 15;
+}  // namespace
 
 TfrmGiacenza::TfrmGiacenza(QWidget* owner) : TForm(owner) {
   setupUi(this);
   Prepara(windowTitle(), 364, 339, Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
+  connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);
+  connect(btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::btnAggiornaClick);
+  connect(btnChiudi, &QPushButton::clicked, this, &TfrmGiacenza::btnChiudiClick);
+  Eventi::OnKeyDown(txtGiacenza, this, &TfrmGiacenza::txtGiacenzaKeyDown);
+  Eventi::OnKeyDown(txtAggiunta, this, &TfrmGiacenza::txtAggiuntaKeyDown);
+  Eventi::OnExit(txtGiacenza, this, &TfrmGiacenza::txtGiacenzaExit);
+  Eventi::OnExit(txtAggiunta, this, &TfrmGiacenza::txtAggiuntaExit);
 }
+
+// The quantity is what the user came to type.
+void TfrmGiacenza::FormShow() {
+  txtAggiunta->setFocus();
+  txtAggiunta->selectAll();
+}
+
+void TfrmGiacenza::btnTotaleClick() {
+  try {
+    for (QLineEdit* e : {txtGiacenza, txtAggiunta, txtTotale})
+      if (Trim(e->text()).isEmpty()) e->setText(kZero);
+    const auto giacenza = LeggiNumero(txtGiacenza->text());
+    const auto quantita = LeggiNumero(txtAggiunta->text());
+    if (!giacenza || !quantita) {
+      for (QLineEdit* e : {txtGiacenza, txtAggiunta, txtTotale}) e->setText(kZero);
+      return;
+    }
+    const QString modo = Trim(lblAggiunta->text());
+    if (modo == kAggiungere)
+      txtTotale->setText(ScriviNumero(*giacenza + *quantita));
+    else if (modo == kSottrarre)
+      txtTotale->setText(ScriviNumero(*giacenza - *quantita));
+  } catch (const std::exception&) {
+    for (QLineEdit* e : {txtGiacenza, txtAggiunta, txtTotale}) e->setText(kZero);
+  }
+}
+
+void TfrmGiacenza::btnAggiornaClick() {
+  try {
+    btnTotaleClick();
+    ScriviTesto(frmMagazzino->txtGiacenza, Trim(txtTotale->text()));
+  } catch (const std::exception&) {
+    // The dialog closes and the card keeps its stock.
+  }
+  Close();
+}
+
+void TfrmGiacenza::btnChiudiClick() { Close(); }
+
+void TfrmGiacenza::Lascia(QLineEdit* edit) {
+  if (focusWidget() != edit) edit->setText(NormalizzaIntero(edit->text()));
+}
+
+void TfrmGiacenza::txtGiacenzaExit() { Lascia(txtGiacenza); }
+void TfrmGiacenza::txtAggiuntaExit() { Lascia(txtAggiunta); }
+
+void TfrmGiacenza::Filtro(QLineEdit* edit, QWidget* prossimo, TTasto& t) {
+  if (t.Key == vk::Return) {
+    prossimo->setFocus();
+    return;
+  }
+  const bool passa = t.Key == vk::Back || t.Key == vk::Delete || t.Key == vk::Left ||
+                     t.Key == vk::Right || (t.Key == 0 && t.KeyChar >= u'0' && t.KeyChar <= u'9');
+  if (!passa) {
+    t.Key = 0;
+    t.KeyChar = QChar();
+  }
+  const bool modifica = t.Key != vk::Back && t.Key != vk::Delete && t.Key != vk::Left && t.Key != vk::Right;
+  if (modifica && !Trim(edit->text()).isEmpty() && edit->text().size() > kLunghezzaMassima) edit->clear();
+}
+
+void TfrmGiacenza::txtGiacenzaKeyDown(TTasto& t) { Filtro(txtGiacenza, txtAggiunta, t); }
+void TfrmGiacenza::txtAggiuntaKeyDown(TTasto& t) { Filtro(txtAggiunta, btnTotale, t); }

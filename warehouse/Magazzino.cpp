@@ -1,20 +1,681 @@
 #include "warehouse/Magazzino.h"
 
+#include <QLineEdit>
+#include <exception>
+#include <memory>
+#include <utility>
+
 #include "common/core/Formati.h"
+#include "common/core/Numeri.h"
+#include "common/core/Testo.h"
+#include "common/ui/Controlli.h"
+#include "common/ui/Messaggi.h"
 #include "shell/Avvio.h"
+#include "shell/Guida.h"
+#include "shell/OpenURL.h"
+#include "warehouse/AllegaCartella.h"
+#include "warehouse/Calendario.h"
+#include "warehouse/DatiPneumatici.h"
+#include "warehouse/ExpMagazzino.h"
+#include "warehouse/Giacenza.h"
+#include "warehouse/Sottoscorta.h"
+#include "warehouse/StampaArticolo.h"
+#include "warehouse/TrovaMagazzino.h"
 
 TfrmMagazzino* frmMagazzino = nullptr;
+
+namespace {
+
+const QString kZeroImporto = QStringLiteral("0,00");
+const QString kZero = QStringLiteral("0");
+const QString kTagMagazzino = QStringLiteral("magazzino");
+
+const QString kM1 = QStringLiteral(
+    "Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
+const QString kM2 = QStringLiteral(
+    "Attenzione: per salvare la scheda è necessario indicare il nome del prodotto.");
+const QString kM3 = QStringLiteral(
+    "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kM4 = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kM5 = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kM6 = QStringLiteral(
+    "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata "
+    "inserita in archivio.");
+const QString kM7 =
+    QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") +
+    kLfCrLfCr + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio.");
+const QString kM8 =
+    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") + kLfCrLfCr +
+    QStringLiteral(
+        "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+        "programma.");
+const QString kCalcolaNonValido =
+    QStringLiteral("Attenzione: valori non validi.") + kCrLfCrLf +
+    QStringLiteral(
+        "Inserire correttamente il prezzo e l'aliquota IVA prima di premere il pulsante Calcola.");
+const QString kScorporaNonValido =
+    QStringLiteral("Attenzione: valori non validi.") + kCrLfCrLf +
+    QStringLiteral(
+        "Inserire correttamente il prezzo IVA inclusa e l'aliquota IVA prima di premere il "
+        "pulsante Scorpora.");
+const QString kWebSenzaNome = QStringLiteral(
+    "Attenzione: per poter effettuare una ricerca sul Web è necessario compilare il campo "
+    "relativo al nome del prodotto.");
+const QString kWebNonRiuscita =
+    QStringLiteral("Attenzione: il sistema non permette di collegarsi al motore di ricerca di "
+                   "Google.") +
+    kLfCrLfCr + QStringLiteral("Accertarsi che la propria connessione a Internet funzioni correttamente.");
+
+// The search engine's page; the query goes after it as typed.
+const QString kRicercaWeb = QStringLiteral("http://www.google.com/search?q=");
+
+const QString kTitoloGuida = QStringLiteral("Applicazione Magazzino Prodotti.");
+
+const QStringList& ParagrafiGuida() {
+  static const QStringList p = {
+      QStringLiteral(
+          "L'applicazione Magazzino Prodotti permette di registrare una scheda per ogni articolo "
+          "trattato e di tenere l'inventario della merce presente in magazzino. I dati delle "
+          "schede possono essere importati per compilare le schede dello Scadenzario; si può "
+          "consultare in ogni momento l'elenco dei materiali in esaurimento ed eseguire "
+          "inventari parziali o totali, con il calcolo del valore complessivo della merce "
+          "giacente."),
+      QStringLiteral(
+          "Per creare una nuova scheda premere Nuovo, compilare i campi e premere Salva: il "
+          "codice articolo e il nome del prodotto sono obbligatori. Per aggiornare una scheda "
+          "già archiviata basta richiamarla, modificarne i dati e premere di nuovo Salva. Le "
+          "schede in archivio si richiamano con il comando Trova oppure scorrendole con le "
+          "frecce in basso a destra: scheda precedente, successiva, prima e ultima."),
+      QStringLiteral(
+          "Il comando Duplica è utile quando si deve registrare un prodotto che ha molti dati "
+          "in comune con una scheda già archiviata: richiamare la scheda, premere Duplica, "
+          "cambiare i dati che differiscono e premere Salva. La copia viene inserita in "
+          "archivio come una nuova scheda e quella di partenza resta com'era."),
+      QStringLiteral(
+          "Ogni scheda registra il codice articolo, la tipologia, il nome del prodotto, il "
+          "produttore, la descrizione, la data di scadenza della merce deperibile, la "
+          "collocazione in magazzino, il fornitore con il suo recapito, la data e gli estremi "
+          "del documento di acquisto. Il pulsante \"Altre informazioni\" permette di annotare "
+          "anche l'altezza, la larghezza, la lunghezza e il tipo di confezione."),
+      QStringLiteral(
+          "Il campo Giacenza indica la quantità di merce presente in magazzino. Per aggiornarla "
+          "senza fare i conti a mano si usano i pulsanti + e -, che aprono una finestra in cui "
+          "indicare la quantità da aggiungere o da sottrarre: il nuovo totale viene riportato "
+          "nella scheda, che va poi salvata."),
+      QStringLiteral(
+          "Il pulsante Calcola ricava il prezzo IVA inclusa dal prezzo e dall'aliquota IVA; il "
+          "pulsante Calcola valore moltiplica il costo per la giacenza e dà il valore della "
+          "merce in magazzino; il pulsante Scorpora, partendo dal prezzo lordo e dall'aliquota, "
+          "calcola il prezzo al netto dell'IVA. Al salvataggio il prezzo IVA inclusa e il "
+          "valore vengono comunque ricalcolati."),
+      QStringLiteral(
+          "Nel campo Avviso sottoscorta si indica il numero di pezzi al di sotto del quale "
+          "l'articolo è da considerare in esaurimento. Il comando Sottoscorta elenca i prodotti "
+          "la cui giacenza è scesa a quel livello o al di sotto, così da poterli riordinare per "
+          "tempo."),
+      QStringLiteral(
+          "Il campo Tipologia è la chiave degli inventari parziali: per inventariare insieme un "
+          "gruppo di prodotti occorre scrivere lo stesso valore, per esempio \"Bevande\" o "
+          "\"Detersivi\", nella tipologia di tutte le schede che ne fanno parte."),
+      QStringLiteral(
+          "Il campo Note accoglie ogni informazione utile che non trova posto negli altri campi: "
+          "la prenotazione di un cliente, un difetto riscontrato, l'articolo che può sostituire "
+          "quello esaurito. Anche le note possono essere cercate con il comando Trova."),
+      QStringLiteral(
+          "Il campo Data scadenza si compila premendo un tasto qualsiasi al suo interno e "
+          "scegliendo la data dal calendario; i tasti Canc e Backspace la cancellano. Il "
+          "pulsante \"Inserisci in Scadenzario\" registra il prodotto nello Scadenzario, che "
+          "avviserà per tempo dell'avvicinarsi della scadenza; la scheda può anche essere "
+          "importata in seguito dall'applicazione Scadenzario."),
+      QStringLiteral(
+          "Il comando Trova cerca le schede in base a parti di parole, su uno o più campi "
+          "contemporaneamente: scrivendo \"latt\" nel nome del prodotto si trovano il latte e i "
+          "latticini; aggiungendo \"bio\" nella descrizione restano soltanto quelli biologici; "
+          "scrivendo \"2026\" nella data di scadenza si trovano i prodotti che scadono in "
+          "quell'anno. L'elenco delle schede trovate può essere stampato."),
+      QStringLiteral(
+          "Il comando Cerca sul Web apre il motore di ricerca su Internet con il nome del "
+          "prodotto e il produttore indicati nella scheda, per trovare rapidamente schede "
+          "tecniche, prezzi e fornitori dell'articolo."),
+      QStringLiteral(
+          "A ogni scheda si possono allegare fino a tre file, ciascuno con la sua descrizione: "
+          "per esempio un listino, una scheda tecnica o il documento in cui si annotano i "
+          "carichi e gli scarichi della merce. Il comando Allega file permette di sceglierli, "
+          "di toglierli e di aprirli con il programma predefinito."),
+      QStringLiteral(
+          "Il comando Stampa stampa la scheda corrente e il comando Crea PDF la salva in "
+          "formato PDF. Il comando Esporta archivio esporta tutte le schede in archivio in un "
+          "file di foglio elettronico in formato XLS, che si apre con Microsoft Excel o con un "
+          "programma compatibile."),
+  };
+  return p;
+}
+
+bool Vuoto(const QLineEdit* e) { return Trim(e->text()).isEmpty(); }
+bool Vuoto(const QLabel* l) { return Trim(l->text()).isEmpty(); }
+
+QString Testo(const QWidget* w) {
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+  return static_cast<const QLabel*>(w)->text();
+}
+
+void ImpostaTesto(QWidget* w, const QString& t) {
+  if (auto* e = qobject_cast<QLineEdit*>(w))
+    ScriviTesto(e, t);
+  else
+    static_cast<QLabel*>(w)->setText(t);
+}
+
+void Avviso(const QString& testo) { MessageDlg(testo, TipoMessaggio::Avviso, Pulsanti::OkAnnulla); }
+void Informazione(const QString& testo) {
+  MessageDlg(testo, TipoMessaggio::Informazione, Pulsanti::OkAnnulla);
+}
+
+}  // namespace
 
 TfrmMagazzino::TfrmMagazzino(QWidget* owner) : TForm(owner) {
   setupUi(this);
   Prepara(windowTitle(), 1016, 713, Posizione::Massimizzata);
   ImpostaSfondo(QColor("#BACDE1"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer});
+  campi_ = {
+      {txtCodice, effCodice, txtTipologia, 30},
+      {txtTipologia, effTipologia, txtMarca, 250},
+      {txtMarca, effMarca, txtModello, 250},
+      {txtModello, effModello, txtDescrizione, 250},
+      {txtDescrizione, effDescrizione, txtAccessori, 250},
+      {txtAccessori, effAccessori, nullptr, 10},
+      {txtFornitore, effFornitore, txtRecapiti, 250},
+      {txtRecapiti, effRecapiti, txtData, 50},
+      {txtData, effData, txtDocumento, 50},
+      {txtDocumento, effDocumento, txtOrdine, 250},
+      {txtOrdine, effOrdine, txtGiacenza, 250},
+      {txtGiacenza, effGiacenza, txtSottoscorta, 10},
+      {txtSottoscorta, effSottoscorta, txtCosto, 15},
+      {txtCosto, effCosto, txtValore, 15},
+      {txtValore, effValore, txtPrezzo, 15},
+      {txtPrezzo, effPrezzo, txtPercIva, 15},
+      {txtPercIva, effPercIva, txtPrezzo_con_Iva, 2},
+      {txtPrezzo_con_Iva, effPrezzo_con_Iva, txtCollocazione, 15},
+      {txtCollocazione, effCollocazione, txtNote, 250},
+      {txtNote, effNote, txtCodice, 250},
+  };
+  Collega();
   FormCreate();
 }
 
 void TfrmMagazzino::FormCreate() {
   ImpostaFormati();
+  for (const Campo& c : campi_) ImpostaLimite(c.edit, c.limite);
 }
 
+void TfrmMagazzino::Collega() {
+  // Highlight first, so that a number edit is normalised after its highlight is hidden.
+  for (const Campo& c : campi_) {
+    Eventi::OnEnter(c.edit, [eff = c.eff] { eff->show(); });
+    // Only a focus that moves to another control leaves the edit: a message
+    // box or a dialog over the card does not.
+    Eventi::OnExit(c.edit, [this, c] {
+      if (focusWidget() != c.edit) c.eff->hide();
+    });
+  }
+
+  // Return chain of the plain text edits; the number edits take their step in
+  // their filters and the expiry date takes none.
+  for (QLineEdit* e : {txtCodice, txtTipologia, txtMarca, txtModello, txtDescrizione, txtFornitore,
+                       txtRecapiti, txtData, txtDocumento, txtOrdine, txtCollocazione, txtNote})
+    Eventi::OnKeyDown(e, [this, prossimo = Ritorno(e)](TTasto& t) {
+      if (t.Key == vk::Return) Fuoco(prossimo);
+    });
+  Eventi::OnKeyDown(txtAccessori, this, &TfrmMagazzino::txtAccessoriKeyDown);
+
+  Eventi::OnKeyDown(txtGiacenza, this, &TfrmMagazzino::txtGiacenzaKeyDown);
+  Eventi::OnKeyDown(txtSottoscorta, this, &TfrmMagazzino::txtSottoscortaKeyDown);
+  Eventi::OnKeyDown(txtCosto, this, &TfrmMagazzino::txtCostoKeyDown);
+  Eventi::OnKeyDown(txtValore, this, &TfrmMagazzino::txtValoreKeyDown);
+  Eventi::OnKeyDown(txtPrezzo, this, &TfrmMagazzino::txtPrezzoKeyDown);
+  Eventi::OnKeyDown(txtPercIva, this, &TfrmMagazzino::txtPercIvaKeyDown);
+  Eventi::OnKeyDown(txtPrezzo_con_Iva, this, &TfrmMagazzino::txtPrezzo_con_IvaKeyDown);
+  Eventi::OnExit(txtGiacenza, this, &TfrmMagazzino::txtGiacenzaExit);
+  Eventi::OnExit(txtSottoscorta, this, &TfrmMagazzino::txtSottoscortaExit);
+  Eventi::OnExit(txtCosto, this, &TfrmMagazzino::txtCostoExit);
+  Eventi::OnExit(txtValore, this, &TfrmMagazzino::txtValoreExit);
+  Eventi::OnExit(txtPrezzo, this, &TfrmMagazzino::txtPrezzoExit);
+  Eventi::OnExit(txtPercIva, this, &TfrmMagazzino::txtPercIvaExit);
+  Eventi::OnExit(txtPrezzo_con_Iva, this, &TfrmMagazzino::txtPrezzo_con_IvaExit);
+
+  const std::pair<TImmagine*, void (TfrmMagazzino::*)()> comandi[] = {
+      {cmdNuovo, &TfrmMagazzino::cmdNuovoClick},
+      {cmdDuplica, &TfrmMagazzino::cmdDuplicaClick},
+      {cmdFile, &TfrmMagazzino::cmdFileClick},
+      {cmdSalva, &TfrmMagazzino::cmdSalvaClick},
+      {cmdTrova, &TfrmMagazzino::cmdTrovaClick},
+      {cmdStampa, &TfrmMagazzino::cmdStampaClick},
+      {cmdPDF, &TfrmMagazzino::cmdPDFClick},
+      {cmdWeb, &TfrmMagazzino::cmdWebClick},
+      {cmdSottoscorta, &TfrmMagazzino::cmdSottoscortaClick},
+      {cmdEsporta, &TfrmMagazzino::cmdEsportaClick},
+      {cmdGuida, &TfrmMagazzino::cmdGuidaClick},
+      {cmdEsci, &TfrmMagazzino::cmdEsciClick},
+      {cmdPrimo, &TfrmMagazzino::cmdPrimoClick},
+      {cmdIndietro, &TfrmMagazzino::cmdIndietroClick},
+      {cmdAvanti, &TfrmMagazzino::cmdAvantiClick},
+      {cmdUltimo, &TfrmMagazzino::cmdUltimoClick},
+  };
+  for (const auto& [comando, gestore] : comandi) connect(comando, &TImmagine::clicked, this, gestore);
+
+  connect(btnCalcola, &QPushButton::clicked, this, &TfrmMagazzino::btnCalcolaClick);
+  connect(btnScorpora, &QPushButton::clicked, this, &TfrmMagazzino::btnScorporaClick);
+  connect(btnValore, &QPushButton::clicked, this, &TfrmMagazzino::btnValoreClick);
+  connect(btnAggiungi, &QPushButton::clicked, this, &TfrmMagazzino::btnAggiungiClick);
+  connect(btnSottrai, &QPushButton::clicked, this, &TfrmMagazzino::btnSottraiClick);
+  connect(btnPneumatici, &QPushButton::clicked, this, &TfrmMagazzino::btnPneumaticiClick);
+
+  // Hint line. Each control handles its own pointer moves only: a caption or
+  // an edit never passes a move on to the band beneath it.
+  for (QWidget* w : findChildren<QWidget*>()) w->setAttribute(Qt::WA_NoMousePropagation);
+  const std::pair<QWidget*, QString> suggerimenti[] = {
+      {cmdNuovo, QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
+      {cmdDuplica, QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda "
+                                  "duplicando i dati correnti.")},
+      {cmdFile, QStringLiteral("Allega file alla scheda corrente.")},
+      {cmdSalva, QStringLiteral("Salva la scheda corrente in archivio.")},
+      {cmdTrova, QStringLiteral("Trova una scheda in archivio.")},
+      {cmdStampa, QStringLiteral("Stampa la scheda corrente.")},
+      {cmdPDF, QStringLiteral("Esporta la scheda in formato PDF.")},
+      {cmdWeb, QStringLiteral("Cerca sul Web, tramite Google, informazioni relative "
+                              "all'articolo corrente.")},
+      {cmdSottoscorta, QStringLiteral("Visualizza l'elenco dei materiali in esaurimento.")},
+      {cmdEsporta, QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
+      {cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
+      {cmdEsci, QStringLiteral("Esci da questa schermata di lavoro.")},
+      {cmdPrimo, QStringLiteral("Visualizza la prima scheda in archivio.")},
+      {cmdIndietro, QStringLiteral("Visualizza la scheda precedente in archivio.")},
+      {cmdAvanti, QStringLiteral("Visualizza la scheda successiva in archivio.")},
+      {cmdUltimo, QStringLiteral("Visualizza l'ultima scheda in archivio.")},
+      {btnAggiungi, QStringLiteral("Aggiorna la giacenza aggiungendo una certa quantità.")},
+      {btnSottrai, QStringLiteral("Aggiorna la giacenza sottraendo una certa quantità.")},
+      {btnValore, QStringLiteral("Calcola il valore totale della merce in magazzino "
+                                 "moltiplicando il costo per la giacenza.")},
+      {btnCalcola, QStringLiteral("Calcola il prezzo IVA inclusa dell'articolo corrente in base "
+                                  "all'aliquota indicata.")},
+      {btnScorpora, QStringLiteral("Scorpora il prezzo lordo dell'articolo corrente calcolando "
+                                   "l'imponibile in base all'aliquota IVA indicata.")},
+      {btnPneumatici, QStringLiteral("Registra ulteriori informazioni sul prodotto corrente.")},
+      {btnScadenzario,
+       QStringLiteral("Registra nello Scadenzario i dati relativi al prodotto corrente.")},
+      {txtAccessori,
+       QStringLiteral("Premi un tasto qualsiasi per importare una data dal calendario.")},
+  };
+  for (const auto& [controllo, testo] : suggerimenti)
+    Eventi::OnMouseMove(controllo, [this, testo] { panInfo->setText(testo); });
+  for (QWidget* sfondo : std::initializer_list<QWidget*>{
+           this, panContainer, bkgContainer, shpSezione01, shpSezione02, shpSezione03,
+           shpSezione04, panControlli, shpFrecce, shpDecoro, imgDecoro, lblPosizione})
+    Eventi::OnMouseMove(sfondo, this, &TfrmMagazzino::FormMouseMove);
+}
+
+// --- records ------------------------------------------------------------------
+
+std::array<QWidget*, 32> TfrmMagazzino::ControlliScheda() const {
+  return {txtCodice,      txtTipologia,    txtMarca,          txtModello,
+          txtAccessori,   txtDescrizione,  txtFornitore,      txtRecapiti,
+          txtData,        txtCosto,        txtValore,         txtDocumento,
+          txtOrdine,      txtPrezzo,       txtPercIva,        txtPrezzo_con_Iva,
+          txtCollocazione, txtGiacenza,    txtSottoscorta,    memConsumo,
+          memAderenza,    memRumore,       memOnde,           txtNote,
+          lblFile01,      lblFile02,       lblFile03,         lblDesc01,
+          lblDesc02,      lblDesc03,       lblCartella,       lblCartellaDesc};
+}
+
+QLineEdit* TfrmMagazzino::Ritorno(const QLineEdit* edit) const {
+  for (const Campo& c : campi_)
+    if (c.edit == edit) return c.ritorno;
+  return nullptr;
+}
+
+void TfrmMagazzino::CaricaSchedaProdotto(const TSchedaProdotto& scheda, int numero) {
+  const auto controlli = ControlliScheda();
+  for (std::size_t i = 0; i < controlli.size(); ++i)
+    ImpostaTesto(controlli[i], scheda.*(CampiProdotto[i].Membro));
+  lblPosizione->setText(QString::number(numero));
+}
+
+TSchedaProdotto TfrmMagazzino::ComponiScheda() const {
+  TSchedaProdotto s;
+  const auto controlli = ControlliScheda();
+  for (std::size_t i = 0; i < controlli.size(); ++i)
+    s.*(CampiProdotto[i].Membro) = Trim(Testo(controlli[i]));
+  return s;
+}
+
+void TfrmMagazzino::Fuoco(QLineEdit* edit) {
+  edit->setFocus();
+  // A window that is not active gets no focus events: the highlight follows
+  // the focus all the same.
+  for (const Campo& c : campi_) c.eff->setVisible(c.edit == focusWidget());
+}
+
+void TfrmMagazzino::SchedaVuota() {
+  for (QLineEdit* e : {txtCodice, txtTipologia, txtMarca, txtModello, txtAccessori, txtDescrizione,
+                       txtFornitore, txtRecapiti, txtData, txtDocumento, txtOrdine,
+                       txtCollocazione, txtNote})
+    ScriviTesto(e, QString());
+  for (QLineEdit* e : {txtCosto, txtValore, txtPrezzo, txtPrezzo_con_Iva}) ScriviTesto(e, kZeroImporto);
+  for (QLineEdit* e : {txtPercIva, txtGiacenza, txtSottoscorta}) ScriviTesto(e, kZero);
+  for (QLabel* l : {memConsumo, memAderenza, memRumore, memOnde, lblFile01, lblFile02, lblFile03,
+                    lblDesc01, lblDesc02, lblDesc03, lblCartella, lblCartellaDesc, lblPosizione})
+    l->clear();
+  Fuoco(txtCodice);
+}
+
+void TfrmMagazzino::FormShow() { SchedaVuota(); }
+
+void TfrmMagazzino::cmdNuovoClick() { SchedaVuota(); }
+
+void TfrmMagazzino::cmdSalvaClick() {
+  try {
+    if (Vuoto(txtCodice)) {
+      Avviso(kM1);
+      Fuoco(txtCodice);
+      return;
+    }
+    if (Vuoto(txtMarca)) {
+      Avviso(kM2);
+      Fuoco(txtMarca);
+      return;
+    }
+    for (QLineEdit* e : {txtGiacenza, txtSottoscorta, txtPercIva})
+      if (Vuoto(e)) ScriviTesto(e, kZero);
+    for (QLineEdit* e : {txtCosto, txtValore, txtPrezzo, txtPrezzo_con_Iva})
+      if (Vuoto(e)) ScriviTesto(e, kZeroImporto);
+    for (QLineEdit* e : {txtGiacenza, txtSottoscorta}) {
+      const auto quantita = LeggiNumero(e->text());
+      if (!quantita) throw EArchivio(QStringLiteral("Quantità non valida: %1").arg(e->text()));
+      ScriviTesto(e, ScriviNumero(Rounder(*quantita, 0)));
+    }
+    btnCalcolaClick();
+    btnValoreClick();
+
+    TArchivio archivio = ApriArchivioProdotti();
+    const QByteArray record = ComponiScheda().Codifica();
+    const QString posizione = Trim(lblPosizione->text());
+    if (posizione.isEmpty()) {
+      const int n = archivio.Aggiungi(record);
+      archivio.Chiudi();
+      lblPosizione->setText(QString::number(n));
+      Informazione(kM4);
+      return;
+    }
+    const auto n = NumeroPosizione(posizione);
+    if (!n) throw EArchivio(QStringLiteral("Numero di scheda non valido: %1").arg(posizione));
+    archivio.Riscrivi(*n, record);
+    archivio.Chiudi();
+    lblPosizione->setText(QString::number(*n));
+    Informazione(kM3);
+  } catch (const std::exception&) {
+    Avviso(kM8);
+  }
+}
+
+void TfrmMagazzino::cmdDuplicaClick() {
+  if (Vuoto(lblPosizione)) {
+    Avviso(kM6);
+    return;
+  }
+  for (QLabel* l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03, lblCartella,
+                    lblCartellaDesc, lblPosizione})
+    l->clear();
+  try {
+    TArchivio archivio = ApriArchivioProdotti();
+    archivio.Chiudi();
+    Fuoco(txtCodice);
+    Informazione(kM7);
+  } catch (const std::exception&) {
+    Avviso(kM8);
+  }
+}
+
+void TfrmMagazzino::Carica(TArchivio& archivio, int n) {
+  // Read whole before any control changes: a failed read leaves the card as it was.
+  const TSchedaProdotto scheda = TSchedaProdotto::Decodifica(archivio.Leggi(n));
+  archivio.Chiudi();
+  CaricaSchedaProdotto(scheda, n);
+}
+
+void TfrmMagazzino::cmdPrimoClick() {
+  try {
+    TArchivio archivio = ApriArchivioProdotti();
+    if (archivio.Conta() == 0) {
+      archivio.Chiudi();
+      Informazione(kM5);
+      return;
+    }
+    Carica(archivio, 1);
+  } catch (const std::exception&) {
+    Avviso(kM8);
+  }
+}
+
+void TfrmMagazzino::cmdIndietroClick() {
+  try {
+    TArchivio archivio = ApriArchivioProdotti();
+    const QString posizione = Trim(lblPosizione->text());
+    if (posizione == QLatin1String("1")) return;
+    if (archivio.Conta() == 0) {
+      archivio.Chiudi();
+      Informazione(kM5);
+      return;
+    }
+    const int n = NumeroPosizione(posizione).value_or(0);
+    Carica(archivio, n == 0 ? 1 : n - 1);
+  } catch (const std::exception&) {
+    Avviso(kM8);
+  }
+}
+
+void TfrmMagazzino::cmdAvantiClick() {
+  try {
+    TArchivio archivio = ApriArchivioProdotti();
+    const int n = NumeroPosizione(lblPosizione->text()).value_or(0);
+    const int c = archivio.Conta();
+    if (c == 0) {
+      lblPosizione->clear();
+      archivio.Chiudi();
+      Informazione(kM5);
+      return;
+    }
+    if (n >= c) return;
+    Carica(archivio, n + 1);
+  } catch (const std::exception&) {
+    Avviso(kM8);
+  }
+}
+
+void TfrmMagazzino::cmdUltimoClick() {
+  try {
+    TArchivio archivio = ApriArchivioProdotti();
+    const int c = archivio.Conta();
+    if (c == 0) {
+      archivio.Chiudi();
+      Informazione(kM5);
+      return;
+    }
+    Carica(archivio, c);
+  } catch (const std::exception&) {
+    Avviso(kM8);
+  }
+}
+
+void TfrmMagazzino::cmdEsciClick() { Close(); }
+
 void TfrmMagazzino::FormClose() { frmAvvio->Show(); }
+
+// --- number fields ------------------------------------------------------------
+
+void TfrmMagazzino::FiltroNumero(QLineEdit* edit, TTasto& t, bool virgola) {
+  if (t.Key == vk::Return) {
+    Fuoco(Ritorno(edit));
+    return;
+  }
+  if (t.Key == vk::Back || t.Key == vk::Delete || t.Key == vk::Left || t.Key == vk::Right) return;
+  if (t.Key == 0 && t.KeyChar >= u'0' && t.KeyChar <= u'9') return;
+  if (t.Key == 0 && virgola && t.KeyChar == u',') return;
+  t.Key = 0;
+  t.KeyChar = QChar();
+}
+
+void TfrmMagazzino::txtGiacenzaKeyDown(TTasto& t) { FiltroNumero(txtGiacenza, t, false); }
+void TfrmMagazzino::txtSottoscortaKeyDown(TTasto& t) { FiltroNumero(txtSottoscorta, t, false); }
+void TfrmMagazzino::txtCostoKeyDown(TTasto& t) { FiltroNumero(txtCosto, t, true); }
+void TfrmMagazzino::txtValoreKeyDown(TTasto& t) { FiltroNumero(txtValore, t, true); }
+void TfrmMagazzino::txtPrezzoKeyDown(TTasto& t) { FiltroNumero(txtPrezzo, t, true); }
+void TfrmMagazzino::txtPercIvaKeyDown(TTasto& t) { FiltroNumero(txtPercIva, t, false); }
+void TfrmMagazzino::txtPrezzo_con_IvaKeyDown(TTasto& t) { FiltroNumero(txtPrezzo_con_Iva, t, true); }
+
+// The leaving handlers run after the highlight's. A message box or a dialog
+// over the card takes the focus from the window, not from the edit: the field
+// is normalised only when the focus moves to another control.
+void TfrmMagazzino::Lascia(QLineEdit* edit, QString (*regola)(const QString&)) {
+  if (focusWidget() != edit) ScriviTesto(edit, regola(edit->text()));
+}
+
+namespace {
+QString Importo4(const QString& t) { return NormalizzaImporto(t, 4); }
+QString Intero(const QString& t) { return NormalizzaIntero(t); }
+}  // namespace
+
+void TfrmMagazzino::txtGiacenzaExit() { Lascia(txtGiacenza, Intero); }
+void TfrmMagazzino::txtSottoscortaExit() { Lascia(txtSottoscorta, Intero); }
+void TfrmMagazzino::txtCostoExit() { Lascia(txtCosto, Importo4); }
+void TfrmMagazzino::txtValoreExit() { Lascia(txtValore, Importo4); }
+void TfrmMagazzino::txtPrezzoExit() { Lascia(txtPrezzo, Importo4); }
+void TfrmMagazzino::txtPercIvaExit() { Lascia(txtPercIva, Intero); }
+void TfrmMagazzino::txtPrezzo_con_IvaExit() { Lascia(txtPrezzo_con_Iva, Importo4); }
+
+void TfrmMagazzino::btnCalcolaClick() {
+  EsitoCalcolo e{false, kZeroImporto, kZero, kZeroImporto};
+  try {
+    e = Calcola(txtPrezzo->text(), txtPercIva->text(), txtPrezzo_con_Iva->text());
+  } catch (const std::exception&) {
+    e = {false, kZeroImporto, kZero, kZeroImporto};
+  }
+  if (!e.valido) Avviso(kCalcolaNonValido);
+  ScriviTesto(txtPrezzo, e.prezzo);
+  ScriviTesto(txtPercIva, e.percIva);
+  ScriviTesto(txtPrezzo_con_Iva, e.prezzoConIva);
+  if (!e.valido) Fuoco(txtPrezzo_con_Iva);
+}
+
+void TfrmMagazzino::btnScorporaClick() {
+  EsitoCalcolo e{false, kZeroImporto, kZero, kZeroImporto};
+  try {
+    e = Scorpora(txtPrezzo->text(), txtPercIva->text(), txtPrezzo_con_Iva->text());
+  } catch (const std::exception&) {
+    e = {false, kZeroImporto, kZero, kZeroImporto};
+  }
+  if (!e.valido) Avviso(kScorporaNonValido);
+  ScriviTesto(txtPrezzo, e.prezzo);
+  ScriviTesto(txtPercIva, e.percIva);
+  ScriviTesto(txtPrezzo_con_Iva, e.prezzoConIva);
+  if (!e.valido) Fuoco(txtPrezzo_con_Iva);
+}
+
+void TfrmMagazzino::btnValoreClick() {
+  EsitoValore e{false, kZeroImporto, kZero, kZeroImporto};
+  try {
+    e = CalcolaValore(txtCosto->text(), txtGiacenza->text(), txtValore->text());
+  } catch (const std::exception&) {
+    e = {false, kZeroImporto, kZero, kZeroImporto};
+  }
+  ScriviTesto(txtCosto, e.costo);
+  ScriviTesto(txtGiacenza, e.giacenza);
+  ScriviTesto(txtValore, e.valore);
+}
+
+// --- the window ---------------------------------------------------------------
+
+void TfrmMagazzino::txtAccessoriKeyDown(TTasto& t) {
+  if (t.Key == vk::Back || t.Key == vk::Delete) {
+    txtAccessori->clear();
+    return;
+  }
+  auto calendario = std::make_unique<TfrmCalendario>(this);
+  calendario->lblMemory->setText(kTagMagazzino);
+  calendario->ShowModal();
+}
+
+void TfrmMagazzino::FormMouseMove() { panInfo->clear(); }
+
+void TfrmMagazzino::cmdGuidaClick() { MostraGuida(this, kTitoloGuida, ParagrafiGuida()); }
+
+void TfrmMagazzino::cmdWebClick() {
+  try {
+    const QString nome = Trim(txtMarca->text());
+    if (nome.isEmpty()) {
+      Avviso(kWebSenzaNome);
+      Fuoco(txtMarca);
+      return;
+    }
+    const QString indirizzo = kRicercaWeb + nome + QLatin1Char(' ') + Trim(txtModello->text());
+    TMisc::Open(QLatin1Char('"') + indirizzo + QLatin1Char('"'));
+  } catch (const std::exception&) {
+    Avviso(kWebNonRiuscita);
+  }
+}
+
+void TfrmMagazzino::cmdFileClick() {
+  auto allega = std::make_unique<TfrmAllegaCartella>(this);
+  allega->lblMemory->setText(kTagMagazzino);
+  allega->txtFile01->setText(Trim(lblFile01->text()));
+  allega->txtDesc01->setText(Trim(lblDesc01->text()));
+  allega->txtFile02->setText(Trim(lblFile02->text()));
+  allega->txtDesc02->setText(Trim(lblDesc02->text()));
+  allega->txtFile03->setText(Trim(lblFile03->text()));
+  allega->txtDesc03->setText(Trim(lblDesc03->text()));
+  allega->ShowModal();
+}
+
+void TfrmMagazzino::cmdTrovaClick() {
+  auto trova = std::make_unique<TfrmTrovaMagazzino>(this);
+  trova->lblMemory->setText(kTagMagazzino);
+  trova->ShowModal();
+}
+
+void TfrmMagazzino::cmdSottoscortaClick() {
+  auto elenco = std::make_unique<TfrmSottoscorta>(this);
+  elenco->ShowModal();
+}
+
+void TfrmMagazzino::cmdEsportaClick() {
+  auto esporta = std::make_unique<TfrmExpMagazzino>(this);
+  esporta->ShowModal();
+}
+
+// The sheet shows the card as it stands, saved or not.
+void TfrmMagazzino::cmdStampaClick() { StampaArticolo(this, ComponiScheda()); }
+void TfrmMagazzino::cmdPDFClick() { CreaPdfArticolo(this, ComponiScheda()); }
+
+void TfrmMagazzino::ApriGiacenza(const QString& modo) {
+  // The card keeps the "0" even when the dialog is cancelled.
+  if (Vuoto(txtGiacenza)) ScriviTesto(txtGiacenza, kZero);
+  auto giacenza = std::make_unique<TfrmGiacenza>(this);
+  giacenza->lblAggiunta->setText(modo);
+  const QString attuale = Trim(txtGiacenza->text());
+  giacenza->txtGiacenza->setText(attuale);
+  giacenza->txtAggiunta->setText(kZero);
+  giacenza->txtTotale->setText(attuale);
+  giacenza->ShowModal();
+}
+
+void TfrmMagazzino::btnAggiungiClick() { ApriGiacenza(TfrmGiacenza::kAggiungere); }
+void TfrmMagazzino::btnSottraiClick() { ApriGiacenza(TfrmGiacenza::kSottrarre); }
+
+void TfrmMagazzino::btnPneumaticiClick() {
+  auto dati = std::make_unique<TfrmDatiPneumatici>(this);
+  dati->txtConsumo->setText(Trim(memConsumo->text()));
+  dati->txtAderenza->setText(Trim(memAderenza->text()));
+  dati->txtRumore->setText(Trim(memRumore->text()));
+  dati->txtOnde->setText(Trim(memOnde->text()));
+  dati->ShowModal();
+}

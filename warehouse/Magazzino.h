@@ -1,18 +1,104 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
+#include "common/core/SchedaProdotto.h"
+#include "common/ui/Eventi.h"
 #include "common/ui/Form.h"
 #include "ui_Magazzino.h"
 
+class QLineEdit;
+class TEvidenziatore;
+
+// The product card: one product at a time, loaded from and saved to the
+// product file. lblPosizione is the card's whole state besides its controls:
+// empty for a new card, n for record n of the file.
 class TfrmMagazzino : public TForm, public Ui::TfrmMagazzino {
   Q_OBJECT
  public:
   explicit TfrmMagazzino(QWidget* owner = nullptr);
 
+  // Record n, just read, into the 20 edits and 12 hidden labels; lblPosizione
+  // becomes n. Nothing else changes (no normalisation, focus, highlight or hint).
+  void CaricaSchedaProdotto(const TSchedaProdotto& scheda, int numero);
+  // The record the controls show, every text trimmed.
+  TSchedaProdotto ComponiScheda() const;
+
+  // Records.
+  void cmdNuovoClick();
+  void cmdSalvaClick();
+  void cmdDuplicaClick();
+  void cmdPrimoClick();
+  void cmdIndietroClick();
+  void cmdAvantiClick();
+  void cmdUltimoClick();
+  void cmdEsciClick();
+
+  // Number fields and calculations.
+  void txtGiacenzaKeyDown(TTasto& t);
+  void txtSottoscortaKeyDown(TTasto& t);
+  void txtCostoKeyDown(TTasto& t);
+  void txtValoreKeyDown(TTasto& t);
+  void txtPrezzoKeyDown(TTasto& t);
+  void txtPercIvaKeyDown(TTasto& t);
+  void txtPrezzo_con_IvaKeyDown(TTasto& t);
+  void txtGiacenzaExit();
+  void txtSottoscortaExit();
+  void txtCostoExit();
+  void txtValoreExit();
+  void txtPrezzoExit();
+  void txtPercIvaExit();
+  void txtPrezzo_con_IvaExit();
+  void btnCalcolaClick();
+  void btnScorporaClick();
+  void btnValoreClick();
+
+  // The expiry date: Backspace and Delete empty it, any other key opens the date picker.
+  void txtAccessoriKeyDown(TTasto& t);
+  // The pointer over the background empties the hint line.
+  void FormMouseMove();
+
+  // Hand-offs to other windows.
+  void cmdGuidaClick();
+  void cmdWebClick();
+  void cmdFileClick();
+  void cmdTrovaClick();
+  void cmdSottoscortaClick();
+  void cmdEsportaClick();
+  void cmdStampaClick();
+  void cmdPDFClick();
+  void btnAggiungiClick();
+  void btnSottraiClick();
+  void btnPneumaticiClick();
+
  protected:
+  void FormShow() override;
   void FormClose() override;
 
  private:
+  struct Campo {
+    QLineEdit* edit;
+    TEvidenziatore* eff;
+    QLineEdit* ritorno;  // where Return moves the focus; none for the expiry date
+    int limite;
+  };
+
   void FormCreate();
+  void Collega();
+  void SchedaVuota();
+  void ApriGiacenza(const QString& modo);
+  // The 32 controls in record order: 20 edits, 12 hidden labels.
+  std::array<QWidget*, 32> ControlliScheda() const;
+  QLineEdit* Ritorno(const QLineEdit* edit) const;
+  // Record n of the file into the card (the arrows).
+  void Carica(TArchivio& archivio, int n);
+  // Focus to an edit, with its highlight shown even when it had the focus already.
+  void Fuoco(QLineEdit* edit);
+  void FiltroNumero(QLineEdit* edit, TTasto& t, bool virgola);
+  void Lascia(QLineEdit* edit, QString (*regola)(const QString&));
+
+  std::vector<Campo> campi_;
 };
 
 extern TfrmMagazzino* frmMagazzino;

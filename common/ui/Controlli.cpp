@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <algorithm>
 
 // --- TRettangolo --------------------------------------------------------------
 
@@ -151,4 +152,29 @@ void TLinkTesto::mouseReleaseEvent(QMouseEvent* e) {
   premuto_ = false;
   emit rilasciato();
   if (eraPremuto && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+// --- typing limits ------------------------------------------------------------
+
+namespace {
+constexpr char kLimite[] = "limiteDigitazione";
+
+void AdattaLimite(QLineEdit* e, qsizetype lunghezza) {
+  const int limite = e->property(kLimite).toInt();
+  e->setMaxLength(std::max(limite, int(lunghezza)));
+}
+}  // namespace
+
+void ImpostaLimite(QLineEdit* edit, int limite) {
+  const bool nuovo = !edit->property(kLimite).isValid();
+  edit->setProperty(kLimite, limite);
+  if (nuovo)
+    QObject::connect(edit, &QLineEdit::textEdited, edit,
+                     [edit](const QString& t) { AdattaLimite(edit, t.size()); });
+  AdattaLimite(edit, edit->text().size());
+}
+
+void ScriviTesto(QLineEdit* edit, const QString& testo) {
+  if (edit->property(kLimite).isValid()) AdattaLimite(edit, testo.size());
+  edit->setText(testo);
 }

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
@@ -128,3 +129,11 @@ class TLinkTesto : public QLabel {
   QColor colore_;
   bool premuto_ = false;
 };
+
+// An edit's maximum length limits what the user types, never what the program
+// writes into it: a record loaded into a card keeps every character of its
+// field even where the edit admits fewer (the stock, the expiry date).
+// ImpostaLimite sets the typing limit; ScriviTesto writes a text whole. Once
+// the user shortens a longer text, the limit closes in behind it.
+void ImpostaLimite(QLineEdit* edit, int limite);
+void ScriviTesto(QLineEdit* edit, const QString& testo);
