@@ -8,14 +8,6 @@
 TfrmSottoscorta* frmSottoscorta = nullptr;
 
 namespace {
-// Until the product card has its loader, the double click loads nothing.
-template <class Scheda>
-void CaricaNelMagazzino(Scheda* card, const TSchedaProdotto& s, int numero) {
-  if constexpr (requires { card->CaricaSchedaProdotto(s, numero); }) card->CaricaSchedaProdotto(s, numero);
-}
-}  // namespace
-
-namespace {
 QString gUltimaChiave;
 }
 
@@ -57,6 +49,6 @@ void TfrmSottoscorta::FormShow() {
 void TfrmSottoscorta::lstRecordsDblClick() {
   RitrovaSchedaScelta<TSchedaProdotto>(ApriArchivioProdotti, RigaProdotto,
                                        [](const TSchedaProdotto& scheda, int numero) {
-                                         CaricaNelMagazzino(frmMagazzino, scheda, numero);
+                                         frmMagazzino->CaricaSchedaProdotto(scheda, numero);
                                        });
 }

@@ -11,14 +11,6 @@
 TfrmTrovaMagazzino* frmTrovaMagazzino = nullptr;
 
 namespace {
-// Until the product card has its loader, the double click loads nothing.
-template <class Scheda>
-void CaricaNelMagazzino(Scheda* card, const TSchedaProdotto& s, int numero) {
-  if constexpr (requires { card->CaricaSchedaProdotto(s, numero); }) card->CaricaSchedaProdotto(s, numero);
-}
-}  // namespace
-
-namespace {
 QString gUltimaChiave;
 
 const QString kAccessoNegato =
@@ -125,7 +117,7 @@ void TfrmTrovaMagazzino::lstRecordsDblClick() {
   const QString tag = Trim(lblMemory->text());
   RitrovaSchedaScelta<TSchedaProdotto>(
       ApriArchivioProdotti, RigaProdotto, [&tag](const TSchedaProdotto& scheda, int numero) {
-        if (tag == QLatin1String("magazzino")) CaricaNelMagazzino(frmMagazzino, scheda, numero);
+        if (tag == QLatin1String("magazzino")) frmMagazzino->CaricaSchedaProdotto(scheda, numero);
         // "scadenzario": the import into the schedule card comes with the schedule card.
       });
 }

@@ -460,11 +460,65 @@ TEST_F(Elenco, DoubleClickOnAnEmptyListClosesTheWindow) {
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
+// Records 1 and 3 give the same line; record 4 too, but its minimum stock
+// keeps it off the under-stock list.
+void ScriviGemelli() {
+  TArchivio a = ApriArchivioProdotti();
+  TSchedaProdotto s = Scheda({"A1", "Acqua", "Bevande", "1", "2", "1"});
+  s.Descrizione = QStringLiteral("prima");
+  a.Aggiungi(s.Codifica());
+  a.Aggiungi(Scheda({"B1", "Burro", "Latticini", "1", "2", "1"}).Codifica());
+  s.Descrizione = QStringLiteral("seconda");
+  a.Aggiungi(s.Codifica());
+  s.Descrizione = QStringLiteral("fuori elenco");
+  s.Sottoscorta = QStringLiteral("0");
+  a.Aggiungi(s.Codifica());
+  a.Chiudi();
+}
+
+TEST_F(Elenco, DoubleClickLoadsTheLastRecordWithTheChosenLine) {
+  ScriviGemelli();
+  frmMagazzino->Show();
+  auto ricerca = NuovaRicerca();
+  ricerca->btnCercaClick();
+  ASSERT_EQ(Codici(ricerca->lstRecords), (QStringList{"A1", "A1", "A1", "B1"}));
+  DoppioClic(ricerca->lstRecords, 0);
+  EXPECT_FALSE(ricerca->isVisible());
+  EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("4"));
+  EXPECT_EQ(frmMagazzino->ComponiScheda().Descrizione, QStringLiteral("fuori elenco"));
+
+  // The under-stock list lists records 1 to 3 only, yet the scan covers the
+  // whole file and record 4 wins again.
+  frmMagazzino->CaricaSchedaProdotto(Scheda({"B1", "Burro", "Latticini", "1", "2", "1"}), 2);
+  auto sottoscorta = std::make_unique<TfrmSottoscorta>(frmMagazzino);
+  sottoscorta->Show();
+  ASSERT_EQ(Codici(sottoscorta->lstRecords), (QStringList{"A1", "A1", "B1"}));
+  DoppioClic(sottoscorta->lstRecords, 1);
+  EXPECT_FALSE(sottoscorta->isVisible());
+  EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("4"));
+  EXPECT_EQ(frmMagazzino->ComponiScheda().Descrizione, QStringLiteral("fuori elenco"));
+
+  // A line of its own loads its record.
+  auto altra = std::make_unique<TfrmSottoscorta>(frmMagazzino);
+  altra->Show();
+  DoppioClic(altra->lstRecords, 2);
+  EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("2"));
+  EXPECT_EQ(frmMagazzino->ComponiScheda().Codice, QStringLiteral("B1"));
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
 TEST_F(Elenco, DoubleClickWithTheScheduleTagLeavesTheProductCardAlone) {
-  ScriviProdotti({{"A1", "Acqua", "", "1", "0", "1"}, {"B1", "Burro", "", "1", "0", "1"}});
-  auto w = NuovaRicerca(QStringLiteral(" scadenzario "));
-  w->btnCercaClick();
-  DoppioClic(w->lstRecords, 1);
-  EXPECT_FALSE(w->isVisible());
+  ScriviGemelli();
+  frmMagazzino->Show();
+  const TSchedaProdotto primaDelClic = Scheda({"B1", "Burro", "Latticini", "1", "2", "1"});
+  frmMagazzino->CaricaSchedaProdotto(primaDelClic, 2);
+  for (const QString& tag : {QStringLiteral(" scadenzario "), QStringLiteral("Magazzino"), QString()}) {
+    auto w = NuovaRicerca(tag);
+    w->btnCercaClick();
+    DoppioClic(w->lstRecords, 0);
+    EXPECT_FALSE(w->isVisible()) << tag.toStdString();
+    EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("2")) << tag.toStdString();
+    EXPECT_EQ(frmMagazzino->ComponiScheda().Codice, QStringLiteral("B1")) << tag.toStdString();
+  }
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
