@@ -1,7 +1,6 @@
 // The list windows: the product search (criteria and results), the
 // under-stock list, the inventory start window and the inventory.
 
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -16,13 +15,9 @@
 
 namespace {
 
-// Sixty realistic products in the scratch program folder.
-void PreparaProdotti() {
-  if (QFile::exists(NomeArchivioProdotti())) return;
-  TArchivio a = ApriArchivioProdotti();
-  for (int i = 0; i < 60; ++i) a.Aggiungi(Generatori::Prodotto(i).Codifica());
-  a.Chiudi();
-}
+// Sixty realistic products in the scratch program folder, whatever other
+// scenes left there.
+void PreparaProdotti() { Generatori::ScriviArchivioProdotti(NomeArchivioProdotti(), 60); }
 
 TfrmTrovaMagazzino* NuovaRicerca() {
   PreparaProdotti();
