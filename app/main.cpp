@@ -2,6 +2,9 @@
 // gate and runs the event loop until one of the three ways out ends it.
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "app/Finestre.h"
 #include "shell/Password.h"
@@ -13,6 +16,11 @@ int main(int argc, char** argv) {
   // three exits end it.
   app.setQuitOnLastWindowClosed(false);
   RegistraSostituzioniFont();
+  // Message boxes and standard dialogs speak the user's language.
+  QTranslator traduzioni;
+  if (traduzioni.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&traduzioni);
 
   CreaFinestre();
   frmPassword->Show();
