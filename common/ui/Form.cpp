@@ -61,6 +61,13 @@ void TForm::Show() {
 
 void TForm::Hide() { hide(); }
 
+void TForm::MostraComeProgettata() {
+  if (posizione_ != Posizione::Massimizzata) return Show();
+  setWindowState(Qt::WindowNoState);
+  show();
+  resize(cliente_);
+}
+
 void TForm::ShowModal() {
   setWindowModality(Qt::ApplicationModal);
   QEventLoop ciclo;

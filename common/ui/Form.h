@@ -34,6 +34,9 @@ class TForm : public QWidget {
   void Hide();
   void ShowModal();  // shows application-modal and returns when the window closes
   bool Close();      // runs the close handler; the window is hidden, not destroyed
+  // Shows the window as designed, also where there is no screen to fill:
+  // a maximised window gets its designed size (for pictures and tests).
+  void MostraComeProgettata();
   bool InEsecuzioneModale() const { return modale_; }
   Posizione PosizioneFinestra() const { return posizione_; }
 

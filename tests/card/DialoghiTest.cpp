@@ -387,7 +387,7 @@ TEST_F(AspettoDialoghi, SizesCaptionsAndPictures) {
       {&calendario, QSize(253, 294), " Importazione data"},
       {&allega, QSize(634, 534), " Allega file"}};
   for (const auto& [f, dimensione, titolo] : finestre) {
-    MostraPerProva(f);
+    f->MostraComeProgettata();
     EXPECT_EQ(f->size(), dimensione);
     EXPECT_EQ(f->windowTitle(), titolo);
     for (TImmagine* i : f->findChildren<TImmagine*>()) EXPECT_TRUE(i->valida()) << i->objectName().toStdString();

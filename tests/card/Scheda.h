@@ -14,11 +14,6 @@
 #include "tests/harness/Harness.h"
 #include "warehouse/Magazzino.h"
 
-#include <ostream>
-
-// Readable texts in the failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace testo {
 inline const QString M1 =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
@@ -47,8 +42,7 @@ class Scheda : public FinestreTest {
     frmAvvio->imgMagazzinoClick();
     // The offscreen screen is smaller than the card: give the card the room it has
     // on the user's screen, so that the pointer reaches every control.
-    frmMagazzino->setWindowState(Qt::WindowNoState);
-    frmMagazzino->resize(1016, 713);
+    frmMagazzino->MostraComeProgettata();
     Attiva();
   }
 

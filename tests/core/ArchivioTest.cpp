@@ -13,18 +13,6 @@
 #include "tests/harness/Harness.h"
 
 namespace {
-QByteArray LeggiFile(const QString& percorso) {
-  QFile f(percorso);
-  if (!f.open(QIODevice::ReadOnly)) return QByteArray("<unreadable>");
-  return f.readAll();
-}
-
-void ScriviFile(const QString& percorso, const QByteArray& dati) {
-  QFile f(percorso);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  ASSERT_EQ(f.write(dati), dati.size());
-}
-
 TSchedaScadenza Scadenza(const QString& codice) {
   TSchedaScadenza s;
   s.Codice = codice;

@@ -7,7 +7,6 @@
 
 #include "common/ui/Esportazione.h"
 #include "common/ui/Griglia.h"
-#include "tests/export/Stampa.h"
 #include "tests/harness/Harness.h"
 
 namespace {
@@ -48,18 +47,6 @@ QByteArray Dato(const QByteArray& testo) {
   return "<td style=\"text-align: left;\">" + testo + "</td>";
 }
 
-QByteArray Leggi(const QString& percorso) {
-  QFile f(percorso);
-  if (!f.open(QIODevice::ReadOnly)) return "(missing)";
-  return f.readAll();
-}
-
-void Scrivi(const QString& percorso, const QByteArray& dati) {
-  QFile f(percorso);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(dati);
-}
-
 class Esportazione : public QuorvelTest {
  protected:
   // A grid like the windows': the running number, then the exported columns.
@@ -80,7 +67,7 @@ class Esportazione : public QuorvelTest {
 
 TEST_F(Esportazione, AnEmptyGridGivesHeaderTitleRowAndEndOnOneLine) {
   Esporta();
-  EXPECT_EQ(Leggi(Percorso("Prova.xls")), Intestazione("Magazzino Prodotti") + titoli + kFine);
+  EXPECT_EQ(LeggiFile(Percorso("Prova.xls")), Intestazione("Magazzino Prodotti") + titoli + kFine);
   EXPECT_EQ(messaggi.Testi(), (QStringList{kDomanda, kSuccesso}));
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Conferma);
   EXPECT_EQ(messaggi.mostrati[0].pulsanti, Pulsanti::SiNo);
@@ -102,7 +89,7 @@ TEST_F(Esportazione, DataRowsSkipColumnZeroTrimCellsAndEscapeWhatTheSheetWouldMi
       Dato("Due &#32;spazi &#32;&#32;e tre") + "</tr>" +
       "<tr>" + Dato("&#321;\xF3" "d&#378;") + Dato("&#128512; &#1; a&#13;&#10;b") +
       Dato("01/02/2027") + "</tr>" + "<tr>" + Dato("") + Dato("") + Dato("") + "</tr>";
-  const QByteArray file = Leggi(Percorso("Prova.xls"));
+  const QByteArray file = LeggiFile(Percorso("Prova.xls"));
   EXPECT_EQ(file, Intestazione("Magazzino Prodotti") + titoli + righe + kFine);
   EXPECT_FALSE(file.contains('\n'));
   EXPECT_FALSE(file.contains('\r'));
@@ -110,25 +97,25 @@ TEST_F(Esportazione, DataRowsSkipColumnZeroTrimCellsAndEscapeWhatTheSheetWouldMi
 
 TEST_F(Esportazione, TitlesAndSheetNameAreEscapedToo) {
   EsportazioneExcel("Prova.xls", "A&B <1>", {{"Prezzo €/kg", 100}, {"Ø & <>", 90}}, griglia);
-  EXPECT_EQ(Leggi(Percorso("Prova.xls")), Intestazione("A&amp;B &lt;1&gt;") + "<tr>" +
+  EXPECT_EQ(LeggiFile(Percorso("Prova.xls")), Intestazione("A&amp;B &lt;1&gt;") + "<tr>" +
                                               Titolo("Prezzo \x80/kg", 100) +
                                               Titolo("\xD8 &amp; &lt;&gt;", 90) + "</tr>" + kFine);
 }
 
 TEST_F(Esportazione, NoToTheFirstQuestionLeavesAnOlderFileUntouched) {
   const QByteArray vecchio = "older export, longer than anything else here" + QByteArray(70000, 'x');
-  Scrivi(Percorso("Prova.xls"), vecchio);
+  ScriviFile(Percorso("Prova.xls"), vecchio);
   const QDateTime quando = QFileInfo(Percorso("Prova.xls")).lastModified();
   messaggi.Rispondi(Risposta::No);
   Esporta();
-  EXPECT_EQ(Leggi(Percorso("Prova.xls")), vecchio);
+  EXPECT_EQ(LeggiFile(Percorso("Prova.xls")), vecchio);
   EXPECT_EQ(QFileInfo(Percorso("Prova.xls")).lastModified(), quando);
   EXPECT_EQ(messaggi.Testi(), QStringList{kDomanda});
   EXPECT_TRUE(aperture.empty());
 
   // Yes replaces it whole, although the new file is shorter.
   Esporta();
-  EXPECT_EQ(Leggi(Percorso("Prova.xls")), Intestazione("Magazzino Prodotti") + titoli + kFine);
+  EXPECT_EQ(LeggiFile(Percorso("Prova.xls")), Intestazione("Magazzino Prodotti") + titoli + kFine);
 }
 
 TEST_F(Esportazione, NoToTheSecondQuestionLeavesTheNewFileUnopened) {
@@ -137,7 +124,7 @@ TEST_F(Esportazione, NoToTheSecondQuestionLeavesTheNewFileUnopened) {
   messaggi.Rispondi(Risposta::Si);
   messaggi.Rispondi(Risposta::No);
   Esporta();
-  EXPECT_EQ(Leggi(Percorso("Prova.xls")), Intestazione("Magazzino Prodotti") + titoli + "<tr>" +
+  EXPECT_EQ(LeggiFile(Percorso("Prova.xls")), Intestazione("Magazzino Prodotti") + titoli + "<tr>" +
                                               Dato("A") + Dato("") + Dato("") + "</tr>" + kFine);
   EXPECT_EQ(messaggi.Testi(), (QStringList{kDomanda, kSuccesso}));
   EXPECT_TRUE(aperture.empty());
@@ -169,5 +156,5 @@ TEST_F(Esportazione, ALargeGridIsWrittenWholeAcrossTheBuffer) {
               Dato(r == 7 ? QByteArray(3 << 20, '\xE8') : QByteArray("&amp;")) + Dato("x") +
               "</tr>";
   atteso += kFine;
-  EXPECT_TRUE(Leggi(Percorso("Prova.xls")) == atteso);
+  EXPECT_TRUE(LeggiFile(Percorso("Prova.xls")) == atteso);
 }

@@ -15,7 +15,6 @@
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Griglia.h"
 #include "shell/Guida.h"
-#include "tests/export/Stampa.h"
 #include "tests/harness/Harness.h"
 #include "warehouse/ExpMagazzino.h"
 
@@ -31,11 +30,6 @@ void Muovi(QWidget* w) {
   QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
                 Qt::NoModifier);
   QApplication::sendEvent(w, &e);
-}
-
-QByteArray Leggi(const QString& percorso) {
-  QFile f(percorso);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
 
 // A product whose every field has a text of its own ("a0", "a1", ... for
@@ -208,7 +202,7 @@ TEST_F(ExpMagazzino, AMissingProductFileGivesAnEmptyGridAndAnExportOfTheTitleRow
   EXPECT_TRUE(QFileInfo::exists(Percorso("Magazzino.pro")));
   EXPECT_EQ(QFileInfo(Percorso("Magazzino.pro")).size(), 0);
   QTest::mouseClick(w->cmdEsporta, Qt::LeftButton);
-  const QByteArray file = Leggi(Percorso("Magazzino.xls"));
+  const QByteArray file = LeggiFile(Percorso("Magazzino.xls"));
   EXPECT_EQ(file.count("<tr>"), 1);
   EXPECT_TRUE(file.endsWith("<td style=\"text-align: left; font-weight: bold;\" width=400>Note</td>"
                             "</tr></table></body></html>"));
@@ -260,7 +254,7 @@ TEST_F(ExpMagazzino, TheExportWritesTheProductTitlesAndTypedTextButNeverTheProdu
   p.Sottoscorta = "3";
   p.Note = "Nota";
   ScriviProdotti(Percorso("Magazzino.pro"), {p.Codifica()});
-  const QByteArray archivio = Leggi(Percorso("Magazzino.pro"));
+  const QByteArray archivio = LeggiFile(Percorso("Magazzino.pro"));
   w->Show();
   TModelloGriglia& g = Griglia();
   ASSERT_EQ(g.RowCount(), 1);
@@ -276,7 +270,7 @@ TEST_F(ExpMagazzino, TheExportWritesTheProductTitlesAndTypedTextButNeverTheProdu
   messaggi.Rispondi(Risposta::Si);
   messaggi.Rispondi(Risposta::No);
   QTest::mouseClick(w->cmdEsporta, Qt::LeftButton);
-  const QByteArray file = Leggi(Percorso("Magazzino.xls"));
+  const QByteArray file = LeggiFile(Percorso("Magazzino.xls"));
   EXPECT_TRUE(file.contains("<x:Name>Magazzino Prodotti</x:Name>"));
   auto titolo = [](const char* t, int l) {
     return "<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(l) +
@@ -302,5 +296,5 @@ TEST_F(ExpMagazzino, TheExportWritesTheProductTitlesAndTypedTextButNeverTheProdu
   EXPECT_TRUE(file.endsWith("<table x:str>" + titoli + riga + "</table></body></html>"))
       << file.toStdString();
   EXPECT_TRUE(aperture.empty());
-  EXPECT_EQ(Leggi(Percorso("Magazzino.pro")), archivio);
+  EXPECT_EQ(LeggiFile(Percorso("Magazzino.pro")), archivio);
 }

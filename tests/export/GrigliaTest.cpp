@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include "common/ui/Griglia.h"
-#include "tests/export/Stampa.h"
 #include "tests/harness/Harness.h"
 
 namespace {

@@ -173,11 +173,16 @@ void SalvaPng(QWidget* w, const QString& nome) {
   w->grab().save(dir + QLatin1Char('/') + nome + QStringLiteral(".png"));
 }
 
-void MostraPerProva(TForm* w) {
-  if (w->PosizioneFinestra() == TForm::Posizione::Massimizzata) {
-    w->show();
-    w->resize(1016, 713);
-  } else {
-    w->Show();
-  }
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+QByteArray LeggiFile(const QString& percorso) {
+  QFile f(percorso);
+  if (!f.open(QIODevice::ReadOnly)) return QByteArray("(missing)");
+  return f.readAll();
+}
+
+void ScriviFile(const QString& percorso, const QByteArray& dati) {
+  QFile f(percorso);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dati) != dati.size())
+    ADD_FAILURE() << "cannot write " << percorso.toStdString();
 }

@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "common/ui/Dialoghi.h"
@@ -133,8 +134,14 @@ struct RegistraFiglio {
 // Runs the registered child named in the arguments, if any.
 std::optional<int> EseguiFiglio(int argc, char** argv);
 
+// Readable texts in the failure messages.
+void PrintTo(const QString& s, std::ostream* os);
+
+// A whole file as bytes ("(missing)" when it cannot be read, so it never
+// equals an expected content), and a whole file written from bytes.
+QByteArray LeggiFile(const QString& percorso);
+void ScriviFile(const QString& percorso, const QByteArray& dati);
+
 // Saves a picture of the window when QUORVEL_PNG_DIR is set (for looking at it).
 void SalvaPng(QWidget* w, const QString& nome);
 
-// Shows a window as the user would see it; maximised windows get their designed size.
-void MostraPerProva(TForm* w);

@@ -19,7 +19,7 @@
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
 #include "tests/harness/Harness.h"
-#include "tests/report/Aiuti.h"
+#include "tests/harness/Pdf.h"
 #include "warehouse/Magazzino.h"
 #include "warehouse/Sottoscorta.h"
 #include "warehouse/TrovaMagazzino.h"

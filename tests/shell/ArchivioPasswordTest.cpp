@@ -61,7 +61,7 @@ using Store = QuorvelTest;
 
 TEST_F(Store, RewritingKeepsOtherSectionsCommentsAndEightBitBytes) {
   const QByteArray prima = StoreCondiviso(QStringLiteral("VECCHIA"));
-  ScriviTutto(ArchivioPassword::Percorso(), prima);
+  ScriviFile(ArchivioPassword::Percorso(), prima);
   EXPECT_EQ(TCrypt::Desencripta(ArchivioPassword::Leggi()), QStringLiteral("VECCHIA"));
 
   ArchivioPassword::Scrivi(TCrypt::Encripta(QStringLiteral("NUOVA")));
@@ -69,7 +69,7 @@ TEST_F(Store, RewritingKeepsOtherSectionsCommentsAndEightBitBytes) {
   QByteArray atteso = prima;
   atteso.replace(TCrypt::Encripta(QStringLiteral("VECCHIA")).toLatin1(),
                  TCrypt::Encripta(QStringLiteral("NUOVA")).toLatin1());
-  EXPECT_EQ(LeggiTutto(ArchivioPassword::Percorso()), atteso);
+  EXPECT_EQ(LeggiFile(ArchivioPassword::Percorso()), atteso);
   EXPECT_EQ(TCrypt::Desencripta(ArchivioPassword::Leggi()), QStringLiteral("NUOVA"));
 }
 
@@ -86,13 +86,13 @@ TEST_F(Store, AMissingStoreReadsEmptyAndAnUnreadableOneIsAnError) {
 TEST_F(Store, AWriteThatFailsKeepsTheFormerFileWhole) {
   const QByteArray prima = StoreCondiviso(QStringLiteral("VECCHIA"), 60);
   ASSERT_GT(prima.size(), 2048);
-  ScriviTutto(ArchivioPassword::Percorso(), prima);
+  ScriviFile(ArchivioPassword::Percorso(), prima);
   {
     LimiteDimensioneFile limite(1024);
     EXPECT_THROW(ArchivioPassword::Scrivi(TCrypt::Encripta(QStringLiteral("NUOVA"))),
                  EErroreArchivioPassword);
   }
-  EXPECT_EQ(LeggiTutto(ArchivioPassword::Percorso()), prima);
+  EXPECT_EQ(LeggiFile(ArchivioPassword::Percorso()), prima);
   // Nothing half written is left beside it.
   EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList{"unins000.dll"});
 }

@@ -55,7 +55,7 @@ class Cambio : public FinestreTest {
 
 TEST_F(Cambio, ReturnGoesRoundTheThreeEditsAndNeverSubmits) {
   ImpostaStore(QStringLiteral("ABC"));
-  const QByteArray store = LeggiTutto(Percorso(QStringLiteral("unins000.dll")));
+  const QByteArray store = LeggiFile(Percorso(QStringLiteral("unins000.dll")));
   EXPECT_EQ(w->focusWidget(), w->txtPasswordOld);
   QTest::keyClicks(w->txtPasswordOld, QStringLiteral("abc"));
   const std::vector<QLineEdit*> giro = {w->txtPasswordNew, w->txtConferma, w->txtPasswordOld,
@@ -69,7 +69,7 @@ TEST_F(Cambio, ReturnGoesRoundTheThreeEditsAndNeverSubmits) {
   QTest::keyClick(w->focusWidget(), Qt::Key_Return);
   EXPECT_TRUE(messaggi.mostrati.empty());
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(LeggiTutto(Percorso(QStringLiteral("unins000.dll"))), store);
+  EXPECT_EQ(LeggiFile(Percorso(QStringLiteral("unins000.dll"))), store);
 }
 
 TEST_F(Cambio, OkNeedsThreeTextsThatAreNotBlank) {
@@ -93,7 +93,7 @@ TEST_F(Cambio, OkNeedsThreeTextsThatAreNotBlank) {
 
 TEST_F(Cambio, TheChecksComeInOrderAndEachEmptiesOnlyItsOwnEdits) {
   ImpostaStore(QStringLiteral("ABC"));
-  const QByteArray store = LeggiTutto(Percorso(QStringLiteral("unins000.dll")));
+  const QByteArray store = LeggiFile(Percorso(QStringLiteral("unins000.dll")));
 
   // A wrong old password is reported first, even with a confirmation that differs.
   Compila(QStringLiteral("abd"), QStringLiteral("nuova"), QStringLiteral("altra"));
@@ -111,7 +111,7 @@ TEST_F(Cambio, TheChecksComeInOrderAndEachEmptiesOnlyItsOwnEdits) {
   EXPECT_EQ(Testi(), (QStringList{" aBc ", "", ""}));
   EXPECT_EQ(w->focusWidget(), w->txtPasswordNew);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(LeggiTutto(Percorso(QStringLiteral("unins000.dll"))), store);
+  EXPECT_EQ(LeggiFile(Percorso(QStringLiteral("unins000.dll"))), store);
 }
 
 TEST_F(Cambio, TheNewPasswordIsStoredInUpperCaseAndTheGateThenAcceptsItInAnyCase) {
@@ -120,7 +120,7 @@ TEST_F(Cambio, TheNewPasswordIsStoredInUpperCaseAndTheGateThenAcceptsItInAnyCase
   Compila(QStringLiteral("PralineDoroste"), QStringLiteral("  abc"), QStringLiteral("abc "));
   QTest::mouseClick(w->cmdOK, Qt::LeftButton);
   EXPECT_EQ(messaggi.Testi(), QStringList{kCompletata});
-  EXPECT_EQ(LeggiTutto(Percorso(QStringLiteral("unins000.dll"))), StoreCon(QStringLiteral("ABC")));
+  EXPECT_EQ(LeggiFile(Percorso(QStringLiteral("unins000.dll"))), StoreCon(QStringLiteral("ABC")));
   // The change window closed and the gate is back, empty and focused.
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(frmPassword->isVisible());
@@ -133,16 +133,16 @@ TEST_F(Cambio, TheNewPasswordIsStoredInUpperCaseAndTheGateThenAcceptsItInAnyCase
 
 TEST_F(Cambio, TheSamePasswordAgainIsAcceptedAndOtherContentOfTheStoreSurvives) {
   const QByteArray prima = StoreCondiviso(QStringLiteral("ABC"));
-  ScriviTutto(Percorso(QStringLiteral("unins000.dll")), prima);
+  ScriviFile(Percorso(QStringLiteral("unins000.dll")), prima);
   Compila(QStringLiteral("abc"), QStringLiteral("abc"), QStringLiteral("abc"));
   w->cmdOKClick();
   EXPECT_EQ(messaggi.Testi(), QStringList{kCompletata});
-  EXPECT_EQ(LeggiTutto(Percorso(QStringLiteral("unins000.dll"))), prima);
+  EXPECT_EQ(LeggiFile(Percorso(QStringLiteral("unins000.dll"))), prima);
 }
 
 TEST_F(Cambio, ANewPasswordBeyondEightBitsIsRefused) {
   ImpostaStore(QStringLiteral("ABC"));
-  const QByteArray store = LeggiTutto(Percorso(QStringLiteral("unins000.dll")));
+  const QByteArray store = LeggiFile(Percorso(QStringLiteral("unins000.dll")));
   const QString nuova = QStringLiteral("ciao€");  // the euro sign is U+20AC
   Compila(QStringLiteral("abc"), nuova, nuova);
   w->cmdOKClick();
@@ -151,7 +151,7 @@ TEST_F(Cambio, ANewPasswordBeyondEightBitsIsRefused) {
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Semplice);
   EXPECT_EQ(Testi(), (QStringList{"abc", "", ""}));
   EXPECT_EQ(w->focusWidget(), w->txtPasswordNew);
-  EXPECT_EQ(LeggiTutto(Percorso(QStringLiteral("unins000.dll"))), store);
+  EXPECT_EQ(LeggiFile(Percorso(QStringLiteral("unins000.dll"))), store);
 
   // Accented Latin letters fit and are kept as typed.
   messaggi.mostrati.clear();
@@ -164,7 +164,7 @@ TEST_F(Cambio, ANewPasswordBeyondEightBitsIsRefused) {
 
 TEST_F(Cambio, AStoreThatCannotBeWrittenKeepsTheFormerPassword) {
   const QByteArray prima = StoreCondiviso(QStringLiteral("ABC"), 60);
-  ScriviTutto(Percorso(QStringLiteral("unins000.dll")), prima);
+  ScriviFile(Percorso(QStringLiteral("unins000.dll")), prima);
   Compila(QStringLiteral("abc"), QStringLiteral("nuova"), QStringLiteral("nuova"));
   {
     LimiteDimensioneFile limite(1024);
@@ -173,12 +173,12 @@ TEST_F(Cambio, AStoreThatCannotBeWrittenKeepsTheFormerPassword) {
   EXPECT_EQ(messaggi.Testi(), QStringList{kReinstallare});
   EXPECT_EQ(Testi(), (QStringList{"abc", "nuova", "nuova"}));
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(LeggiTutto(Percorso(QStringLiteral("unins000.dll"))), prima);
+  EXPECT_EQ(LeggiFile(Percorso(QStringLiteral("unins000.dll"))), prima);
   EXPECT_TRUE(Accetta(QStringLiteral("abc")));
 }
 
 TEST_F(Cambio, AStoreThatCannotBeReadOrDecipheredAsksToReinstall) {
-  ScriviTutto(Percorso(QStringLiteral("unins000.dll")), "[Accesso]\r\nValore=XY\r\n");
+  ScriviFile(Percorso(QStringLiteral("unins000.dll")), "[Accesso]\r\nValore=XY\r\n");
   Compila(QStringLiteral("abc"), QStringLiteral("n"), QStringLiteral("n"));
   w->cmdOKClick();
   QFile::remove(Percorso(QStringLiteral("unins000.dll")));

@@ -30,7 +30,7 @@ TEST_F(MenuAvvio, EveryPictureOfAColumnOpensItsApplication) {
       {frmAvvio->infScadenzario, frmScadenzario},
   };
   for (const Caso& c : casi) {
-    MostraPerProva(frmAvvio);
+    frmAvvio->MostraComeProgettata();
     QTest::mouseClick(c.immagine, Qt::LeftButton);
     EXPECT_TRUE(c.applicazione->isVisible()) << c.immagine->objectName().toStdString();
     EXPECT_FALSE(frmAvvio->isVisible()) << c.immagine->objectName().toStdString();
@@ -41,7 +41,7 @@ TEST_F(MenuAvvio, EveryPictureOfAColumnOpensItsApplication) {
 }
 
 TEST_F(MenuAvvio, TheHelpShowsTheStartMenuPageModally) {
-  MostraPerProva(frmAvvio);
+  frmAvvio->MostraComeProgettata();
   bool vista = false;
   QuandoSiApre<TfrmGuida>([&](TfrmGuida* g) {
     vista = true;
@@ -77,7 +77,7 @@ TEST_F(MenuAvvio, TheHelpTextHasItsThirtyOneParagraphs) {
 }
 
 TEST_F(MenuAvvio, AboutAndSplashOpenModallyOwnedByTheStartMenu) {
-  MostraPerProva(frmAvvio);
+  frmAvvio->MostraComeProgettata();
   bool info = false, splash = false;
   QuandoSiApre<TfrmInfo>([&](TfrmInfo* w) {
     info = w->parentWidget() == frmAvvio && w->isModal() && w != frmInfo;
@@ -96,7 +96,7 @@ TEST_F(MenuAvvio, AboutAndSplashOpenModallyOwnedByTheStartMenu) {
 }
 
 TEST_F(MenuAvvio, TheBottomBandOpensTheWebSiteWithoutQuotes) {
-  MostraPerProva(frmAvvio);
+  frmAvvio->MostraComeProgettata();
   QTest::mouseClick(frmAvvio->imgSito, Qt::LeftButton);
   ASSERT_EQ(aperture.size(), 1u);
   EXPECT_TRUE(aperture[0].target.startsWith(QStringLiteral("https://")));
@@ -110,6 +110,6 @@ TEST_F(MenuAvvio, EveryPictureOfTheShellWindowsIsDrawn) {
                                                     frmGuida, frmInfo, frmSplash})
     for (TImmagine* i : w->findChildren<TImmagine*>())
       EXPECT_TRUE(i->valida()) << w->objectName().toStdString() << " " << i->objectName().toStdString();
-  MostraPerProva(frmAvvio);
+  frmAvvio->MostraComeProgettata();
   SalvaPng(frmAvvio, QStringLiteral("avvio"));
 }

@@ -102,7 +102,7 @@ TEST_F(Gate, TheStoreIsReadAgainAtEveryAttempt) {
 
 TEST_F(Gate, AMissingStoreOrKeyMeansAWrongPassword) {
   Prova(QStringLiteral("pralinedoroste"));
-  ScriviTutto(Percorso(QStringLiteral("unins000.dll")), "[Altro]\r\nValore=1ADE4B\r\n");
+  ScriviFile(Percorso(QStringLiteral("unins000.dll")), "[Altro]\r\nValore=1ADE4B\r\n");
   Prova(QStringLiteral("abc"));
   EXPECT_EQ(messaggi.Testi(), (QStringList{kErrata, kErrata}));
   EXPECT_FALSE(frmAvvio->isVisible());
@@ -110,7 +110,7 @@ TEST_F(Gate, AMissingStoreOrKeyMeansAWrongPassword) {
 
 TEST_F(Gate, ABrokenStoreAsksToReinstallAndKeepsTheTypedText) {
   const std::vector<std::function<void()>> guasti = {
-      [this] { ScriviTutto(Percorso(QStringLiteral("unins000.dll")), "[Accesso]\r\nValore=1ADZ4B\r\n"); },
+      [this] { ScriviFile(Percorso(QStringLiteral("unins000.dll")), "[Accesso]\r\nValore=1ADZ4B\r\n"); },
       [this] {
         QFile::remove(Percorso(QStringLiteral("unins000.dll")));
         QDir().mkdir(Percorso(QStringLiteral("unins000.dll")));

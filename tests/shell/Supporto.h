@@ -14,17 +14,6 @@
 #include "shell/ArchivioPassword.h"
 #include "shell/Crypt.h"
 
-inline QByteArray LeggiTutto(const QString& percorso) {
-  QFile f(percorso);
-  if (!f.open(QIODevice::ReadOnly)) return QByteArray();
-  return f.readAll();
-}
-
-inline void ScriviTutto(const QString& percorso, const QByteArray& dati) {
-  QFile f(percorso);
-  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(dati);
-}
-
 // The widgets that Tab visits from `primo` on, once round the window.
 inline std::vector<QWidget*> OrdineTab(QWidget* primo) {
   std::vector<QWidget*> ordine{primo};
@@ -39,7 +28,7 @@ inline QByteArray StoreCon(const QString& password) {
 }
 
 inline void ImpostaStore(const QString& password) {
-  ScriviTutto(ArchivioPassword::Percorso(), StoreCon(password));
+  ScriviFile(ArchivioPassword::Percorso(), StoreCon(password));
 }
 
 // While alive, no file of this process can grow beyond `massimo` bytes: a

@@ -18,15 +18,10 @@ std::vector<Scena>& Scene() {
 }
 
 void Mostra(QWidget* w) {
-  auto* f = qobject_cast<TForm*>(w);
-  if (f && f->PosizioneFinestra() == TForm::Posizione::Massimizzata) {
-    f->show();
-    f->resize(1016, 713);
-  } else if (f) {
-    f->Show();
-  } else {
+  if (auto* f = qobject_cast<TForm*>(w))
+    f->MostraComeProgettata();
+  else
     w->show();
-  }
 }
 
 int main(int argc, char** argv) {

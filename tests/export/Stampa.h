@@ -1,7 +1,0 @@
-#pragma once
-// Readable texts in the failure messages of the tests.
-
-#include <QString>
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
