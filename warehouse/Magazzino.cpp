@@ -213,11 +213,7 @@ void TfrmMagazzino::Collega() {
   // Highlight first, so that a number edit is normalised after its highlight is hidden.
   for (const Campo& c : campi_) {
     Eventi::OnEnter(c.edit, [eff = c.eff] { eff->show(); });
-    // Only a focus that moves to another control leaves the edit: a message
-    // box or a dialog over the card does not.
-    Eventi::OnExit(c.edit, [this, c] {
-      if (focusWidget() != c.edit) c.eff->hide();
-    });
+    Eventi::OnExit(c.edit, [eff = c.eff] { eff->hide(); });
   }
 
   // Return chain of the plain text edits; the number edits take their step in
@@ -533,11 +529,9 @@ void TfrmMagazzino::txtPrezzoKeyDown(TTasto& t) { FiltroNumero(txtPrezzo, t, tru
 void TfrmMagazzino::txtPercIvaKeyDown(TTasto& t) { FiltroNumero(txtPercIva, t, false); }
 void TfrmMagazzino::txtPrezzo_con_IvaKeyDown(TTasto& t) { FiltroNumero(txtPrezzo_con_Iva, t, true); }
 
-// The leaving handlers run after the highlight's. A message box or a dialog
-// over the card takes the focus from the window, not from the edit: the field
-// is normalised only when the focus moves to another control.
+// The leaving handlers run after the highlight's.
 void TfrmMagazzino::Lascia(QLineEdit* edit, QString (*regola)(const QString&)) {
-  if (focusWidget() != edit) ScriviTesto(edit, regola(edit->text()));
+  ScriviTesto(edit, regola(edit->text()));
 }
 
 namespace {

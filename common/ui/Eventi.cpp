@@ -1,6 +1,7 @@
 #include "common/ui/Eventi.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -87,9 +88,14 @@ class Filtro : public QObject {
       case QEvent::FocusIn:
         for (auto& g : enter) g();
         break;
-      case QEvent::FocusOut:
+      case QEvent::FocusOut: {
+        // A message box, a dialog or a menu over the window takes the focus
+        // from the window, not from the control: the control is not left.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
+        if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) break;
         for (auto& g : exit) g();
         break;
+      }
       case QEvent::MouseMove:
         for (auto& g : mouseMove) g();
         break;

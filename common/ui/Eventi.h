@@ -46,7 +46,8 @@ using Gestore = std::function<void()>;
 void OnKeyDown(QWidget* w, GestoreTasto g);
 void OnKeyUp(QWidget* w, GestoreTasto g);
 void OnEnter(QWidget* w, Gestore g);       // gets the focus
-void OnExit(QWidget* w, Gestore g);        // loses the focus
+void OnExit(QWidget* w, Gestore g);        // the focus moves to another control
+                                           // (not: another window comes on top)
 void OnMouseMove(QWidget* w, Gestore g);   // turns on mouse tracking
 void OnMouseDown(QWidget* w, Gestore g);   // left button pressed
 void OnMouseUp(QWidget* w, Gestore g);     // left button released
