@@ -18,10 +18,7 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* owner) : TForm(owner) {
   QWidget* const ritorno[] = {txtAderenza, txtRumore, txtOnde, btnApplica};
   for (int i = 0; i < 4; ++i) {
     auto [edit, eff] = campi[i];
-    Eventi::OnEnter(edit, [eff] { eff->show(); });
-    Eventi::OnExit(edit, [this, edit, eff] {
-      if (focusWidget() != edit) eff->hide();
-    });
+    Eventi::Evidenzia(edit, eff);
     Eventi::OnKeyDown(edit, [prossimo = ritorno[i]](TTasto& t) {
       if (t.Key == vk::Return) prossimo->setFocus();
     });

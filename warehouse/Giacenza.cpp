@@ -67,7 +67,7 @@ void TfrmGiacenza::btnAggiornaClick() {
 void TfrmGiacenza::btnChiudiClick() { Close(); }
 
 void TfrmGiacenza::Lascia(QLineEdit* edit) {
-  if (focusWidget() != edit) edit->setText(NormalizzaIntero(edit->text()));
+  edit->setText(NormalizzaIntero(edit->text()));
 }
 
 void TfrmGiacenza::txtGiacenzaExit() { Lascia(txtGiacenza); }

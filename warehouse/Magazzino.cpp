@@ -212,8 +212,7 @@ void TfrmMagazzino::FormCreate() {
 void TfrmMagazzino::Collega() {
   // Highlight first, so that a number edit is normalised after its highlight is hidden.
   for (const Campo& c : campi_) {
-    Eventi::OnEnter(c.edit, [eff = c.eff] { eff->show(); });
-    Eventi::OnExit(c.edit, [eff = c.eff] { eff->hide(); });
+    Eventi::Evidenzia(c.edit, c.eff);
   }
 
   // Return chain of the plain text edits; the number edits take their step in

@@ -42,8 +42,7 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : TFinestraElenco(owner, 
       {txtFornitore, effFornitore, txtDocumento},   {txtDocumento, effDocumento, txtCollocazione},
       {txtCollocazione, effCollocazione, txtNote},  {txtNote, effNote, txtCodice}};
   for (const Criterio& c : criteri) {
-    Eventi::OnEnter(c.edit, [e = c.evidenziatore] { e->show(); });
-    Eventi::OnExit(c.edit, [e = c.evidenziatore] { e->hide(); });
+    Eventi::Evidenzia(c.edit, c.evidenziatore);
     Eventi::OnKeyDown(c.edit, [p = c.prossimo](TTasto& t) {
       if (t.Key == vk::Return) p->setFocus();
     });

@@ -151,4 +151,9 @@ void OnMouseUp(QWidget* w, Gestore g) { FiltroDi(w)->mouseUp.push_back(std::move
 void OnClick(QWidget* w, Gestore g) { FiltroDi(w)->click.push_back(std::move(g)); }
 void OnDblClick(QWidget* w, Gestore g) { FiltroDi(w)->dblClick.push_back(std::move(g)); }
 
+void Evidenzia(QWidget* controllo, QWidget* evidenziatore) {
+  OnEnter(controllo, [evidenziatore] { evidenziatore->show(); });
+  OnExit(controllo, [evidenziatore] { evidenziatore->hide(); });
+}
+
 }  // namespace Eventi

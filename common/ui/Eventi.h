@@ -54,6 +54,9 @@ void OnMouseUp(QWidget* w, Gestore g);     // left button released
 void OnClick(QWidget* w, Gestore g);       // left press and release inside
 void OnDblClick(QWidget* w, Gestore g);
 
+// The highlight behind an edit: shown while the edit has the focus.
+void Evidenzia(QWidget* controllo, QWidget* evidenziatore);
+
 // Member-function forms: Eventi::OnKeyDown(txtCodice, this, &TfrmX::txtCodiceKeyDown).
 template <class T>
 void OnKeyDown(QWidget* w, T* obj, void (T::*f)(TTasto&)) {
