@@ -34,5 +34,5 @@ build() {
   if [ ! -f "$BUILD/CMakeCache.txt" ]; then
     cmake -S "$ROOT" -B "$BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release
   fi
-  cmake --build "$BUILD" --parallel "$(nproc 2>/dev/null || sysctl -n hw.ncpu)"
+  cmake --build "$BUILD" --parallel "${QUORVEL_JOBS:-$(nproc 2>/dev/null || sysctl -n hw.ncpu)}"
 }
