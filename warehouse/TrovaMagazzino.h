@@ -4,23 +4,20 @@
 #include "ui_CorniceElenco.h"
 #include "ui_TrovaMagazzino.h"
 
-class TfrmTrovaMagazzino : public TFinestraElenco,
+class TfrmTrovaMagazzino : public TFinestraRicerca,
                            public Ui::TfrmTrovaMagazzino,
                            public Ui::TCorniceElenco {
   Q_OBJECT
  public:
   explicit TfrmTrovaMagazzino(QWidget* owner = nullptr);
 
-  void btnCercaMouseDown();
   // RicercaSchede over the product file with the ten criteria.
   void btnCercaClick();
-  void btnAnnullaClick();
   // RitrovaScheda: the chosen product goes to the card the caller tag names.
   void lstRecordsDblClick();
 
  protected:
   void FormShow() override;
-  void FormClose() override;
   QString TitoloStampa() const override;
 
  private:
