@@ -195,8 +195,8 @@ void TfrmInserisciSca::txtFornitoreExit() {
 }
 void TfrmInserisciSca::txtCostoExit() { ScriviTesto(txtCosto, NormalizzaImporto(txtCosto->text(), 4)); }
 
-void InserisciInScadenzario(QWidget* owner, const TSchedaProdotto& prodotto) {
-  auto dialogo = std::make_unique<TfrmInserisciSca>(owner);
+void TfrmInserisciSca::Inserisci(QWidget* proprietario, const TSchedaProdotto& prodotto) {
+  auto dialogo = std::make_unique<TfrmInserisciSca>(proprietario);
   dialogo->MappaInserimento(prodotto);
   dialogo->ShowModal();
 }

@@ -18,6 +18,10 @@ class TfrmInserisciSca : public TForm, public Ui::TfrmInserisciSca {
  public:
   explicit TfrmInserisciSca(QWidget* owner = nullptr);
 
+  // The product card's "Inserisci in Scadenzario" once its checks have
+  // passed: a fresh dialog owned by the card, filled, shown modally, freed.
+  static void Inserisci(QWidget* proprietario, const TSchedaProdotto& prodotto);
+
   // The product, as its card shows it, into the dialog, every value trimmed:
   // the year file and the title from the expiry date's year, the date split
   // into day, month name and year, then the product's data.
@@ -46,7 +50,3 @@ class TfrmInserisciSca : public TForm, public Ui::TfrmInserisciSca {
 };
 
 extern TfrmInserisciSca* frmInserisciSca;
-
-// The product card's "Inserisci in Scadenzario" once its checks have passed:
-// a fresh dialog owned by the card, filled, shown modally and freed.
-void InserisciInScadenzario(QWidget* owner, const TSchedaProdotto& prodotto);

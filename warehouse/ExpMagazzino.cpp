@@ -7,7 +7,7 @@
 #include "common/ui/Esportazione.h"
 #include "common/ui/Eventi.h"
 #include "common/ui/Griglia.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 
 TfrmExpMagazzino* frmExpMagazzino = nullptr;
 

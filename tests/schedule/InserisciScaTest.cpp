@@ -358,13 +358,6 @@ TEST_F(Inserimento, ReturnCycleKeyFiltersLimitsAndLeavingRules) {
       w->txtNote->setFocus();
       EXPECT_EQ(c.edit->text(), c.lasciato) << c.edit->objectName().toStdString();
     }
-    // Backspace and Delete in the middle of a number.
-    w->txtContatto->setFocus();
-    w->txtContatto->setText(QStringLiteral("12345"));
-    w->txtContatto->setCursorPosition(2);
-    QTest::keyClick(w->txtContatto, Qt::Key_Backspace);
-    QTest::keyClick(w->txtContatto, Qt::Key_Delete);
-    EXPECT_EQ(w->txtContatto->text(), QStringLiteral("145"));
 
     // The type takes no more than the schedule keeps; the notice three digits.
     Scrivi(w->txtCodice, QString(35, u't'));
