@@ -45,6 +45,9 @@ void Collega() {
   for (TForm* applicazione : {static_cast<TForm*>(frmMagazzino), static_cast<TForm*>(frmMenuRiepilogo),
                               static_cast<TForm*>(frmScadenzario)})
     QObject::connect(applicazione, &TForm::InChiusura, frmAvvio, &TForm::Show);
+  TfrmMagazzino::InserisciInScadenzario = [](TfrmMagazzino& scheda) {
+    TfrmInserisciSca::Inserisci(&scheda, scheda.ComponiScheda());
+  };
 }
 }  // namespace
 

@@ -8,11 +8,13 @@
 #include "common/core/Date.h"
 #include "common/core/Formati.h"
 #include "common/core/Numeri.h"
+#include "common/core/SchedaScadenza.h"
 #include "common/core/Testo.h"
 #include "common/ui/Controlli.h"
 #include "common/ui/Messaggi.h"
 #include "common/ui/Guida.h"
 #include "common/ui/OpenURL.h"
+#include "common/ui/TastiNumero.h"
 #include "warehouse/AllegaCartella.h"
 #include "warehouse/Calendario.h"
 #include "warehouse/DatiPneumatici.h"
@@ -48,6 +50,26 @@ const QString kM8 =
     QStringLiteral(
         "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
         "programma.");
+const QString kScadenzarioSenzaPosizione = QStringLiteral(
+    "Attenzione: per registrare i dati nello Scadenzario è prima necessario salvare la scheda del "
+    "prodotto in magazzino.");
+const QString kScadenzarioSenzaCodice = QStringLiteral(
+    "Attenzione: per registrare i dati nello Scadenzario è prima necessario indicare il codice "
+    "articolo.");
+const QString kScadenzarioSenzaNome = QStringLiteral(
+    "Attenzione: per registrare i dati nello Scadenzario è prima necessario indicare il nome del "
+    "prodotto.");
+const QString kScadenzarioSenzaData = QStringLiteral(
+    "Attenzione: per registrare i dati nello Scadenzario è prima necessario indicare la data di "
+    "scadenza del prodotto.");
+QString ScadenzarioDataNonValida(const QString& data) {
+  return QStringLiteral("Attenzione: la data di scadenza del prodotto \"%1\" non è una data valida.")
+             .arg(data) +
+         kLfCrLfCr +
+         QStringLiteral(
+             "Per registrare i dati nello Scadenzario indicare la data di scadenza nella forma "
+             "gg/mm/aaaa.");
+}
 const QString kCalcolaNonValido =
     QStringLiteral("Attenzione: valori non validi.") + kCrLfCrLf +
     QStringLiteral(
@@ -183,6 +205,7 @@ void TfrmMagazzino::Collega() {
   connect(btnAggiungi, &QPushButton::clicked, this, &TfrmMagazzino::btnAggiungiClick);
   connect(btnSottrai, &QPushButton::clicked, this, &TfrmMagazzino::btnSottraiClick);
   connect(btnPneumatici, &QPushButton::clicked, this, &TfrmMagazzino::btnPneumaticiClick);
+  connect(btnScadenzario, &QPushButton::clicked, this, &TfrmMagazzino::btnScadenzarioClick);
 
   // Hint line. Each control handles its own pointer moves only: a caption or
   // an edit never passes a move on to the band beneath it.
@@ -429,11 +452,7 @@ void TfrmMagazzino::FiltroNumero(QLineEdit* edit, TTasto& t, bool virgola) {
     Fuoco(Ritorno(edit));
     return;
   }
-  if (t.Key == vk::Back || t.Key == vk::Delete || t.Key == vk::Left || t.Key == vk::Right) return;
-  if (t.Key == 0 && t.KeyChar >= u'0' && t.KeyChar <= u'9') return;
-  if (t.Key == 0 && virgola && t.KeyChar == u',') return;
-  t.Key = 0;
-  t.KeyChar = QChar();
+  FiltraTastoNumero(t, virgola);
 }
 
 void TfrmMagazzino::txtGiacenzaKeyDown(TTasto& t) { FiltroNumero(txtGiacenza, t, false); }
@@ -573,6 +592,35 @@ void TfrmMagazzino::cmdEsportaClick() {
 // The sheet shows the card as it stands, saved or not.
 void TfrmMagazzino::cmdStampaClick() { StampaArticolo(this, ComponiScheda()); }
 void TfrmMagazzino::cmdPDFClick() { CreaPdfArticolo(this, ComponiScheda()); }
+
+void TfrmMagazzino::btnScadenzarioClick() {
+  struct Requisito {
+    bool manca;
+    const QString& messaggio;
+    QLineEdit* fuoco;
+  };
+  const Requisito requisiti[] = {
+      {Vuoto(lblPosizione), kScadenzarioSenzaPosizione, txtCodice},
+      {Vuoto(txtCodice), kScadenzarioSenzaCodice, txtCodice},
+      {Vuoto(txtMarca), kScadenzarioSenzaNome, txtMarca},
+      {Vuoto(txtAccessori), kScadenzarioSenzaData, txtAccessori},
+  };
+  for (const Requisito& r : requisiti)
+    if (r.manca) {
+      Avviso(r.messaggio);
+      Fuoco(r.fuoco);
+      return;
+    }
+  // Without a real date the schedule would hold a record no list or alert shows.
+  const QString data = Trim(txtAccessori->text());
+  const TDataDivisa divisa = DividiDataScadenza(data);
+  if (!ComponiDataEsistente(divisa.giorno, divisa.mese, divisa.anno)) {
+    Avviso(ScadenzarioDataNonValida(data));
+    Fuoco(txtAccessori);
+    return;
+  }
+  if (InserisciInScadenzario) InserisciInScadenzario(*this);
+}
 
 void TfrmMagazzino::ApriGiacenza(const QString& modo) {
   // The card keeps the "0" even when the dialog is cancelled.
