@@ -1,7 +1,5 @@
 #include "app/Finestre.h"
 
-#include <QFont>
-
 #include "shell/Password.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
@@ -47,6 +45,9 @@ void Collega() {
   for (TForm* applicazione : {static_cast<TForm*>(frmMagazzino), static_cast<TForm*>(frmMenuRiepilogo),
                               static_cast<TForm*>(frmScadenzario)})
     QObject::connect(applicazione, &TForm::InChiusura, frmAvvio, &TForm::Show);
+  TfrmMagazzino::InserisciInScadenzario = [](TfrmMagazzino& scheda) {
+    TfrmInserisciSca::Inserisci(&scheda, scheda.ComponiScheda());
+  };
 }
 }  // namespace
 
@@ -112,11 +113,4 @@ void DistruggiFinestre() {
   frmExpGiornaliere = nullptr;
   frmExpMensili = nullptr;
   frmInserisciSca = nullptr;
-}
-
-void RegistraSostituzioniFont() {
-  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-  QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-  QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
 }

@@ -13,22 +13,6 @@ namespace {
 QString gUltimaChiave;
 }
 
-QStringList ParagrafiGuidaInventario() {
-  return {
-      QStringLiteral(
-          "L'applicazione Inventario Merce mostra l'inventario di tutti gli articoli in magazzino "
-          "oppure di una sola tipologia. Premere il pulsante Inventario Merce nel menu di avvio, "
-          "scrivere la tipologia desiderata nel campo della finestra successiva e premere "
-          "Visualizza; per l'inventario completo premere Visualizza senza indicare alcuna tipologia."),
-      QStringLiteral(
-          "Per ogni articolo la finestra dell'inventario riporta il codice, il nome del prodotto, "
-          "il produttore, la data di scadenza (se presente), il costo, la giacenza e il valore, "
-          "ottenuto moltiplicando il costo per la giacenza. In basso è indicato il capitale "
-          "complessivo presente in magazzino, cioè la somma di tutti i valori."),
-      QStringLiteral(
-          "Il pulsante Stampa inventario stampa l'elenco visualizzato, con il valore totale in fondo.")};
-}
-
 TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : TFinestraElenco(owner, gUltimaChiave) {
   setupUi(this);
   Prepara(windowTitle(), 1016, 713, Posizione::Massimizzata);
@@ -91,5 +75,5 @@ QStringList TfrmRiepilogo::RigheExtraStampa() const {
 void TfrmRiepilogo::btnEsciClick() { Close(); }
 
 void TfrmRiepilogo::imgGuidaClick() {
-  MostraGuida(this, kTitoloGuidaInventario, ParagrafiGuidaInventario());
+  MostraGuida(this, QStringLiteral("inventario"));
 }

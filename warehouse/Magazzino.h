@@ -76,6 +76,8 @@ class TfrmMagazzino : public TForm, public Ui::TfrmMagazzino {
   void btnAggiungiClick();
   void btnSottraiClick();
   void btnPneumaticiClick();
+  // Puts the product on display into the schedule of its expiry year.
+  void btnScadenzarioClick();
 
  protected:
   void FormShow() override;
