@@ -48,7 +48,7 @@ void Avviso(const QString& testo) { MessageDlg(testo, TipoMessaggio::Avviso, Pul
 
 TfrmInserisciSca::TfrmInserisciSca(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 730, 633, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#C9D6E3"), QColor("#FFFFFF"));
   ciclo_ = {txtAvviso,   txtContatto, txtFornitore,   txtPagatore,     txtCodFisc, txtOfficina,
             txtCodice,   txtRecapito, txtTipologia,   txtMarca,        txtDescrizione,

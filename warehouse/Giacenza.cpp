@@ -16,7 +16,7 @@ constexpr int kLunghezzaMassima = 15;
 
 TfrmGiacenza::TfrmGiacenza(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 364, 339, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
   connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);
   connect(btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::btnAggiornaClick);

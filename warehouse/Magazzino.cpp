@@ -115,7 +115,7 @@ void Informazione(const QString& testo) {
 
 TfrmMagazzino::TfrmMagazzino(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 1016, 713, Posizione::Massimizzata);
+  Prepara(Posizione::Massimizzata);
   ImpostaSfondo(QColor("#BACDE1"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer});
   campi_ = {

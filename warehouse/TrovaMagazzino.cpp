@@ -22,7 +22,7 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : TFinestraElenco(owner, 
   Ui::TCorniceElenco::setupUi(panContainer);
   lblTrovate->raise();
   imgLogo->setSorgente(QStringLiteral(":/img/lists/banner-trova-magazzino.svg"));
-  Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer, panAvvio});
   ImpostaCornice(*this);
