@@ -34,13 +34,13 @@ void TfrmRiepilogo::FormShow() {
   std::optional<QString> intestazione;
   double totale = 0;
   bool sommato = false;
-  const bool completo = RiempiElenco([&](QStringList& righe) {
+  const bool completo = RiempiElenco([&](TRigheElenco& righe) {
     TArchivio archivio = ApriArchivioProdotti();
-    SvuotaListaElenco(lstRecords);
-    PerOgniScheda<TSchedaProdotto>(archivio, [&](const TSchedaProdotto& p, int) {
+    SvuotaElenco();
+    PerOgniScheda<TSchedaProdotto>(archivio, [&](const TSchedaProdotto& p, int numero) {
       if (std::optional<QString> t = filtro.Intestazione(p)) intestazione = std::move(t);
       if (!filtro.Elenca(p)) return;
-      righe.append(RigaInventario(p));
+      righe.Aggiungi(RigaInventario(p), numero);
       // A value that is not a number stays out of the total; the product is
       // listed and the fill goes on.
       if (const std::optional<double> valore = LeggiNumero(p.Valore)) {
