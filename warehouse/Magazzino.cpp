@@ -45,11 +45,6 @@ const QString kDuplicaNonSalvata = QStringLiteral(
 const QString kDuplicaPronta =
     QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") +
     kLfCrLfCr + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio.");
-const QString kAccessoNegato =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") + kLfCrLfCr +
-    QStringLiteral(
-        "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
-        "programma.");
 const QString kScadenzarioSenzaPosizione = QStringLiteral(
     "Attenzione: per registrare i dati nello Scadenzario è prima necessario salvare la scheda del "
     "prodotto in magazzino.");
