@@ -92,7 +92,7 @@ void TFinestraElenco::ImpostaElenco(QListWidget* lista, QLineEdit* trova, QPushB
 
 void TFinestraElenco::ImpostaCornice(Ui::TCorniceElenco& cornice, const QString& banner) {
   QWidget* pannello = cornice.lstRecords->parentWidget();
-  Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
   MantieniCentrati({pannello});
   cornice.imgLogo->setSorgente(banner);
@@ -172,10 +172,6 @@ void TFinestraElenco::btnStampaClick() {
 void TFinestraElenco::btnChiudiClick() { Close(); }
 
 void TFinestraElenco::FormClose() { SvuotaElenco(); }
-
-const QString kAccessoNegato =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") + kLfCrLfCr +
-    QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
 TFinestraRicerca::TFinestraRicerca(QWidget* owner, QString& ultimaChiave)
     : TFinestraElenco(owner, ultimaChiave) {}
