@@ -51,7 +51,7 @@ void TfrmRiepilogo::FormShow() {
   double totale = 0;
   bool sommato = false;
   const bool completo = RiempiElenco([&](QStringList& righe) {
-    TArchivio archivio = ApriArchivioProdotti();
+    TArchivio archivio = ApriArchivioProdottiLettura();
     SvuotaListaElenco(lstRecords);
     PerOgniScheda<TSchedaProdotto>(archivio, [&](const TSchedaProdotto& p, int) {
       if (std::optional<QString> t = filtro.Intestazione(p)) intestazione = std::move(t);

@@ -422,7 +422,7 @@ void TfrmMagazzino::cmdDuplicaClick() {
                     lblCartellaDesc, lblPosizione})
     l->clear();
   try {
-    TArchivio archivio = ApriArchivioProdotti();
+    TArchivio archivio = ApriArchivioProdottiLettura();
     archivio.Chiudi();
     Fuoco(txtCodice);
     Informazione(kM7);
@@ -440,7 +440,7 @@ void TfrmMagazzino::Carica(TArchivio& archivio, int n) {
 
 void TfrmMagazzino::cmdPrimoClick() {
   try {
-    TArchivio archivio = ApriArchivioProdotti();
+    TArchivio archivio = ApriArchivioProdottiLettura();
     if (archivio.Conta() == 0) {
       archivio.Chiudi();
       Informazione(kM5);
@@ -454,7 +454,7 @@ void TfrmMagazzino::cmdPrimoClick() {
 
 void TfrmMagazzino::cmdIndietroClick() {
   try {
-    TArchivio archivio = ApriArchivioProdotti();
+    TArchivio archivio = ApriArchivioProdottiLettura();
     const QString posizione = Trim(lblPosizione->text());
     if (posizione == QLatin1String("1")) return;
     if (archivio.Conta() == 0) {
@@ -471,7 +471,7 @@ void TfrmMagazzino::cmdIndietroClick() {
 
 void TfrmMagazzino::cmdAvantiClick() {
   try {
-    TArchivio archivio = ApriArchivioProdotti();
+    TArchivio archivio = ApriArchivioProdottiLettura();
     const int n = NumeroPosizione(lblPosizione->text()).value_or(0);
     const int c = archivio.Conta();
     if (c == 0) {
@@ -489,7 +489,7 @@ void TfrmMagazzino::cmdAvantiClick() {
 
 void TfrmMagazzino::cmdUltimoClick() {
   try {
-    TArchivio archivio = ApriArchivioProdotti();
+    TArchivio archivio = ApriArchivioProdottiLettura();
     const int c = archivio.Conta();
     if (c == 0) {
       archivio.Chiudi();

@@ -95,7 +95,7 @@ void TfrmTrovaMagazzino::btnCercaClick() {
                                    {txtNote->text(), &S::Note}});
   lblConta->setText(QString::number(ricerca.Conta()));
   const bool riuscita = RiempiElenco([&](QStringList& righe) {
-    TArchivio archivio = ApriArchivioProdotti();
+    TArchivio archivio = ApriArchivioProdottiLettura();
     SvuotaListaElenco(lstRecords);
     RicercaSchede(archivio, ricerca, RigaProdotto, righe);
     archivio.Chiudi();
@@ -115,7 +115,7 @@ void TfrmTrovaMagazzino::btnCercaClick() {
 void TfrmTrovaMagazzino::lstRecordsDblClick() {
   const QString tag = Trim(lblMemory->text());
   RitrovaSchedaScelta<TSchedaProdotto>(
-      ApriArchivioProdotti, RigaProdotto, [&tag](const TSchedaProdotto& scheda, int numero) {
+      ApriArchivioProdottiLettura, RigaProdotto, [&tag](const TSchedaProdotto& scheda, int numero) {
         if (tag == QLatin1String("magazzino")) frmMagazzino->CaricaSchedaProdotto(scheda, numero);
         // "scadenzario": the import into the schedule card comes with the schedule card.
       });

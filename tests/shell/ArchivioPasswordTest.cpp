@@ -2,6 +2,9 @@
 // anything else in the file, atomically.
 
 #include <QDir>
+#include <QLockFile>
+#include <functional>
+#include <memory>
 
 #include "shell/ArchivioPassword.h"
 #include "shell/Crypt.h"
@@ -109,4 +112,43 @@ TEST(StoreConsegnato, HoldsTheFirstAccessPasswordInUpperCase) {
   EXPECT_EQ(contenuto.count('\n'), 2);
   const QByteArray valore = Ini::LeggiValore(contenuto, "Accesso", "Valore");
   EXPECT_EQ(TCrypt::Desencripta(QString::fromLatin1(valore)), QStringLiteral("PRALINEDOROSTE"));
+}
+
+TEST_F(Store, AWriteThatCannotBeDoneRaisesTheStoresOwnErrorWithItsCause) {
+  struct Caso {
+    const char* nome;
+    std::function<std::shared_ptr<void>()> condizione;
+    Causa causa;
+  };
+  const QByteArray prima = StoreCondiviso(QStringLiteral("VECCHIA"), 60);
+  const QString lock = ArchivioPassword::Percorso() + QStringLiteral(".lock");
+  const std::vector<Caso> casi = {
+      {"read-only folder", [this] { return std::make_shared<CartellaSolaLettura>(cartella.path()); },
+       Causa::SolaLettura},
+      {"disk full", [] { return std::make_shared<LimiteDimensioneFile>(1024); }, Causa::DiscoPieno},
+      {"another workstation writing",
+       [&lock] {
+         auto l = std::make_shared<QLockFile>(lock);
+         EXPECT_TRUE(l->tryLock(0));
+         ImpostaAttesaBlocco(300);
+         return std::shared_ptr<void>(l.get(), [l](void*) { ImpostaAttesaBlocco(15000); });
+       },
+       Causa::Occupato},
+  };
+  for (const Caso& c : casi) {
+    ScriviFile(ArchivioPassword::Percorso(), prima);
+    {
+      const auto condizione = c.condizione();
+      try {
+        ArchivioPassword::Scrivi(TCrypt::Encripta(QStringLiteral("NUOVA")));
+        ADD_FAILURE() << c.nome << ": no error";
+      } catch (const EErroreArchivioPassword& e) {
+        EXPECT_EQ(e.causa(), c.causa) << c.nome;
+      }
+      // Reading still works.
+      EXPECT_EQ(TCrypt::Desencripta(ArchivioPassword::Leggi()), QStringLiteral("VECCHIA")) << c.nome;
+    }
+    EXPECT_EQ(LeggiFile(ArchivioPassword::Percorso()), prima) << c.nome;
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList{"unins000.dll"}) << c.nome;
+  }
 }

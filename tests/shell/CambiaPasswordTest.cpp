@@ -2,6 +2,9 @@
 // the checks in their order, the rewritten store and its failures.
 
 #include <QDir>
+#include <QLockFile>
+#include <functional>
+#include <memory>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -224,4 +227,36 @@ TEST_F(Cambio, EachEditHasItsHighlightWhileFocused) {
             (std::vector<QWidget*>{w->txtPasswordOld, w->txtPasswordNew, w->txtConferma,
                                    w->cmdEsci, w->cmdOK}));
   SalvaPng(w, QStringLiteral("cambio"));
+}
+
+TEST_F(Cambio, AReadOnlyFolderOrABusyStoreAlsoAsksToReinstallAndKeepsThePassword) {
+  const QByteArray prima = StoreCon(QStringLiteral("ABC"));
+  const QString lock = Percorso(QStringLiteral("unins000.dll.lock"));
+  struct Caso {
+    const char* nome;
+    std::function<std::shared_ptr<void>()> condizione;
+  };
+  const std::vector<Caso> casi = {
+      {"read-only folder", [this] { return std::make_shared<CartellaSolaLettura>(cartella.path()); }},
+      {"another workstation writing",
+       [&lock] {
+         auto l = std::make_shared<QLockFile>(lock);
+         EXPECT_TRUE(l->tryLock(0));
+         ImpostaAttesaBlocco(300);
+         return std::shared_ptr<void>(l.get(), [l](void*) { ImpostaAttesaBlocco(15000); });
+       }},
+  };
+  for (const Caso& c : casi) {
+    ScriviFile(Percorso(QStringLiteral("unins000.dll")), prima);
+    messaggi.mostrati.clear();
+    Compila(QStringLiteral("abc"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    {
+      const auto condizione = c.condizione();
+      w->cmdOKClick();
+    }
+    EXPECT_EQ(messaggi.Testi(), QStringList{kReinstallare}) << c.nome;
+    EXPECT_EQ(Testi(), (QStringList{"abc", "nuova", "nuova"})) << c.nome;
+    EXPECT_EQ(LeggiFile(Percorso(QStringLiteral("unins000.dll"))), prima) << c.nome;
+  }
+  EXPECT_TRUE(Accetta(QStringLiteral("abc")));
 }
