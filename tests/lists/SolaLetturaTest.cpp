@@ -37,7 +37,9 @@ TEST_F(ElencoSolaLettura, SearchUnderStockListInventoryAndDoubleClickReadTheFile
   CartellaSolaLettura solaLettura(cartella.path());
 
   auto ricerca = std::make_unique<TfrmTrovaMagazzino>(frmMagazzino);
-  ricerca->lblMemory->setText(QStringLiteral("magazzino"));
+  ricerca->Destinazione = [](const TSchedaProdotto& scheda, int numero) {
+    frmMagazzino->CaricaSchedaProdotto(scheda, numero);
+  };
   ricerca->Show();
   ricerca->btnCercaClick();
   EXPECT_TRUE(messaggi.mostrati.empty());
