@@ -1,5 +1,5 @@
 #pragma once
-// Folders and disks that refuse writes, made in ways that hold for root too
+// Folders, disks and locks that refuse writes, made in ways that hold for root too
 // (CI runs as root, which chmod alone does not stop).
 
 #include <sys/resource.h>
@@ -8,8 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QString>
 #include <csignal>
+
+#include "common/core/ScritturaCondivisa.h"
 
 // While alive, no file of this process can grow beyond `massimo` bytes: a
 // write past it fails (EFBIG) instead of raising SIGXFSZ. A full disk, as
@@ -65,4 +68,22 @@ class CartellaSolaLettura {
  private:
   QString cartella_;
   bool radice_ = false;
+};
+
+// While alive, another writer holds the lock of `file`, and writers give up
+// after a short wait instead of the usual one.
+class FileOccupato {
+ public:
+  explicit FileOccupato(const QString& file) : lock_(file + QStringLiteral(".lock")) {
+    preso_ = lock_.tryLock(0);
+    ImpostaAttesaBlocco(300);
+  }
+  ~FileOccupato() { ImpostaAttesaBlocco(15000); }
+  bool Preso() const { return preso_; }
+  FileOccupato(const FileOccupato&) = delete;
+  FileOccupato& operator=(const FileOccupato&) = delete;
+
+ private:
+  QLockFile lock_;
+  bool preso_ = false;
 };

@@ -2,7 +2,6 @@
 // anything else in the file, atomically.
 
 #include <QDir>
-#include <QLockFile>
 #include <functional>
 #include <memory>
 
@@ -121,17 +120,15 @@ TEST_F(Store, AWriteThatCannotBeDoneRaisesTheStoresOwnErrorWithItsCause) {
     Causa causa;
   };
   const QByteArray prima = StoreCondiviso(QStringLiteral("VECCHIA"), 60);
-  const QString lock = ArchivioPassword::Percorso() + QStringLiteral(".lock");
   const std::vector<Caso> casi = {
       {"read-only folder", [this] { return std::make_shared<CartellaSolaLettura>(cartella.path()); },
        Causa::SolaLettura},
       {"disk full", [] { return std::make_shared<LimiteDimensioneFile>(1024); }, Causa::DiscoPieno},
       {"another workstation writing",
-       [&lock] {
-         auto l = std::make_shared<QLockFile>(lock);
-         EXPECT_TRUE(l->tryLock(0));
-         ImpostaAttesaBlocco(300);
-         return std::shared_ptr<void>(l.get(), [l](void*) { ImpostaAttesaBlocco(15000); });
+       [] {
+         auto o = std::make_shared<FileOccupato>(ArchivioPassword::Percorso());
+         EXPECT_TRUE(o->Preso());
+         return o;
        },
        Causa::Occupato},
   };

@@ -2,7 +2,6 @@
 // the checks in their order, the rewritten store and its failures.
 
 #include <QDir>
-#include <QLockFile>
 #include <functional>
 #include <memory>
 #include <QLineEdit>
@@ -231,7 +230,6 @@ TEST_F(Cambio, EachEditHasItsHighlightWhileFocused) {
 
 TEST_F(Cambio, AReadOnlyFolderOrABusyStoreAlsoAsksToReinstallAndKeepsThePassword) {
   const QByteArray prima = StoreCon(QStringLiteral("ABC"));
-  const QString lock = Percorso(QStringLiteral("unins000.dll.lock"));
   struct Caso {
     const char* nome;
     std::function<std::shared_ptr<void>()> condizione;
@@ -239,11 +237,10 @@ TEST_F(Cambio, AReadOnlyFolderOrABusyStoreAlsoAsksToReinstallAndKeepsThePassword
   const std::vector<Caso> casi = {
       {"read-only folder", [this] { return std::make_shared<CartellaSolaLettura>(cartella.path()); }},
       {"another workstation writing",
-       [&lock] {
-         auto l = std::make_shared<QLockFile>(lock);
-         EXPECT_TRUE(l->tryLock(0));
-         ImpostaAttesaBlocco(300);
-         return std::shared_ptr<void>(l.get(), [l](void*) { ImpostaAttesaBlocco(15000); });
+       [] {
+         auto o = std::make_shared<FileOccupato>(ArchivioPassword::Percorso());
+         EXPECT_TRUE(o->Preso());
+         return o;
        }},
   };
   for (const Caso& c : casi) {
