@@ -54,12 +54,12 @@ void TfrmTrovaMagazzino::btnCercaClick() {
                                    {txtDocumento->text(), &S::Documento},
                                    {txtCollocazione->text(), &S::Collocazione},
                                    {txtNote->text(), &S::Note}});
-  Cerca(ricerca, ApriArchivioProdotti, RigaProdotto);
+  Cerca(ricerca, ApriArchivioProdottiLettura, RigaProdotto);
 }
 
 void TfrmTrovaMagazzino::lstRecordsDblClick() {
   RitrovaSchedaScelta<TSchedaProdotto>(
-      ApriArchivioProdotti, RigaProdotto, [this](const TSchedaProdotto& scheda, int numero) {
+      ApriArchivioProdottiLettura, RigaProdotto, [this](const TSchedaProdotto& scheda, int numero) {
         if (Destinazione) Destinazione(scheda, numero);
       });
 }
