@@ -60,6 +60,12 @@ TEST_F(Scadenze, DateConversionAcceptsOnlyRealDates) {
       {"05/03/2026x", QDate()},
       {"", QDate()},
       {"01/01/0000", QDate()},
+      {"+5/03/2026", QDate()},
+      {"-5/03/2026", QDate()},
+      {"5/ 3/2026", QDate()},
+      {"05/03/-202", QDate()},
+      {"05/03/+202", QDate()},
+      {"05/03/ 2026", QDate()},
   };
   for (const auto& c : casi) {
     const auto d = StrToDate(QString::fromLatin1(c.testo));
