@@ -1,4 +1,5 @@
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
 #include "common/core/Ambiente.h"
@@ -81,9 +82,12 @@ TEST_F(Scadenze, DateConversionAcceptsOnlyRealDates) {
 }
 
 TEST_F(Scadenze, DatesAreWrittenWithSlashesWhateverTheLocale) {
-  FormatSettings().DateSeparator = QLatin1Char('.');
-  FormatSettings().ShortDateFormat = QStringLiteral("dd.MM.yyyy");
-  EXPECT_EQ(DateToStr(QDate(2026, 3, 5)), QStringLiteral("05/03/2026"));
-  EXPECT_EQ(StrToDate(QStringLiteral("05/03/2026")), QDate(2026, 3, 5));
-  RipristinaFormatiLocali();
+  const QLocale prima;
+  for (const QLocale& l : {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+    QLocale::setDefault(l);
+    EXPECT_EQ(DateToStr(QDate(2026, 3, 5)), QStringLiteral("05/03/2026"));
+    EXPECT_EQ(StrToDate(QStringLiteral("05/03/2026")), QDate(2026, 3, 5));
+    EXPECT_EQ(StrToDate(QStringLiteral("05.03.2026")), std::nullopt);
+  }
+  QLocale::setDefault(prima);
 }
