@@ -1,10 +1,14 @@
 #include "schedule/ExpImminenti.h"
 
+#include "common/ui/GrigliaScadenze.h"
+
 TfrmExpImminenti* frmExpImminenti = nullptr;
 
-TfrmExpImminenti::TfrmExpImminenti(QWidget* owner) : TForm(owner) {
-  setupUi(this);
-  Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
-  ImpostaSfondo(QColor("#EEEDED"), QColor("#EEEDED"));
-  MantieniCentrati({panContainer});
+TfrmExpImminenti::TfrmExpImminenti(QWidget* owner)
+    : TFinestraGriglia(owner, ImpostazioniGrigliaScadenze(TipoGrigliaScadenze::Imminenti)) {
+  Ui::TfrmExpImminenti::setupUi(this);
+  ImpostaCornice(*this, panContainer);
+}
+
+void TfrmExpImminenti::FormShow() {
 }

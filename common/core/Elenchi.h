@@ -26,6 +26,8 @@ int ConfrontaElenco(QStringView a, QStringView b);
 inline bool PrecedeInElenco(QStringView a, QStringView b) { return ConfrontaElenco(a, b) < 0; }
 // Puts lines into list order; equal lines keep their order.
 void OrdinaElenco(QStringList& righe);
+// The positions of the texts in list order: equal texts keep their order.
+std::vector<qsizetype> OrdineElenco(const QStringList& chiavi);
 
 // --- Lines --------------------------------------------------------------------
 

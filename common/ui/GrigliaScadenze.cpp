@@ -1,0 +1,204 @@
+#include "common/ui/GrigliaScadenze.h"
+
+#include <array>
+#include <exception>
+
+#include "common/core/Elenchi.h"
+#include "common/core/GriglieScadenze.h"
+#include "common/core/SchedaScadenza.h"
+#include "common/core/Testo.h"
+#include "common/ui/Griglia.h"
+
+namespace {
+
+constexpr int kColonneDatate = 21;
+constexpr int kColonnaCodice = 20;
+
+QList<ColonnaGriglia> Colonne(TipoGrigliaScadenze tipo) {
+  const bool archivio = tipo == TipoGrigliaScadenze::Archivio;
+  const bool imminenti = tipo == TipoGrigliaScadenze::Imminenti;
+  QList<ColonnaGriglia> c = {
+      {"colNum", "N.", 60, true},
+      {"colData", "Data scadenza", 150, true},
+      {"colOraApp", "Ora scadenza", 150, true},
+      {"colPagatore", "Codice articolo", 200, true},
+      {"colCodFisc", "Nome prodotto", 250, true},
+      {"colRecapito", "Produttore", 250, true},
+      {archivio ? "colCodice" : "colCodArt", "Tipologia", 250, true},
+      {"colTipologia", "Fornitore", 250, true},
+      {"colMarca", "Recapito preferenziale", 200, true},
+      {"colDescrizione", "Estremi documento di acquisto", archivio ? 250 : 300, true},
+      {"colAccessori", "Data acquisto", archivio ? 120 : 150, true},
+      {"colFornitore", "Costo", 180, true},
+      {"colBeneficiario", "Collocazione in magazzino", 300, true},
+      {"colDettagli", "Causale scadenza", 300, true},
+      {"colOfficina", "Descrizione prodotto", 300, false},
+      {"colCosto", "Prezzo IVA inclusa", 180, false},
+      {"colContatto", "Giacenza", archivio || imminenti ? 120 : 150, false},
+      {"colDaConfermare", "Merce da smaltire", archivio ? 180 : 150, false},
+      {"colEffettuata", "Pagamento effettuato", archivio ? 180 : 150, false},
+      {"colNote", "Note", imminenti ? 300 : 350, true},
+  };
+  if (!archivio) c.append({"colCodice", "Codice univoco", 150, false});
+  return c;
+}
+
+// The title cells of the export: the headers of grid columns 1 to N with
+// widths of their own.
+QList<ColonnaExcel> Titoli(const QList<ColonnaGriglia>& colonne, bool archivio) {
+  static constexpr std::array<int, 20> kDatate = {150, 150, 200, 250, 250, 250, 250,
+                                                  200, 300, 150, 180, 300, 300, 300,
+                                                  180, 150, 150, 150, 350, 150};
+  static constexpr std::array<int, 19> kArchivio = {150, 150, 200, 250, 250, 250, 250,
+                                                    250, 300, 180, 180, 300, 300, 300,
+                                                    180, 150, 180, 180, 350};
+  QList<ColonnaExcel> t;
+  const int n = archivio ? int(kArchivio.size()) : int(kDatate.size());
+  for (int k = 0; k < n; ++k)
+    t.append({colonne[k + 1].intestazione, archivio ? kArchivio[size_t(k)] : kDatate[size_t(k)]});
+  return t;
+}
+
+const QStringList& GuidaDatate() {
+  static const QStringList p{
+      QStringLiteral("L'elenco delle scadenze imminenti si apre con il pulsante OK "
+                     "dell'applicazione Scadenze Articoli, che è attivo soltanto quando in "
+                     "archivio ci sono scadenze imminenti."),
+      QStringLiteral("L'elenco delle scadenze imminenti rispetta i giorni di preavviso scelti per "
+                     "ciascuna scadenza: può quindi mostrare anche scadenze ancora lontane, se per "
+                     "esse è stato indicato un preavviso lungo."),
+      QStringLiteral("I due pulsanti sotto il calendario richiamano le scadenze del giorno o del "
+                     "mese selezionato."),
+      QStringLiteral("Le scadenze sono elencate in ordine di data e ora, qualunque sia l'ordine in "
+                     "cui sono state registrate."),
+      QStringLiteral("L'elenco può essere esportato in un file di Microsoft Excel con un clic "
+                     "sulla sua icona: il file viene generato all'istante.")};
+  return p;
+}
+
+const QStringList& GuidaArchivio() {
+  static const QStringList p{
+      QStringLiteral("Il comando Esporta archivio scrive tutte le schede di scadenza registrate "
+                     "per un anno solare in un foglio di lavoro che può essere aperto da "
+                     "qualsiasi programma in grado di leggere i file in formato .XLS, come "
+                     "Microsoft Office, LibreOffice o OpenOffice."),
+      QStringLiteral("Nella finestra con la griglia dei dati è sufficiente un clic sull'icona del "
+                     "foglio di calcolo per creare subito il file .XLS; rispondendo sì alla "
+                     "domanda che segue, il file viene aperto immediatamente."),
+      QStringLiteral("A questo punto basta salvare il file sul disco con il nome che si "
+                     "preferisce.")};
+  return p;
+}
+
+// Writes records into the grid's rows: "N.", the fields of columns 1 to 19
+// and, where the grid has it, CodiceUnivoco.
+class TRigheScadenze {
+ public:
+  explicit TRigheScadenze(TModelloGriglia& griglia)
+      : griglia_(griglia), celle_(std::min(griglia.ColCount(), kColonneDatate)) {}
+
+  void Imposta(int riga, const TSchedaScadenza& s, int numero) {
+    char16_t cifre[10];
+    std::array<QStringView, kColonneDatate> celle;
+    celle[0] = QStringView(cifre, CifreDecimali(numero, cifre));
+    for (size_t k = 0; k < kCampiGrigliaScadenze.size(); ++k)
+      celle[k + 1] = s.*kCampiGrigliaScadenze[k];
+    if (celle_ > kColonnaCodice) {
+      codice_ = CodiceUnivoco(s);
+      celle[kColonnaCodice] = codice_;
+    }
+    griglia_.ImpostaRiga(riga, celle.data(), celle_);
+  }
+
+  void Aggiungi(const TSchedaScadenza& s, int numero) {
+    const int riga = griglia_.RowCount();
+    griglia_.SetRowCount(riga + 1);
+    Imposta(riga, s, numero);
+  }
+
+ private:
+  TModelloGriglia& griglia_;
+  const int celle_;
+  QString codice_;
+};
+
+// The dated grids' fill: the records of the year's file that `elenca`
+// lists, in file order, numbered as they are listed, then sorted.
+template <class Regola>
+void RiempiDatata(TModelloGriglia& griglia, const QString& anno, Regola elenca) {
+  SospensioneGriglia sospesa(griglia);
+  griglia.SetRowCount(0);
+  try {
+    TArchivio archivio = ApriArchivioScadenze(PercorsoAnno(anno));
+    TRigheScadenze righe(griglia);
+    int elencate = 0;
+    PerOgniScheda<TSchedaScadenza>(archivio, [&](const TSchedaScadenza& s, int) {
+      if (elenca(s)) righe.Aggiungi(s, ++elencate);
+    });
+    archivio.Chiudi();
+    StringGridSort(griglia, kColonnaCodice);
+  } catch (const std::exception&) {
+    // The rows listed so far stay, unsorted, and no message.
+  }
+}
+
+}  // namespace
+
+TImpostazioniGriglia ImpostazioniGrigliaScadenze(TipoGrigliaScadenze tipo) {
+  TImpostazioniGriglia g;
+  g.colonne = Colonne(tipo);
+  g.titoli = Titoli(g.colonne, tipo == TipoGrigliaScadenze::Archivio);
+  g.titoloGuida = QStringLiteral("Visualizzazione scadenze articoli.");
+  g.paragrafiGuida = GuidaDatate();
+  switch (tipo) {
+    case TipoGrigliaScadenze::Imminenti:
+      g.banner = QStringLiteral(":/img/schedule/banner-imminenti.svg");
+      g.fileEsportazione = QStringLiteral("Scadenze_Imminenti.xls");
+      g.foglio = QStringLiteral("Scadenze imminenti");
+      break;
+    case TipoGrigliaScadenze::Giornaliere:
+      g.banner = QStringLiteral(":/img/schedule/banner-giorno.svg");
+      g.fileEsportazione = QStringLiteral("Scadenze_Giornaliere.xls");
+      g.foglio = QStringLiteral("Scadenze del giorno");
+      break;
+    case TipoGrigliaScadenze::Mensili:
+      g.banner = QStringLiteral(":/img/schedule/banner-mese.svg");
+      g.fileEsportazione = QStringLiteral("Scadenze_Mensili.xls");
+      g.foglio = QStringLiteral("Scadenze del mese");
+      break;
+    case TipoGrigliaScadenze::Archivio:
+      g.banner = QStringLiteral(":/img/schedule/banner-esporta.svg");
+      g.fileEsportazione = QStringLiteral("Scadenze_Articoli.xls");
+      g.foglio = QStringLiteral("Scadenze Articoli");
+      g.titoloGuida = QStringLiteral("Esportazione archivio Scadenze Articoli in Microsoft Excel.");
+      g.paragrafiGuida = GuidaArchivio();
+      break;
+  }
+  return g;
+}
+
+void RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso) {
+  SospensioneGriglia sospesa(griglia);
+  griglia.SetRowCount(0);
+  try {
+    TArchivio archivio = ApriArchivioScadenze(Trim(percorso));
+    griglia.SetRowCount(archivio.Conta());
+    TRigheScadenze righe(griglia);
+    PerOgniScheda<TSchedaScadenza>(archivio, [&](const TSchedaScadenza& s, int numero) {
+      righe.Imposta(numero - 1, s, numero);
+    });
+    archivio.Chiudi();
+  } catch (const std::exception&) {
+    // The rows filled so far stay, the others stay empty, and no message.
+  }
+}
+
+void RiempiGiornaliere(TModelloGriglia& griglia, const QString& testoData) {
+  RiempiDatata(griglia, AnnoData(testoData),
+               [&testoData](const TSchedaScadenza& s) { return ScadenzaDelGiorno(s, testoData); });
+}
+
+void RiempiMensili(TModelloGriglia& griglia, const QString& testoData) {
+  const TRegolaMese regola(testoData);
+  RiempiDatata(griglia, regola.Anno(), regola);
+}
