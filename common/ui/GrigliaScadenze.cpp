@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <memory>
 
 #include "common/core/Elenchi.h"
 #include "common/core/GriglieScadenze.h"
@@ -97,12 +98,13 @@ class TRigheScadenze {
   explicit TRigheScadenze(TModelloGriglia& griglia)
       : griglia_(griglia), celle_(std::min(griglia.ColCount(), kColonneDatate)) {}
 
+  // From a decoded record.
   void Imposta(int riga, const TSchedaScadenza& s, int numero) {
     char16_t cifre[10];
     std::array<QStringView, kColonneDatate> celle;
     celle[0] = QStringView(cifre, CifreDecimali(numero, cifre));
     for (size_t k = 0; k < kCampiGrigliaScadenze.size(); ++k)
-      celle[k + 1] = s.*kCampiGrigliaScadenze[k];
+      celle[k + 1] = s.*(CampiScadenza[size_t(kCampiGrigliaScadenze[k])].Membro);
     if (celle_ > kColonnaCodice) {
       codice_ = CodiceUnivoco(s);
       celle[kColonnaCodice] = codice_;
@@ -120,6 +122,32 @@ class TRigheScadenze {
   TModelloGriglia& griglia_;
   const int celle_;
   QString codice_;
+};
+
+// The all-records grid's rows, decoded from the record's bytes straight into
+// one buffer, cells side by side (no key column, no field decoded twice).
+class TRigheArchivio {
+ public:
+  void Imposta(TModelloGriglia& griglia, int riga, const char* record, int numero) {
+    char16_t* const d = testo_.data();
+    quint32 fine = quint32(CifreDecimali(numero, d));
+    fini_[0] = fine;
+    for (size_t k = 0; k < kCampiGrigliaScadenze.size(); ++k) {
+      const auto& campo = CampiScadenza[size_t(kCampiGrigliaScadenze[k])];
+      fine += quint32(LeggiCampoIn(record + campo.Offset, campo.Larghezza, d + fine));
+      fini_[k + 1] = fine;
+    }
+    griglia.ImpostaRiga(riga, QStringView(d, fine), fini_.data(), int(fini_.size()));
+  }
+
+ private:
+  static constexpr size_t kSpazio = [] {
+    size_t n = 10;  // the record number
+    for (int campo : kCampiGrigliaScadenze) n += size_t(CampiScadenza[size_t(campo)].Larghezza);
+    return n;
+  }();
+  std::array<char16_t, kSpazio> testo_;
+  std::array<quint32, kCampiGrigliaScadenze.size() + 1> fini_;
 };
 
 // The dated grids' fill: the records of the year's file that `elenca`
@@ -182,11 +210,14 @@ void RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso) {
   griglia.SetRowCount(0);
   try {
     TArchivio archivio = ApriArchivioScadenze(Trim(percorso));
-    griglia.SetRowCount(archivio.Conta());
-    TRigheScadenze righe(griglia);
-    PerOgniScheda<TSchedaScadenza>(archivio, [&](const TSchedaScadenza& s, int numero) {
-      righe.Imposta(numero - 1, s, numero);
-    });
+    const int quanti = archivio.Conta();
+    griglia.SetRowCount(quanti);
+    auto righe = std::make_unique<TRigheArchivio>();
+    for (int n = 1; n <= quanti; ++n) {
+      const QByteArrayView record = archivio.LeggiVista(n);
+      ControllaDimensione(record, TSchedaScadenza::Dimensione);
+      righe->Imposta(griglia, n - 1, record.data(), n);
+    }
     archivio.Chiudi();
   } catch (const std::exception&) {
     // The rows filled so far stay, the others stay empty, and no message.
