@@ -5,8 +5,7 @@
 #include "common/core/Formati.h"
 #include "common/ui/Eventi.h"
 #include "inventory/Riepilogo.h"
-#include "shell/Avvio.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 
 TfrmMenuRiepilogo* frmMenuRiepilogo = nullptr;
 
@@ -44,4 +43,3 @@ void TfrmMenuRiepilogo::imgGuidaClick() {
 
 void TfrmMenuRiepilogo::imgEsciClick() { Close(); }
 
-void TfrmMenuRiepilogo::FormClose() { frmAvvio->Show(); }

@@ -5,7 +5,7 @@
 #include "common/core/Numeri.h"
 #include "common/core/SchedaProdotto.h"
 #include "inventory/MenuRiepilogo.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 
 TfrmRiepilogo* frmRiepilogo = nullptr;
 

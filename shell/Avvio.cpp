@@ -4,14 +4,11 @@
 
 #include "common/core/Formati.h"
 #include "common/ui/Applicazione.h"
-#include "inventory/MenuRiepilogo.h"
-#include "schedule/Scadenzario.h"
-#include "shell/Collegamenti.h"
-#include "shell/Guida.h"
+#include "common/ui/Collegamenti.h"
+#include "common/ui/Guida.h"
 #include "shell/Info.h"
-#include "shell/OpenURL.h"
+#include "common/ui/OpenURL.h"
 #include "shell/Splash.h"
-#include "warehouse/Magazzino.h"
 
 TfrmAvvio* frmAvvio = nullptr;
 
@@ -36,18 +33,18 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(owner) {
 }
 
 void TfrmAvvio::imgMagazzinoClick() {
-  frmMagazzino->Show();
-  frmAvvio->Hide();
+  emit ApriMagazzino();
+  Hide();
 }
 
 void TfrmAvvio::imgInventarioClick() {
-  frmMenuRiepilogo->Show();
-  frmAvvio->Hide();
+  emit ApriInventario();
+  Hide();
 }
 
 void TfrmAvvio::imgScadenzarioClick() {
-  frmScadenzario->Show();
-  frmAvvio->Hide();
+  emit ApriScadenzario();
+  Hide();
 }
 
 void TfrmAvvio::imgInfoClick() {

@@ -21,6 +21,12 @@ class TfrmAvvio : public TForm, public Ui::TfrmAvvio {
   static QString TitoloGuida();
   static QStringList ParagrafiGuida();
 
+ signals:
+  // The three applications; app/ shows the one chosen.
+  void ApriMagazzino();
+  void ApriInventario();
+  void ApriScadenzario();
+
  protected:
   void FormClose() override;
 

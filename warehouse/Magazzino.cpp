@@ -5,14 +5,16 @@
 #include <memory>
 #include <utility>
 
+#include "common/core/Date.h"
 #include "common/core/Formati.h"
 #include "common/core/Numeri.h"
+#include "common/core/SchedaScadenza.h"
 #include "common/core/Testo.h"
 #include "common/ui/Controlli.h"
 #include "common/ui/Messaggi.h"
-#include "shell/Avvio.h"
-#include "shell/Guida.h"
-#include "shell/OpenURL.h"
+#include "common/ui/Guida.h"
+#include "common/ui/OpenURL.h"
+#include "common/ui/TastiNumero.h"
 #include "warehouse/AllegaCartella.h"
 #include "warehouse/Calendario.h"
 #include "warehouse/DatiPneumatici.h"
@@ -28,7 +30,6 @@ namespace {
 
 const QString kZeroImporto = QStringLiteral("0,00");
 const QString kZero = QStringLiteral("0");
-const QString kTagMagazzino = QStringLiteral("magazzino");
 
 const QString kM1 = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
@@ -49,6 +50,26 @@ const QString kM8 =
     QStringLiteral(
         "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
         "programma.");
+const QString kScadenzarioSenzaPosizione = QStringLiteral(
+    "Attenzione: per registrare i dati nello Scadenzario è prima necessario salvare la scheda del "
+    "prodotto in magazzino.");
+const QString kScadenzarioSenzaCodice = QStringLiteral(
+    "Attenzione: per registrare i dati nello Scadenzario è prima necessario indicare il codice "
+    "articolo.");
+const QString kScadenzarioSenzaNome = QStringLiteral(
+    "Attenzione: per registrare i dati nello Scadenzario è prima necessario indicare il nome del "
+    "prodotto.");
+const QString kScadenzarioSenzaData = QStringLiteral(
+    "Attenzione: per registrare i dati nello Scadenzario è prima necessario indicare la data di "
+    "scadenza del prodotto.");
+QString ScadenzarioDataNonValida(const QString& data) {
+  return QStringLiteral("Attenzione: la data di scadenza del prodotto \"%1\" non è una data valida.")
+             .arg(data) +
+         kLfCrLfCr +
+         QStringLiteral(
+             "Per registrare i dati nello Scadenzario indicare la data di scadenza nella forma "
+             "gg/mm/aaaa.");
+}
 const QString kCalcolaNonValido =
     QStringLiteral("Attenzione: valori non validi.") + kCrLfCrLf +
     QStringLiteral(
@@ -265,6 +286,7 @@ void TfrmMagazzino::Collega() {
   connect(btnAggiungi, &QPushButton::clicked, this, &TfrmMagazzino::btnAggiungiClick);
   connect(btnSottrai, &QPushButton::clicked, this, &TfrmMagazzino::btnSottraiClick);
   connect(btnPneumatici, &QPushButton::clicked, this, &TfrmMagazzino::btnPneumaticiClick);
+  connect(btnScadenzario, &QPushButton::clicked, this, &TfrmMagazzino::btnScadenzarioClick);
 
   // Hint line. Each control handles its own pointer moves only: a caption or
   // an edit never passes a move on to the band beneath it.
@@ -504,8 +526,6 @@ void TfrmMagazzino::cmdUltimoClick() {
 
 void TfrmMagazzino::cmdEsciClick() { Close(); }
 
-void TfrmMagazzino::FormClose() { frmAvvio->Show(); }
-
 // --- number fields ------------------------------------------------------------
 
 void TfrmMagazzino::FiltroNumero(QLineEdit* edit, TTasto& t, bool virgola) {
@@ -513,11 +533,7 @@ void TfrmMagazzino::FiltroNumero(QLineEdit* edit, TTasto& t, bool virgola) {
     Fuoco(Ritorno(edit));
     return;
   }
-  if (t.Key == vk::Back || t.Key == vk::Delete || t.Key == vk::Left || t.Key == vk::Right) return;
-  if (t.Key == 0 && t.KeyChar >= u'0' && t.KeyChar <= u'9') return;
-  if (t.Key == 0 && virgola && t.KeyChar == u',') return;
-  t.Key = 0;
-  t.KeyChar = QChar();
+  FiltraTastoNumero(t, virgola);
 }
 
 void TfrmMagazzino::txtGiacenzaKeyDown(TTasto& t) { FiltroNumero(txtGiacenza, t, false); }
@@ -594,7 +610,7 @@ void TfrmMagazzino::txtAccessoriKeyDown(TTasto& t) {
     return;
   }
   auto calendario = std::make_unique<TfrmCalendario>(this);
-  calendario->lblMemory->setText(kTagMagazzino);
+  calendario->Destinazione = [this](const QDate& giorno) { txtAccessori->setText(DateToStr(giorno)); };
   calendario->ShowModal();
 }
 
@@ -618,20 +634,29 @@ void TfrmMagazzino::cmdWebClick() {
 }
 
 void TfrmMagazzino::cmdFileClick() {
+  const std::array<QLabel*, 3> file{lblFile01, lblFile02, lblFile03};
+  const std::array<QLabel*, 3> descrizioni{lblDesc01, lblDesc02, lblDesc03};
+  TAllegati allegati;
+  for (int i = 0; i < 3; ++i) {
+    allegati.file[i] = Trim(file[i]->text());
+    allegati.descrizione[i] = Trim(descrizioni[i]->text());
+  }
   auto allega = std::make_unique<TfrmAllegaCartella>(this);
-  allega->lblMemory->setText(kTagMagazzino);
-  allega->txtFile01->setText(Trim(lblFile01->text()));
-  allega->txtDesc01->setText(Trim(lblDesc01->text()));
-  allega->txtFile02->setText(Trim(lblFile02->text()));
-  allega->txtDesc02->setText(Trim(lblDesc02->text()));
-  allega->txtFile03->setText(Trim(lblFile03->text()));
-  allega->txtDesc03->setText(Trim(lblDesc03->text()));
+  allega->ImpostaAllegati(allegati);
+  allega->Destinazione = [file, descrizioni](const TAllegati& scelti) {
+    for (int i = 0; i < 3; ++i) {
+      file[i]->setText(scelti.file[i]);
+      descrizioni[i]->setText(scelti.descrizione[i]);
+    }
+  };
   allega->ShowModal();
 }
 
 void TfrmMagazzino::cmdTrovaClick() {
   auto trova = std::make_unique<TfrmTrovaMagazzino>(this);
-  trova->lblMemory->setText(kTagMagazzino);
+  trova->Destinazione = [this](const TSchedaProdotto& scheda, int numero) {
+    CaricaSchedaProdotto(scheda, numero);
+  };
   trova->ShowModal();
 }
 
@@ -649,6 +674,35 @@ void TfrmMagazzino::cmdEsportaClick() {
 void TfrmMagazzino::cmdStampaClick() { StampaArticolo(this, ComponiScheda()); }
 void TfrmMagazzino::cmdPDFClick() { CreaPdfArticolo(this, ComponiScheda()); }
 
+void TfrmMagazzino::btnScadenzarioClick() {
+  struct Requisito {
+    bool manca;
+    const QString& messaggio;
+    QLineEdit* fuoco;
+  };
+  const Requisito requisiti[] = {
+      {Vuoto(lblPosizione), kScadenzarioSenzaPosizione, txtCodice},
+      {Vuoto(txtCodice), kScadenzarioSenzaCodice, txtCodice},
+      {Vuoto(txtMarca), kScadenzarioSenzaNome, txtMarca},
+      {Vuoto(txtAccessori), kScadenzarioSenzaData, txtAccessori},
+  };
+  for (const Requisito& r : requisiti)
+    if (r.manca) {
+      Avviso(r.messaggio);
+      Fuoco(r.fuoco);
+      return;
+    }
+  // Without a real date the schedule would hold a record no list or alert shows.
+  const QString data = Trim(txtAccessori->text());
+  const TDataDivisa divisa = DividiDataScadenza(data);
+  if (!ComponiDataEsistente(divisa.giorno, divisa.mese, divisa.anno)) {
+    Avviso(ScadenzarioDataNonValida(data));
+    Fuoco(txtAccessori);
+    return;
+  }
+  if (InserisciInScadenzario) InserisciInScadenzario(*this);
+}
+
 void TfrmMagazzino::ApriGiacenza(const QString& modo) {
   // The card keeps the "0" even when the dialog is cancelled.
   if (Vuoto(txtGiacenza)) ScriviTesto(txtGiacenza, kZero);
@@ -658,6 +712,7 @@ void TfrmMagazzino::ApriGiacenza(const QString& modo) {
   giacenza->txtGiacenza->setText(attuale);
   giacenza->txtAggiunta->setText(kZero);
   giacenza->txtTotale->setText(attuale);
+  giacenza->Destinazione = [this](const QString& totale) { ScriviTesto(txtGiacenza, totale); };
   giacenza->ShowModal();
 }
 
@@ -665,10 +720,13 @@ void TfrmMagazzino::btnAggiungiClick() { ApriGiacenza(TfrmGiacenza::kAggiungere)
 void TfrmMagazzino::btnSottraiClick() { ApriGiacenza(TfrmGiacenza::kSottrarre); }
 
 void TfrmMagazzino::btnPneumaticiClick() {
+  const std::array<QLabel*, 4> etichette{memConsumo, memAderenza, memRumore, memOnde};
+  TAltreInformazioni informazioni;
+  for (int i = 0; i < 4; ++i) informazioni[i] = Trim(etichette[i]->text());
   auto dati = std::make_unique<TfrmDatiPneumatici>(this);
-  dati->txtConsumo->setText(Trim(memConsumo->text()));
-  dati->txtAderenza->setText(Trim(memAderenza->text()));
-  dati->txtRumore->setText(Trim(memRumore->text()));
-  dati->txtOnde->setText(Trim(memOnde->text()));
+  dati->ImpostaInformazioni(informazioni);
+  dati->Destinazione = [etichette](const TAltreInformazioni& scelte) {
+    for (int i = 0; i < 4; ++i) etichette[i]->setText(scelte[i]);
+  };
   dati->ShowModal();
 }

@@ -6,7 +6,6 @@
 #include "common/core/Formati.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Messaggi.h"
-#include "warehouse/Magazzino.h"
 
 TfrmTrovaMagazzino* frmTrovaMagazzino = nullptr;
 
@@ -113,10 +112,8 @@ void TfrmTrovaMagazzino::btnCercaClick() {
 }
 
 void TfrmTrovaMagazzino::lstRecordsDblClick() {
-  const QString tag = Trim(lblMemory->text());
   RitrovaSchedaScelta<TSchedaProdotto>(
-      ApriArchivioProdotti, RigaProdotto, [&tag](const TSchedaProdotto& scheda, int numero) {
-        if (tag == QLatin1String("magazzino")) frmMagazzino->CaricaSchedaProdotto(scheda, numero);
-        // "scadenzario": the import into the schedule card comes with the schedule card.
+      ApriArchivioProdotti, RigaProdotto, [this](const TSchedaProdotto& scheda, int numero) {
+        if (Destinazione) Destinazione(scheda, numero);
       });
 }

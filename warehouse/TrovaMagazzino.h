@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "common/core/SchedaProdotto.h"
 #include "common/ui/FinestraElenco.h"
 #include "ui_CorniceElenco.h"
 #include "ui_TrovaMagazzino.h"
@@ -11,11 +14,15 @@ class TfrmTrovaMagazzino : public TFinestraElenco,
  public:
   explicit TfrmTrovaMagazzino(QWidget* owner = nullptr);
 
+  // Set by the caller: takes the product chosen with a double click and its
+  // record number. Without it the double click loads nothing.
+  std::function<void(const TSchedaProdotto& scheda, int numero)> Destinazione;
+
   void btnCercaMouseDown();
   // RicercaSchede over the product file with the ten criteria.
   void btnCercaClick();
   void btnAnnullaClick();
-  // RitrovaScheda: the chosen product goes to the card the caller tag names.
+  // RitrovaScheda: the chosen product goes to the caller.
   void lstRecordsDblClick();
 
  protected:

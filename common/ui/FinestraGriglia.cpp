@@ -2,7 +2,7 @@
 
 #include "common/ui/Esportazione.h"
 #include "common/ui/Eventi.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 #include "ui_CorniceGriglia.h"
 
 TFinestraGriglia::TFinestraGriglia(QWidget* owner, TImpostazioniGriglia impostazioni)

@@ -17,7 +17,7 @@
 #include "inventory/MenuRiepilogo.h"
 #include "inventory/Riepilogo.h"
 #include "shell/Avvio.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/Pdf.h"
 #include "warehouse/Magazzino.h"
@@ -81,9 +81,12 @@ void DoppioClic(QListWidget* l, int riga) {
 
 class Elenco : public FinestreTest {
  protected:
-  std::unique_ptr<TfrmTrovaMagazzino> NuovaRicerca(const QString& tag = QStringLiteral("magazzino")) {
+  // A search as the product card opens it: the chosen product goes to the card.
+  std::unique_ptr<TfrmTrovaMagazzino> NuovaRicerca() {
     auto w = std::make_unique<TfrmTrovaMagazzino>(frmMagazzino);
-    w->lblMemory->setText(tag);
+    w->Destinazione = [](const TSchedaProdotto& scheda, int numero) {
+      frmMagazzino->CaricaSchedaProdotto(scheda, numero);
+    };
     w->Show();
     return w;
   }
@@ -507,18 +510,27 @@ TEST_F(Elenco, DoubleClickLoadsTheLastRecordWithTheChosenLine) {
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
-TEST_F(Elenco, DoubleClickWithTheScheduleTagLeavesTheProductCardAlone) {
+TEST_F(Elenco, ASecondCallerGetsTheChosenProductAndTheProductCardIsLeftAlone) {
   ScriviGemelli();
   frmMagazzino->Show();
-  const TSchedaProdotto primaDelClic = Scheda({"B1", "Burro", "Latticini", "1", "2", "1"});
-  frmMagazzino->CaricaSchedaProdotto(primaDelClic, 2);
-  for (const QString& tag : {QStringLiteral(" scadenzario "), QStringLiteral("Magazzino"), QString()}) {
-    auto w = NuovaRicerca(tag);
+  frmMagazzino->CaricaSchedaProdotto(Scheda({"B1", "Burro", "Latticini", "1", "2", "1"}), 2);
+  // Another caller (the schedule's import) and a search nobody waits for.
+  QStringList ricevuti;
+  for (bool destinazione : {true, false}) {
+    auto w = std::make_unique<TfrmTrovaMagazzino>(frmMagazzino);
+    if (destinazione)
+      w->Destinazione = [&](const TSchedaProdotto& scheda, int numero) {
+        ricevuti << scheda.Codice + QLatin1Char(' ') + scheda.Descrizione + QLatin1Char(' ') +
+                        QString::number(numero);
+      };
+    w->Show();
     w->btnCercaClick();
     DoppioClic(w->lstRecords, 0);
-    EXPECT_FALSE(w->isVisible()) << tag.toStdString();
-    EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("2")) << tag.toStdString();
-    EXPECT_EQ(frmMagazzino->ComponiScheda().Codice, QStringLiteral("B1")) << tag.toStdString();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("2"));
+    EXPECT_EQ(frmMagazzino->ComponiScheda().Codice, QStringLiteral("B1"));
   }
+  ASSERT_FALSE(ricevuti.isEmpty());
+  for (const QString& r : ricevuti) EXPECT_TRUE(r.startsWith(QStringLiteral("A1 "))) << r.toStdString();
   EXPECT_TRUE(messaggi.mostrati.empty());
 }

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "common/core/Ambiente.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 #include "shell/Info.h"
 #include "shell/Splash.h"
 #include "tests/harness/Harness.h"

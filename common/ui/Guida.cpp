@@ -1,11 +1,11 @@
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 
 #include <memory>
 
 #include "common/core/Ambiente.h"
 #include "common/ui/Messaggi.h"
-#include "shell/Collegamenti.h"
-#include "shell/OpenURL.h"
+#include "common/ui/Collegamenti.h"
+#include "common/ui/OpenURL.h"
 
 TfrmGuida* frmGuida = nullptr;
 
