@@ -173,35 +173,27 @@ void RiempiDatata(TModelloGriglia& griglia, const QString& anno, Regola elenca) 
 }  // namespace
 
 TImpostazioniGriglia ImpostazioniGrigliaScadenze(TipoGrigliaScadenze tipo) {
+  struct Propri {
+    const char *banner, *file, *foglio;
+  };
+  static constexpr Propri kPropri[] = {
+      {"banner-imminenti", "Scadenze_Imminenti.xls", "Scadenze imminenti"},
+      {"banner-giorno", "Scadenze_Giornaliere.xls", "Scadenze del giorno"},
+      {"banner-mese", "Scadenze_Mensili.xls", "Scadenze del mese"},
+      {"banner-esporta", "Scadenze_Articoli.xls", "Scadenze Articoli"},
+  };
+  const Propri& p = kPropri[int(tipo)];
+  const bool archivio = tipo == TipoGrigliaScadenze::Archivio;
   TImpostazioniGriglia g;
+  g.banner = QStringLiteral(":/img/schedule/%1.svg").arg(QLatin1String(p.banner));
   g.colonne = Colonne(tipo);
-  g.titoli = Titoli(g.colonne, tipo == TipoGrigliaScadenze::Archivio);
-  g.titoloGuida = QStringLiteral("Visualizzazione scadenze articoli.");
-  g.paragrafiGuida = GuidaDatate();
-  switch (tipo) {
-    case TipoGrigliaScadenze::Imminenti:
-      g.banner = QStringLiteral(":/img/schedule/banner-imminenti.svg");
-      g.fileEsportazione = QStringLiteral("Scadenze_Imminenti.xls");
-      g.foglio = QStringLiteral("Scadenze imminenti");
-      break;
-    case TipoGrigliaScadenze::Giornaliere:
-      g.banner = QStringLiteral(":/img/schedule/banner-giorno.svg");
-      g.fileEsportazione = QStringLiteral("Scadenze_Giornaliere.xls");
-      g.foglio = QStringLiteral("Scadenze del giorno");
-      break;
-    case TipoGrigliaScadenze::Mensili:
-      g.banner = QStringLiteral(":/img/schedule/banner-mese.svg");
-      g.fileEsportazione = QStringLiteral("Scadenze_Mensili.xls");
-      g.foglio = QStringLiteral("Scadenze del mese");
-      break;
-    case TipoGrigliaScadenze::Archivio:
-      g.banner = QStringLiteral(":/img/schedule/banner-esporta.svg");
-      g.fileEsportazione = QStringLiteral("Scadenze_Articoli.xls");
-      g.foglio = QStringLiteral("Scadenze Articoli");
-      g.titoloGuida = QStringLiteral("Esportazione archivio Scadenze Articoli in Microsoft Excel.");
-      g.paragrafiGuida = GuidaArchivio();
-      break;
-  }
+  g.fileEsportazione = QString::fromUtf8(p.file);
+  g.foglio = QString::fromUtf8(p.foglio);
+  g.titoli = Titoli(g.colonne, archivio);
+  g.titoloGuida =
+      archivio ? QStringLiteral("Esportazione archivio Scadenze Articoli in Microsoft Excel.")
+               : QStringLiteral("Visualizzazione scadenze articoli.");
+  g.paragrafiGuida = archivio ? GuidaArchivio() : GuidaDatate();
   return g;
 }
 

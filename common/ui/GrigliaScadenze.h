@@ -17,6 +17,7 @@
 
 class TModelloGriglia;
 
+// (The settings table in GrigliaScadenze.cpp follows this order.)
 enum class TipoGrigliaScadenze { Imminenti, Giornaliere, Mensili, Archivio };
 
 // Columns, banner, export and help of one of the four grids.

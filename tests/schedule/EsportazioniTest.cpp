@@ -8,38 +8,21 @@
 #include "schedule/ExpImminenti.h"
 #include "schedule/ExpMensili.h"
 #include "schedule/ExpScadenzario.h"
+#include "tests/harness/Excel.h"
 #include "tests/harness/Harness.h"
 #include "tests/schedule/SchedeGriglia.h"
 
 namespace {
 
-QByteArray Titolo(const QByteArray& testo, int larghezza) {
-  return "<td style=\"text-align: left; font-weight: bold;\" width=" +
-         QByteArray::number(larghezza) + ">" + testo + "</td>";
-}
-
 QByteArray Dati(const QList<QByteArray>& celle) {
   QByteArray r = "<tr>";
-  for (const QByteArray& c : celle) r += "<td style=\"text-align: left;\">" + c + "</td>";
+  for (const QByteArray& c : celle) r += Excel::Dato(c);
   return r + "</tr>";
 }
 
-// The header pieces up to the title row, for the sheet `foglio`.
-QByteArray Intestazione(const QByteArray& foglio) {
-  return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-         "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-         "xmlns=\"http://www.w3.org/TR/REC-html40\"><head><meta http-equiv=\"Content-Type\" "
-         "content=\"text/html; charset=windows-1252\"><!--[if gte mso 9]><xml><x:ExcelWorkbook>"
-         "<x:ExcelWorksheets><x:ExcelWorksheet><x:Name>" +
-         foglio +
-         "</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
-         "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False"
-         "</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>"
-         "False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
-         "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
-}
-
-const QByteArray kFine = "</table></body></html>";
+using Excel::Intestazione;
+using Excel::kFine;
+using Excel::Titolo;
 
 const QByteArray kTitoliDatate =
     "<tr>" + Titolo("Data scadenza", 150) + Titolo("Ora scadenza", 150) +
