@@ -1,7 +1,5 @@
 #include "app/Finestre.h"
 
-#include <QFont>
-
 #include "shell/Password.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
@@ -115,11 +113,4 @@ void DistruggiFinestre() {
   frmExpGiornaliere = nullptr;
   frmExpMensili = nullptr;
   frmInserisciSca = nullptr;
-}
-
-void RegistraSostituzioniFont() {
-  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-  QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-  QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
 }

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/Finestre.h"
+#include "common/ui/Programma.h"
 
 #include "common/core/Ambiente.h"
 #include "common/ui/Messaggi.h"
@@ -121,9 +121,7 @@ struct TBanco {
 
 template <class W>
 int Esegui(int argc, char** argv, const TBanco<W>& banco) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  RegistraSostituzioniFont();
+  TProgramma programma(argc, argv, TProgramma::Schermo::SenzaSchermo);
   benchmark::Initialize(&argc, argv);
   QTemporaryDir cartella;
   if (!cartella.isValid()) return 1;

@@ -38,7 +38,7 @@ void TfrmMenuRiepilogo::btnVisualizzaClick() {
 }
 
 void TfrmMenuRiepilogo::imgGuidaClick() {
-  MostraGuida(this, kTitoloGuidaInventario, ParagrafiGuidaInventario());
+  MostraGuida(this, QStringLiteral("inventario"));
 }
 
 void TfrmMenuRiepilogo::imgEsciClick() { Close(); }

@@ -17,10 +17,6 @@ class TfrmAvvio : public TForm, public Ui::TfrmAvvio {
   void imgSitoClick();
   void imgEsciClick();
 
-  // The start menu's help page.
-  static QString TitoloGuida();
-  static QStringList ParagrafiGuida();
-
  signals:
   // The three applications; app/ shows the one chosen.
   void ApriMagazzino();

@@ -84,17 +84,7 @@ TfrmExpMagazzino::TfrmExpMagazzino(QWidget* owner)
           owner,
           {QStringLiteral(":/img/warehouse/banner-esporta.svg"), kColonne,
            QStringLiteral("Magazzino.xls"), QStringLiteral("Magazzino Prodotti"), kTitoli,
-           QStringLiteral("Esportazione archivio prodotti in Microsoft Excel."),
-           {QStringLiteral(
-                "Il comando Esporta archivio scrive tutte le schede prodotto in un foglio di "
-                "lavoro che può essere aperto da qualsiasi programma in grado di leggere i "
-                "file in formato .XLS, come Microsoft Office, LibreOffice o OpenOffice."),
-            QStringLiteral(
-                "Nella finestra con la griglia dei dati è sufficiente un clic sull'icona del "
-                "foglio di calcolo per creare subito un file .XLS con tutte le schede; "
-                "rispondendo sì alla domanda che segue, il file viene aperto immediatamente."),
-            QStringLiteral("A questo punto basta salvare il file sul disco con il nome che si "
-                           "preferisce.")}}) {
+           QStringLiteral("esportazione")}) {
   Ui::TfrmExpMagazzino::setupUi(this);
   ImpostaCornice(*this, panContainer);
 }

@@ -90,87 +90,6 @@ const QString kWebNonRiuscita =
 // The search engine's page; the query goes after it as typed.
 const QString kRicercaWeb = QStringLiteral("http://www.google.com/search?q=");
 
-const QString kTitoloGuida = QStringLiteral("Applicazione Magazzino Prodotti.");
-
-const QStringList& ParagrafiGuida() {
-  static const QStringList p = {
-      QStringLiteral(
-          "L'applicazione Magazzino Prodotti permette di registrare una scheda per ogni articolo "
-          "trattato e di tenere l'inventario della merce presente in magazzino. I dati delle "
-          "schede possono essere importati per compilare le schede dello Scadenzario; si può "
-          "consultare in ogni momento l'elenco dei materiali in esaurimento ed eseguire "
-          "inventari parziali o totali, con il calcolo del valore complessivo della merce "
-          "giacente."),
-      QStringLiteral(
-          "Per creare una nuova scheda premere Nuovo, compilare i campi e premere Salva: il "
-          "codice articolo e il nome del prodotto sono obbligatori. Per aggiornare una scheda "
-          "già archiviata basta richiamarla, modificarne i dati e premere di nuovo Salva. Le "
-          "schede in archivio si richiamano con il comando Trova oppure scorrendole con le "
-          "frecce in basso a destra: scheda precedente, successiva, prima e ultima."),
-      QStringLiteral(
-          "Il comando Duplica è utile quando si deve registrare un prodotto che ha molti dati "
-          "in comune con una scheda già archiviata: richiamare la scheda, premere Duplica, "
-          "cambiare i dati che differiscono e premere Salva. La copia viene inserita in "
-          "archivio come una nuova scheda e quella di partenza resta com'era."),
-      QStringLiteral(
-          "Ogni scheda registra il codice articolo, la tipologia, il nome del prodotto, il "
-          "produttore, la descrizione, la data di scadenza della merce deperibile, la "
-          "collocazione in magazzino, il fornitore con il suo recapito, la data e gli estremi "
-          "del documento di acquisto. Il pulsante \"Altre informazioni\" permette di annotare "
-          "anche l'altezza, la larghezza, la lunghezza e il tipo di confezione."),
-      QStringLiteral(
-          "Il campo Giacenza indica la quantità di merce presente in magazzino. Per aggiornarla "
-          "senza fare i conti a mano si usano i pulsanti + e -, che aprono una finestra in cui "
-          "indicare la quantità da aggiungere o da sottrarre: il nuovo totale viene riportato "
-          "nella scheda, che va poi salvata."),
-      QStringLiteral(
-          "Il pulsante Calcola ricava il prezzo IVA inclusa dal prezzo e dall'aliquota IVA; il "
-          "pulsante Calcola valore moltiplica il costo per la giacenza e dà il valore della "
-          "merce in magazzino; il pulsante Scorpora, partendo dal prezzo lordo e dall'aliquota, "
-          "calcola il prezzo al netto dell'IVA. Al salvataggio il prezzo IVA inclusa e il "
-          "valore vengono comunque ricalcolati."),
-      QStringLiteral(
-          "Nel campo Avviso sottoscorta si indica il numero di pezzi al di sotto del quale "
-          "l'articolo è da considerare in esaurimento. Il comando Sottoscorta elenca i prodotti "
-          "la cui giacenza è scesa a quel livello o al di sotto, così da poterli riordinare per "
-          "tempo."),
-      QStringLiteral(
-          "Il campo Tipologia è la chiave degli inventari parziali: per inventariare insieme un "
-          "gruppo di prodotti occorre scrivere lo stesso valore, per esempio \"Bevande\" o "
-          "\"Detersivi\", nella tipologia di tutte le schede che ne fanno parte."),
-      QStringLiteral(
-          "Il campo Note accoglie ogni informazione utile che non trova posto negli altri campi: "
-          "la prenotazione di un cliente, un difetto riscontrato, l'articolo che può sostituire "
-          "quello esaurito. Anche le note possono essere cercate con il comando Trova."),
-      QStringLiteral(
-          "Il campo Data scadenza si compila premendo un tasto qualsiasi al suo interno e "
-          "scegliendo la data dal calendario; i tasti Canc e Backspace la cancellano. Il "
-          "pulsante \"Inserisci in Scadenzario\" registra il prodotto nello Scadenzario, che "
-          "avviserà per tempo dell'avvicinarsi della scadenza; la scheda può anche essere "
-          "importata in seguito dall'applicazione Scadenzario."),
-      QStringLiteral(
-          "Il comando Trova cerca le schede in base a parti di parole, su uno o più campi "
-          "contemporaneamente: scrivendo \"latt\" nel nome del prodotto si trovano il latte e i "
-          "latticini; aggiungendo \"bio\" nella descrizione restano soltanto quelli biologici; "
-          "scrivendo \"2026\" nella data di scadenza si trovano i prodotti che scadono in "
-          "quell'anno. L'elenco delle schede trovate può essere stampato."),
-      QStringLiteral(
-          "Il comando Cerca sul Web apre il motore di ricerca su Internet con il nome del "
-          "prodotto e il produttore indicati nella scheda, per trovare rapidamente schede "
-          "tecniche, prezzi e fornitori dell'articolo."),
-      QStringLiteral(
-          "A ogni scheda si possono allegare fino a tre file, ciascuno con la sua descrizione: "
-          "per esempio un listino, una scheda tecnica o il documento in cui si annotano i "
-          "carichi e gli scarichi della merce. Il comando Allega file permette di sceglierli, "
-          "di toglierli e di aprirli con il programma predefinito."),
-      QStringLiteral(
-          "Il comando Stampa stampa la scheda corrente e il comando Crea PDF la salva in "
-          "formato PDF. Il comando Esporta archivio esporta tutte le schede in archivio in un "
-          "file di foglio elettronico in formato XLS, che si apre con Microsoft Excel o con un "
-          "programma compatibile."),
-  };
-  return p;
-}
 
 bool Vuoto(const QLineEdit* e) { return Trim(e->text()).isEmpty(); }
 bool Vuoto(const QLabel* l) { return Trim(l->text()).isEmpty(); }
@@ -616,7 +535,7 @@ void TfrmMagazzino::txtAccessoriKeyDown(TTasto& t) {
 
 void TfrmMagazzino::FormMouseMove() { panInfo->clear(); }
 
-void TfrmMagazzino::cmdGuidaClick() { MostraGuida(this, kTitoloGuida, ParagrafiGuida()); }
+void TfrmMagazzino::cmdGuidaClick() { MostraGuida(this, QStringLiteral("magazzino")); }
 
 void TfrmMagazzino::cmdWebClick() {
   try {

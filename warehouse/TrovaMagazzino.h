@@ -7,7 +7,7 @@
 #include "ui_CorniceElenco.h"
 #include "ui_TrovaMagazzino.h"
 
-class TfrmTrovaMagazzino : public TFinestraElenco,
+class TfrmTrovaMagazzino : public TFinestraRicerca,
                            public Ui::TfrmTrovaMagazzino,
                            public Ui::TCorniceElenco {
   Q_OBJECT
@@ -18,16 +18,13 @@ class TfrmTrovaMagazzino : public TFinestraElenco,
   // record number. Without it the double click loads nothing.
   std::function<void(const TSchedaProdotto& scheda, int numero)> Destinazione;
 
-  void btnCercaMouseDown();
   // RicercaSchede over the product file with the ten criteria.
   void btnCercaClick();
-  void btnAnnullaClick();
   // RitrovaScheda: the chosen product goes to the caller.
   void lstRecordsDblClick();
 
  protected:
   void FormShow() override;
-  void FormClose() override;
   QString TitoloStampa() const override;
 
  private:

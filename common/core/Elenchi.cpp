@@ -52,12 +52,25 @@ std::vector<qsizetype> OrdineElenco(const QStringList& chiavi) {
   return posizioni;
 }
 
-void OrdinaElenco(QStringList& righe) {
-  const std::vector<qsizetype> ordine = OrdineElenco(righe);
+namespace {
+void Riordina(QStringList& righe, const std::vector<qsizetype>& ordine) {
   QStringList ordinate;
   ordinate.reserve(righe.size());
   for (qsizetype i : ordine) ordinate.append(std::move(righe[i]));
   righe = std::move(ordinate);
+}
+}  // namespace
+
+void OrdinaElenco(QStringList& righe) { Riordina(righe, OrdineElenco(righe)); }
+
+void OrdinaElenco(QStringList& righe, std::vector<int>& numeri) {
+  Q_ASSERT(qsizetype(numeri.size()) == righe.size());
+  const std::vector<qsizetype> ordine = OrdineElenco(righe);
+  Riordina(righe, ordine);
+  std::vector<int> ordinati;
+  ordinati.reserve(numeri.size());
+  for (qsizetype i : ordine) ordinati.push_back(numeri[size_t(i)]);
+  numeri = std::move(ordinati);
 }
 
 TRigaFissa::TRigaFissa(qsizetype lunghezza)
@@ -136,6 +149,24 @@ QString RigaInventario(const TSchedaProdotto& p) {
       .Colonna(p.Giacenza, 10)
       .Testo(u"  Valore: \u20AC ")
       .Testo(valore)
+      .Fine();
+}
+
+QString RigaScadenza(const TSchedaScadenza& s) {
+  // Up to the stock every column has its width: 147 characters.
+  const QStringView giacenza = TrimVista(s.Giacenza);
+  return TRigaFissa(147 + giacenza.size())
+      .Colonna(s.Causale, 30)
+      .Testo(u"  Data: ")
+      .Colonna(s.DataScadenza, 10)
+      .Testo(u"  Ora: ")
+      .Colonna(s.OraScadenza, 5)
+      .Testo(u"  ")
+      .Colonna(s.NomeProdotto, s.Produttore, 40)
+      .Testo(u"  Cod.  ")
+      .Colonna(s.Codice, 25)
+      .Testo(u"  Giacenza: ")
+      .Testo(giacenza)
       .Fine();
 }
 

@@ -46,7 +46,7 @@ void TFinestraGriglia::cmdEsportaClick() {
 }
 
 void TFinestraGriglia::cmdGuidaClick() {
-  MostraGuida(this, impostazioni_.titoloGuida, impostazioni_.paragrafiGuida);
+  MostraGuida(this, impostazioni_.guida);
 }
 
 void TFinestraGriglia::cmdEsciClick() { Close(); }

@@ -24,8 +24,7 @@ struct TImpostazioniGriglia {
   QString fileEsportazione;       // in the program folder
   QString foglio;                 // the worksheet's name
   QList<ColonnaExcel> titoli;     // grid columns 1 to titoli.size()
-  QString titoloGuida;
-  QStringList paragrafiGuida;
+  QString guida;                  // the help page (LeggiGuida)
 };
 
 class TFinestraGriglia : public TForm {

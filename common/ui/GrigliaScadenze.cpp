@@ -60,37 +60,6 @@ QList<ColonnaExcel> Titoli(const QList<ColonnaGriglia>& colonne, bool archivio) 
   return t;
 }
 
-const QStringList& GuidaDatate() {
-  static const QStringList p{
-      QStringLiteral("L'elenco delle scadenze imminenti si apre con il pulsante OK "
-                     "dell'applicazione Scadenze Articoli, che è attivo soltanto quando in "
-                     "archivio ci sono scadenze imminenti."),
-      QStringLiteral("L'elenco delle scadenze imminenti rispetta i giorni di preavviso scelti per "
-                     "ciascuna scadenza: può quindi mostrare anche scadenze ancora lontane, se per "
-                     "esse è stato indicato un preavviso lungo."),
-      QStringLiteral("I due pulsanti sotto il calendario richiamano le scadenze del giorno o del "
-                     "mese selezionato."),
-      QStringLiteral("Le scadenze sono elencate in ordine di data e ora, qualunque sia l'ordine in "
-                     "cui sono state registrate."),
-      QStringLiteral("L'elenco può essere esportato in un file di Microsoft Excel con un clic "
-                     "sulla sua icona: il file viene generato all'istante.")};
-  return p;
-}
-
-const QStringList& GuidaArchivio() {
-  static const QStringList p{
-      QStringLiteral("Il comando Esporta archivio scrive tutte le schede di scadenza registrate "
-                     "per un anno solare in un foglio di lavoro che può essere aperto da "
-                     "qualsiasi programma in grado di leggere i file in formato .XLS, come "
-                     "Microsoft Office, LibreOffice o OpenOffice."),
-      QStringLiteral("Nella finestra con la griglia dei dati è sufficiente un clic sull'icona del "
-                     "foglio di calcolo per creare subito il file .XLS; rispondendo sì alla "
-                     "domanda che segue, il file viene aperto immediatamente."),
-      QStringLiteral("A questo punto basta salvare il file sul disco con il nome che si "
-                     "preferisce.")};
-  return p;
-}
-
 // Writes records into the grid's rows: "N.", the fields of columns 1 to 19
 // and, where the grid has it, CodiceUnivoco.
 class TRigheScadenze {
@@ -190,10 +159,7 @@ TImpostazioniGriglia ImpostazioniGrigliaScadenze(TipoGrigliaScadenze tipo) {
   g.fileEsportazione = QString::fromUtf8(p.file);
   g.foglio = QString::fromUtf8(p.foglio);
   g.titoli = Titoli(g.colonne, archivio);
-  g.titoloGuida =
-      archivio ? QStringLiteral("Esportazione archivio Scadenze Articoli in Microsoft Excel.")
-               : QStringLiteral("Visualizzazione scadenze articoli.");
-  g.paragrafiGuida = archivio ? GuidaArchivio() : GuidaDatate();
+  g.guida = archivio ? QStringLiteral("scadenze-esportazione") : QStringLiteral("scadenze-griglie");
   return g;
 }
 

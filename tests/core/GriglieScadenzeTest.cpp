@@ -66,7 +66,9 @@ TEST(GriglieScadenze, EqualKeysKeepTheirOrder) {
   for (int i = 0; i < 200; ++i) molte.append(i % 2 ? QStringLiteral("03051430") : QStringLiteral("03051429"));
   const std::vector<qsizetype> o = OrdineElenco(molte);
   for (size_t k = 1; k < o.size(); ++k) {
-    if (molte[o[k]] == molte[o[k - 1]]) EXPECT_LT(o[k - 1], o[k]) << k;
+    if (molte[o[k]] == molte[o[k - 1]]) {
+      EXPECT_LT(o[k - 1], o[k]) << k;
+    }
   }
   EXPECT_TRUE(OrdineElenco({}).empty());
 }

@@ -33,7 +33,7 @@ TEST_F(Guida, ShowsTheCallersTitleAndParagraphsReadOnly) {
     EXPECT_EQ(g->windowTitle(), QStringLiteral(" Guida all'utilizzo del software"));
     QTest::mouseClick(g->btnChiudi, Qt::LeftButton);
   });
-  MostraGuida(nullptr, QStringLiteral("Applicazione Magazzino Prodotti."), paragrafi);
+  MostraGuida(nullptr, {QStringLiteral("Applicazione Magazzino Prodotti."), paragrafi});
   EXPECT_TRUE(vista);
 }
 

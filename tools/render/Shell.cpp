@@ -36,8 +36,9 @@ REGISTRA_SCENA("shell-avvio", [] {
 
 REGISTRA_SCENA("shell-guida", [] {
   auto* w = new TfrmGuida(frmAvvio);
-  w->lblTitolo->setText(TfrmAvvio::TitoloGuida());
-  w->txtGuida->SetText(TfrmAvvio::ParagrafiGuida().join(QStringLiteral("\r\n\r\n")));
+  const TPaginaGuida pagina = LeggiGuida(QStringLiteral("avvio"));
+  w->lblTitolo->setText(pagina.titolo);
+  w->txtGuida->SetText(pagina.paragrafi.join(QStringLiteral("\r\n\r\n")));
   Mostra(w);
   return w;
 });
