@@ -13,6 +13,3 @@ TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner)
 }
 
 void TfrmExpGiornaliere::FormCreate() { ImpostaFormati(); }
-
-void TfrmExpGiornaliere::FormShow() {
-}

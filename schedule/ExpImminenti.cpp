@@ -1,6 +1,8 @@
 #include "schedule/ExpImminenti.h"
 
+#include "common/core/Ambiente.h"
 #include "common/ui/GrigliaScadenze.h"
+#include "common/ui/Messaggi.h"
 
 TfrmExpImminenti* frmExpImminenti = nullptr;
 
@@ -11,4 +13,8 @@ TfrmExpImminenti::TfrmExpImminenti(QWidget* owner)
 }
 
 void TfrmExpImminenti::FormShow() {
+  const TEsitoImminenti esito = RiempiImminenti(Griglia(), Ambiente::Oggi());
+  // An empty grid must not pass for "no expiries" when a file was not read.
+  if (!esito.Completa())
+    MessageDlg(AvvisoImminentiIncompleti(esito), TipoMessaggio::Avviso, Pulsanti::Ok);
 }

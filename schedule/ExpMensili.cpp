@@ -13,6 +13,3 @@ TfrmExpMensili::TfrmExpMensili(QWidget* owner)
 }
 
 void TfrmExpMensili::FormCreate() { ImpostaFormati(); }
-
-void TfrmExpMensili::FormShow() {
-}

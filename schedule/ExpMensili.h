@@ -11,9 +11,6 @@ class TfrmExpMensili : public TFinestraGriglia, public Ui::TfrmExpMensili, publi
  public:
   explicit TfrmExpMensili(QWidget* owner = nullptr);
 
- protected:
-  void FormShow() override;
-
  private:
   void FormCreate();
 };

@@ -9,6 +9,3 @@ TfrmExpScadenzario::TfrmExpScadenzario(QWidget* owner)
   Ui::TfrmExpScadenzario::setupUi(this);
   ImpostaCornice(*this, panContainer);
 }
-
-void TfrmExpScadenzario::FormShow() {
-}

@@ -9,6 +9,7 @@
 #include "common/core/SchedaScadenza.h"
 #include "common/core/Testo.h"
 #include "common/ui/Griglia.h"
+#include "common/ui/Messaggi.h"
 
 namespace {
 
@@ -190,4 +191,25 @@ void RiempiGiornaliere(TModelloGriglia& griglia, const QString& testoData) {
 void RiempiMensili(TModelloGriglia& griglia, const QString& testoData) {
   const TRegolaMese regola(testoData);
   RiempiDatata(griglia, regola.Anno(), regola);
+}
+
+TEsitoImminenti RiempiImminenti(TModelloGriglia& griglia, const QDate& oggi) {
+  SospensioneGriglia sospesa(griglia);
+  griglia.SetRowCount(0);
+  TRigheScadenze righe(griglia);
+  QStringList chiavi;
+  int elencate = 0;
+  const TEsitoImminenti esito =
+      ScansioneImminenti(oggi, [&](const TSchedaScadenza& s, int anno, int) {
+        righe.Aggiungi(s, ++elencate);
+        chiavi.append(QStringLiteral("%1").arg(anno, 4, 10, QLatin1Char('0')) + CodiceUnivoco(s));
+      });
+  OrdinaGriglia(griglia, chiavi);
+  return esito;
+}
+
+QString AvvisoImminentiIncompleti(const TEsitoImminenti& esito) {
+  return QStringLiteral("Attenzione: non è stato possibile leggere tutto l'archivio delle "
+                        "scadenze; l'elenco può essere incompleto.") +
+         kLfCrLfCr + esito.errori.join(QLatin1Char('\n'));
 }

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 
+#include "common/core/ScadenzeImminenti.h"
 #include "common/ui/FinestraGriglia.h"
 
 class TModelloGriglia;
@@ -36,3 +37,13 @@ void RiempiGiornaliere(TModelloGriglia& griglia, const QString& testoData);
 // The records of the date text's year whose month and year fields are the
 // date text's month and year; then the sort, as above.
 void RiempiMensili(TModelloGriglia& griglia, const QString& testoData);
+
+// The imminent expiries on `oggi` (ScadenzaImminente) of its year's file and
+// of the later years' files that exist (ScansioneImminenti: a record that
+// does not convert is skipped, a file that cannot be read is noted), "N."
+// counting them in the order read; then sorted by year and CodiceUnivoco, so
+// a later year's rows follow this year's. Returns what the scan found.
+TEsitoImminenti RiempiImminenti(TModelloGriglia& griglia, const QDate& oggi);
+
+// What the imminent grid says when the scan could not read everything.
+QString AvvisoImminentiIncompleti(const TEsitoImminenti& esito);

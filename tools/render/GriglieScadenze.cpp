@@ -113,6 +113,22 @@ REGISTRA_SCENA("schedule-grid-month", [] {
 });
 
 REGISTRA_SCENA("schedule-grid-imminent", [] {
+  // The examples moved to the days around today, each within its notice.
+  const QDate oggi = Ambiente::Oggi();
+  QByteArray dati;
+  int k = 0;
+  for (const Esempio& e : kEsempi) {
+    const QDate data = oggi.addDays(k++ % 3);
+    TSchedaScadenza s = Scheda(e, data.year());
+    s.Giorno = QStringLiteral("%1").arg(data.day(), 2, 10, QChar('0'));
+    s.Mese = NomeMese(data.month());
+    s.DataScadenza = DateToStr(data);
+    s.GiorniPreavviso = QStringLiteral("3");
+    dati += s.Codifica();
+  }
+  QFile f(PercorsoAnno(QString::number(oggi.year())));
+  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(dati);
+  f.close();
   auto* w = Apri<TfrmExpImminenti>();
   w->cmdEsportaMouseMove();
   return w;
