@@ -11,7 +11,7 @@ TFinestraGriglia::TFinestraGriglia(QWidget* owner, TImpostazioniGriglia impostaz
 void TFinestraGriglia::ImpostaCornice(Ui::TCorniceGriglia& cornice, QWidget* pannello) {
   cornice_ = &cornice;
   cornice.setupUi(pannello);
-  Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#EEEDED"), QColor("#EEEDED"));
   MantieniCentrati({pannello});
   cornice.imgLogo->setSorgente(impostazioni_.banner);
