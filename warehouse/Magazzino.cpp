@@ -358,7 +358,7 @@ void TfrmMagazzino::cmdDuplicaClick() {
                     lblCartellaDesc, lblPosizione})
     l->clear();
   try {
-    TArchivio archivio = ApriArchivioProdotti();
+    TArchivio archivio = ApriArchivioProdottiLettura();
     archivio.Chiudi();
     Fuoco(txtCodice);
     Informazione(kDuplicaPronta);
@@ -378,7 +378,7 @@ void TfrmMagazzino::Carica(TArchivio& archivio, int n) {
 // failure is said and leaves the card as it was.
 void TfrmMagazzino::Freccia(const std::function<void(TArchivio&)>& passo) {
   try {
-    TArchivio archivio = ApriArchivioProdotti();
+    TArchivio archivio = ApriArchivioProdottiLettura();
     passo(archivio);
   } catch (const std::exception&) {
     Avviso(kAccessoNegato);
