@@ -16,8 +16,10 @@
 #include "common/core/ScadenzeImminenti.h"
 #include "common/core/Testo.h"
 #include "common/ui/Controlli.h"
+#include "common/ui/Guida.h"
 #include "common/ui/Messaggi.h"
 #include "common/ui/Suono.h"
+#include "common/ui/TastiNumero.h"
 #include "schedule/Confermati.h"
 #include "schedule/DaConfermare.h"
 #include "schedule/ExpGiornaliere.h"
@@ -26,8 +28,6 @@
 #include "schedule/ExpScadenzario.h"
 #include "schedule/NonConfermati.h"
 #include "schedule/TrovaScadenzario.h"
-#include "shell/Avvio.h"
-#include "shell/Guida.h"
 #include "warehouse/TrovaMagazzino.h"
 
 TfrmScadenzario* frmScadenzario = nullptr;
@@ -61,54 +61,6 @@ const QString kDataValida =
     QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida.");
 const QString kMeseDalMenu =
     QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.") + kLfCrLfCr + kDataValida;
-
-const QString kTitoloGuida = QStringLiteral("Applicazione Scadenze Articoli.");
-
-const QStringList& ParagrafiGuida() {
-  static const QStringList p = {
-      QStringLiteral(
-          "L'applicazione Scadenze Articoli tiene sotto controllo le scadenze giornaliere, "
-          "mensili o annuali di ogni prodotto presente in magazzino e avvisa per tempo "
-          "dell'avvicinarsi della data. Si possono registrare quante scadenze si vuole, anche "
-          "più di una nello stesso giorno: vengono sempre presentate in ordine di data e ora. "
-          "Per ogni scadenza si sceglie con quanti giorni di anticipo essere avvisati."),
-      QStringLiteral(
-          "Per registrare una nuova scheda premere l'icona Nuovo, compilare i campi e premere "
-          "Salva. Una scheda richiede almeno la data e l'ora della scadenza, i giorni di "
-          "preavviso, il codice articolo, il nome del prodotto e la causale. I dati "
-          "dell'articolo possono essere importati dal Magazzino Prodotti con il pulsante "
-          "Importa dati."),
-      QStringLiteral(
-          "Per registrare prodotti simili, dopo aver salvato la prima scheda premere Duplica: "
-          "tutti i dati tranne la data e l'ora passano in una nuova scheda. Cambiare quanto "
-          "serve, indicare giorno, mese e ora della nuova scadenza e premere Salva."),
-      QStringLiteral(
-          "Le scadenze imminenti vengono segnalate da un messaggio illustrato e da un avviso "
-          "sonoro ogni volta che si apre questa finestra; il pulsante OK ne mostra l'elenco. Il "
-          "calendario permette di richiamare le scadenze del giorno o del mese scelto."),
-      QStringLiteral(
-          "La casella \"Merce da smaltire urgentemente\" segnala la merce da vendere, regalare o "
-          "utilizzare subito. Il pulsante Da smaltire ne mostra l'elenco con la causale, la "
-          "data e l'ora della scadenza, il prodotto e il produttore, il codice articolo e la "
-          "giacenza."),
-      QStringLiteral(
-          "Per i pagamenti spuntare la casella \"Pagamento effettuato\" e salvare la scheda. Il "
-          "pulsante Da effettuare elenca i pagamenti non ancora effettuati, scaduti o no: "
-          "trovata la scheda con Trova per codice articolo, prodotto o produttore, un doppio "
-          "clic la riporta nella scheda, dove basta spuntare la casella e premere Salva."),
-      QStringLiteral(
-          "Le scadenze vengono presentate in ordine di data e ora qualunque sia l'ordine in cui "
-          "sono state inserite. Il pulsante Effettuati mostra lo storico dei pagamenti "
-          "effettuati, per esempio per stamparlo alla fine dell'anno."),
-      QStringLiteral(
-          "La ricerca avanzata combina più criteri insieme: per esempio le scadenze di un mese "
-          "per un certo prodotto o per un certo produttore."),
-      QStringLiteral(
-          "Il pulsante Esporta archivio esporta tutte le scadenze in archivio in un foglio di "
-          "lavoro di Microsoft Excel."),
-  };
-  return p;
-}
 
 void Avviso(const QString& testo) { MessageDlg(testo, TipoMessaggio::Avviso, Pulsanti::OkAnnulla); }
 void Informazione(const QString& testo) {
@@ -146,16 +98,13 @@ void CaricaFlag(QCheckBox* box, const QString& testo) {
   if (const auto flag = LeggiFlag(testo)) box->setChecked(*flag);
 }
 
-// Editing keys pass; a typed character passes when it is one of `ammessi`.
-void Filtra(TTasto& t, QStringView ammessi) {
+// The drop-downs take their values from the list: only Backspace, Delete,
+// Left and Right reach them.
+void FiltraTastoElenco(TTasto& t) {
   if (t.Key == vk::Back || t.Key == vk::Delete || t.Key == vk::Left || t.Key == vk::Right) return;
-  if (t.Key == 0 && !t.KeyChar.isNull() && ammessi.contains(t.KeyChar)) return;
   t.Key = 0;
   t.KeyChar = QChar();
 }
-
-const QString kCifre = QStringLiteral("0123456789");
-const QString kCifreVirgola = QStringLiteral("0123456789,");
 
 }  // namespace
 
@@ -204,17 +153,10 @@ void TfrmScadenzario::Collega() {
 
   for (const Campo& c : campi_) {
     QWidget* campo = c.controllo;
-    QStringView ammessi;
-    bool filtrato = true;
-    if (qobject_cast<QComboBox*>(campo))
-      ammessi = QStringView();
-    else if (campo == txtAvviso || campo == txtContatto)
-      ammessi = kCifre;
-    else if (campo == txtFornitore || campo == txtCosto)
-      ammessi = kCifreVirgola;
-    else
-      filtrato = false;
-    Eventi::OnKeyDown(campo, [this, campo, ammessi, filtrato](TTasto& t) {
+    const bool elenco = qobject_cast<QComboBox*>(campo) != nullptr;
+    const bool cifre = campo == txtAvviso || campo == txtContatto;
+    const bool importo = campo == txtFornitore || campo == txtCosto;
+    Eventi::OnKeyDown(campo, [this, campo, elenco, cifre, importo](TTasto& t) {
       if (t.Key == vk::Return) {
         Fuoco(Ritorno(campo));
         // Nothing else: a drop-down must not take Return as a new item.
@@ -222,7 +164,8 @@ void TfrmScadenzario::Collega() {
         t.KeyChar = QChar();
         return;
       }
-      if (filtrato) Filtra(t, ammessi);
+      if (elenco) FiltraTastoElenco(t);
+      if (cifre || importo) FiltraTastoNumero(t, importo);
     });
   }
   Eventi::OnKeyDown(txtAnno, this, &TfrmScadenzario::txtAnnoKeyDown);
@@ -566,7 +509,7 @@ void TfrmScadenzario::txtAnnoKeyDown(TTasto& t) {
     t.KeyChar = QChar();
     return;
   }
-  Filtra(t, kCifre);
+  FiltraTastoNumero(t, false);
 }
 
 void TfrmScadenzario::txtGiornoExit() { TieniSeInElenco(txtGiorno); }
@@ -617,12 +560,11 @@ void TfrmScadenzario::FormClose() {
   panContainer->hide();
   panAvvio->show();
   if (Riproduttore().HaMedia()) Riproduttore().Ferma();
-  frmAvvio->Show();
 }
 
 void TfrmScadenzario::FormMouseMove() { panInfo->clear(); }
 
-void TfrmScadenzario::imgGuidaClick() { MostraGuida(this, kTitoloGuida, ParagrafiGuida()); }
+void TfrmScadenzario::imgGuidaClick() { MostraGuida(this, QStringLiteral("scadenzario")); }
 void TfrmScadenzario::imgEsciClick() { Close(); }
 void TfrmScadenzario::cmdEsciClick() { Close(); }
 
@@ -645,6 +587,6 @@ void TfrmScadenzario::cmdEffettuateClick() { ApriModale<TfrmNonConfermati>(this)
 
 void TfrmScadenzario::cmdImportaClick() {
   auto trova = std::make_unique<TfrmTrovaMagazzino>(this);
-  trova->lblMemory->setText(QStringLiteral("scadenzario"));
+  trova->Destinazione = [this](const TSchedaProdotto& prodotto, int) { MappaImportazione(prodotto); };
   trova->ShowModal();
 }

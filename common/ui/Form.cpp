@@ -113,6 +113,7 @@ void TForm::hideEvent(QHideEvent* e) {
 
 void TForm::closeEvent(QCloseEvent* e) {
   FormClose();
+  emit InChiusura();
   e->accept();
 }
 

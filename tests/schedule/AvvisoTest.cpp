@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "common/core/Date.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 #include "tests/schedule/Scadenzario.h"
 
 namespace {
