@@ -29,11 +29,6 @@ const QString kSenzaNome =
 const QString kSenzaCausale =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la causale della scadenza.");
 const QString kSalvata = QStringLiteral("La scheda corrente è stata salvata nello Scadenzario.");
-const QString kArchivioInaccessibile =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") + kLfCrLfCr +
-    QStringLiteral(
-        "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
-        "programma.");
 
 QString DataNonValida(const QString& data) {
   return QStringLiteral("Attenzione: la data di scadenza \"%1\" non è una data valida.").arg(data) +

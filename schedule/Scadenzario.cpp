@@ -16,6 +16,7 @@
 #include "common/core/ScadenzeImminenti.h"
 #include "common/core/Testo.h"
 #include "common/ui/Controlli.h"
+#include "common/ui/Frecce.h"
 #include "common/ui/Guida.h"
 #include "common/ui/Messaggi.h"
 #include "common/ui/Suono.h"
@@ -45,18 +46,12 @@ const QString kAnnoQuattroCifre =
 const QString kSalvataModifica = QStringLiteral(
     "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kSalvataNuova = QStringLiteral("La scheda corrente è stata salvata in archivio.");
-const QString kArchivioVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString kDuplicaNuova = QStringLiteral(
     "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata "
     "inserita in archivio.");
 const QString kDuplicata =
     QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") +
     kLfCrLfCr + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio.");
-const QString kArchivioInaccessibile =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") + kLfCrLfCr +
-    QStringLiteral(
-        "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
-        "programma.");
 const QString kDataValida =
     QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida.");
 const QString kMeseDalMenu =
@@ -437,68 +432,15 @@ void TfrmScadenzario::Carica(TArchivio& archivio, int n) {
   CaricaSchedaScadenza(scheda, n);
 }
 
-void TfrmScadenzario::cmdPrimoClick() {
-  try {
-    TArchivio archivio = ApriAnno();
-    if (archivio.Conta() == 0) {
-      archivio.Chiudi();
-      Informazione(kArchivioVuoto);
-      return;
-    }
-    Carica(archivio, 1);
-  } catch (const std::exception&) {
-    ErroreArchivio();
-  }
+TRegoleFrecce TfrmScadenzario::Frecce() {
+  return {[this] { return ApriAnno(); }, [this](TArchivio& a, int n) { Carica(a, n); },
+          ErroreArchivio};
 }
 
-void TfrmScadenzario::cmdIndietroClick() {
-  try {
-    TArchivio archivio = ApriAnno();
-    const QString posizione = Trim(lblPosizione->text());
-    if (posizione == QLatin1String("1")) return;
-    if (archivio.Conta() == 0) {
-      archivio.Chiudi();
-      Informazione(kArchivioVuoto);
-      return;
-    }
-    const int n = NumeroPosizione(posizione).value_or(0);
-    Carica(archivio, n == 0 ? 1 : n - 1);
-  } catch (const std::exception&) {
-    ErroreArchivio();
-  }
-}
-
-void TfrmScadenzario::cmdAvantiClick() {
-  try {
-    TArchivio archivio = ApriAnno();
-    const int n = NumeroPosizione(lblPosizione->text()).value_or(0);
-    const int c = archivio.Conta();
-    if (c == 0) {
-      archivio.Chiudi();
-      Informazione(kArchivioVuoto);
-      return;
-    }
-    if (n >= c) return;
-    Carica(archivio, n + 1);
-  } catch (const std::exception&) {
-    ErroreArchivio();
-  }
-}
-
-void TfrmScadenzario::cmdUltimoClick() {
-  try {
-    TArchivio archivio = ApriAnno();
-    const int c = archivio.Conta();
-    if (c == 0) {
-      archivio.Chiudi();
-      Informazione(kArchivioVuoto);
-      return;
-    }
-    Carica(archivio, c);
-  } catch (const std::exception&) {
-    ErroreArchivio();
-  }
-}
+void TfrmScadenzario::cmdPrimoClick() { EseguiFreccia(Freccia::Prima, lblPosizione, Frecce()); }
+void TfrmScadenzario::cmdIndietroClick() { EseguiFreccia(Freccia::Precedente, lblPosizione, Frecce()); }
+void TfrmScadenzario::cmdAvantiClick() { EseguiFreccia(Freccia::Successiva, lblPosizione, Frecce()); }
+void TfrmScadenzario::cmdUltimoClick() { EseguiFreccia(Freccia::Ultima, lblPosizione, Frecce()); }
 
 // --- field rules ------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "common/core/SchedaScadenza.h"
 #include "common/ui/Eventi.h"
 #include "common/ui/Form.h"
+#include "common/ui/Frecce.h"
 #include "ui_Scadenzario.h"
 
 class QComboBox;
@@ -91,6 +92,7 @@ class TfrmScadenzario : public TForm, public Ui::TfrmScadenzario {
   // Record n of the open file into the card (the arrows).
   void Carica(TArchivio& archivio, int n);
   TArchivio ApriAnno() const;
+  TRegoleFrecce Frecce();
   void ScansioneAvviso();
   void ImpostaBanner(bool assenti, bool presenti);
 

@@ -11,6 +11,7 @@
 #include "common/core/SchedaScadenza.h"
 #include "common/core/Testo.h"
 #include "common/ui/Controlli.h"
+#include "common/ui/Frecce.h"
 #include "common/ui/Messaggi.h"
 #include "common/ui/Guida.h"
 #include "common/ui/OpenURL.h"
@@ -38,18 +39,12 @@ const QString kM2 = QStringLiteral(
 const QString kM3 = QStringLiteral(
     "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kM4 = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString kM5 = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString kM6 = QStringLiteral(
     "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata "
     "inserita in archivio.");
 const QString kM7 =
     QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") +
     kLfCrLfCr + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio.");
-const QString kM8 =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") + kLfCrLfCr +
-    QStringLiteral(
-        "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
-        "programma.");
 const QString kScadenzarioSenzaPosizione = QStringLiteral(
     "Attenzione: per registrare i dati nello Scadenzario è prima necessario salvare la scheda del "
     "prodotto in magazzino.");
@@ -350,7 +345,7 @@ void TfrmMagazzino::cmdSalvaClick() {
     lblPosizione->setText(QString::number(*n));
     Informazione(kM3);
   } catch (const std::exception&) {
-    Avviso(kM8);
+    Avviso(kArchivioInaccessibile);
   }
 }
 
@@ -368,7 +363,7 @@ void TfrmMagazzino::cmdDuplicaClick() {
     Fuoco(txtCodice);
     Informazione(kM7);
   } catch (const std::exception&) {
-    Avviso(kM8);
+    Avviso(kArchivioInaccessibile);
   }
 }
 
@@ -379,69 +374,17 @@ void TfrmMagazzino::Carica(TArchivio& archivio, int n) {
   CaricaSchedaProdotto(scheda, n);
 }
 
-void TfrmMagazzino::cmdPrimoClick() {
-  try {
-    TArchivio archivio = ApriArchivioProdotti();
-    if (archivio.Conta() == 0) {
-      archivio.Chiudi();
-      Informazione(kM5);
-      return;
-    }
-    Carica(archivio, 1);
-  } catch (const std::exception&) {
-    Avviso(kM8);
-  }
+TRegoleFrecce TfrmMagazzino::Frecce() {
+  TRegoleFrecce r{ApriArchivioProdotti, [this](TArchivio& a, int n) { Carica(a, n); },
+                  [] { Avviso(kArchivioInaccessibile); }};
+  r.successivaSvuota = true;
+  return r;
 }
 
-void TfrmMagazzino::cmdIndietroClick() {
-  try {
-    TArchivio archivio = ApriArchivioProdotti();
-    const QString posizione = Trim(lblPosizione->text());
-    if (posizione == QLatin1String("1")) return;
-    if (archivio.Conta() == 0) {
-      archivio.Chiudi();
-      Informazione(kM5);
-      return;
-    }
-    const int n = NumeroPosizione(posizione).value_or(0);
-    Carica(archivio, n == 0 ? 1 : n - 1);
-  } catch (const std::exception&) {
-    Avviso(kM8);
-  }
-}
-
-void TfrmMagazzino::cmdAvantiClick() {
-  try {
-    TArchivio archivio = ApriArchivioProdotti();
-    const int n = NumeroPosizione(lblPosizione->text()).value_or(0);
-    const int c = archivio.Conta();
-    if (c == 0) {
-      lblPosizione->clear();
-      archivio.Chiudi();
-      Informazione(kM5);
-      return;
-    }
-    if (n >= c) return;
-    Carica(archivio, n + 1);
-  } catch (const std::exception&) {
-    Avviso(kM8);
-  }
-}
-
-void TfrmMagazzino::cmdUltimoClick() {
-  try {
-    TArchivio archivio = ApriArchivioProdotti();
-    const int c = archivio.Conta();
-    if (c == 0) {
-      archivio.Chiudi();
-      Informazione(kM5);
-      return;
-    }
-    Carica(archivio, c);
-  } catch (const std::exception&) {
-    Avviso(kM8);
-  }
-}
+void TfrmMagazzino::cmdPrimoClick() { EseguiFreccia(Freccia::Prima, lblPosizione, Frecce()); }
+void TfrmMagazzino::cmdIndietroClick() { EseguiFreccia(Freccia::Precedente, lblPosizione, Frecce()); }
+void TfrmMagazzino::cmdAvantiClick() { EseguiFreccia(Freccia::Successiva, lblPosizione, Frecce()); }
+void TfrmMagazzino::cmdUltimoClick() { EseguiFreccia(Freccia::Ultima, lblPosizione, Frecce()); }
 
 void TfrmMagazzino::cmdEsciClick() { Close(); }
 

@@ -7,6 +7,7 @@
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Eventi.h"
 #include "common/ui/Form.h"
+#include "common/ui/Frecce.h"
 #include "ui_Magazzino.h"
 
 class QLineEdit;
@@ -99,6 +100,7 @@ class TfrmMagazzino : public TForm, public Ui::TfrmMagazzino {
   QLineEdit* Ritorno(const QLineEdit* edit) const;
   // Record n of the file into the card (the arrows).
   void Carica(TArchivio& archivio, int n);
+  TRegoleFrecce Frecce();
   // Focus to an edit, with its highlight shown even when it had the focus already.
   void Fuoco(QLineEdit* edit);
   void FiltroNumero(QLineEdit* edit, TTasto& t, bool virgola);

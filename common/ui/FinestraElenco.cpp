@@ -164,9 +164,6 @@ void TFinestraElenco::btnChiudiClick() { Close(); }
 
 void TFinestraElenco::FormClose() { SvuotaElenco(); }
 
-const QString kAccessoNegato =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") + kLfCrLfCr +
-    QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
 TFinestraRicerca::TFinestraRicerca(QWidget* owner, QString& ultimaChiave)
     : TFinestraElenco(owner, ultimaChiave) {}
@@ -193,7 +190,7 @@ void TFinestraRicerca::btnAnnullaClick() { Close(); }
 void TFinestraRicerca::Cerca(int criteriAttivi, const std::function<void(TRigheElenco&)>& raccogli) {
   controlli_.lblConta->setText(QString::number(criteriAttivi));
   if (!RiempiElenco(raccogli)) {
-    ShowMessage(kAccessoNegato);
+    ShowMessage(kArchivioInaccessibile);
     return;
   }
   controlli_.lblTrovate->setText(
