@@ -15,7 +15,7 @@ QString gUltimaChiave;
 
 TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : TFinestraElenco(owner, gUltimaChiave) {
   setupUi(this);
-  Prepara(windowTitle(), 1016, 713, Posizione::Massimizzata);
+  Prepara(Posizione::Massimizzata);
   ImpostaSfondo(QColor("#809CB8"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer});
   ImpostaElenco(lstRecords, txtTrova, btnTrova);

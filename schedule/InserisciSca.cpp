@@ -43,7 +43,7 @@ void Avviso(const QString& testo) { MessageDlg(testo, TipoMessaggio::Avviso, Pul
 
 TfrmInserisciSca::TfrmInserisciSca(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 730, 633, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#C9D6E3"), QColor("#FFFFFF"));
   ciclo_ = {txtAvviso,   txtContatto, txtFornitore,   txtPagatore,     txtCodFisc, txtOfficina,
             txtCodice,   txtRecapito, txtTipologia,   txtMarca,        txtDescrizione,
@@ -157,7 +157,7 @@ void TfrmInserisciSca::btnChiudiClick() {
     MessageDlg(kSalvata, TipoMessaggio::Informazione, Pulsanti::OkAnnulla);
     Close();
   } catch (const std::exception&) {
-    MessageDlg(kArchivioInaccessibile, TipoMessaggio::Errore, Pulsanti::OkAnnulla);
+    MessageDlg(kAccessoNegato, TipoMessaggio::Errore, Pulsanti::OkAnnulla);
   }
 }
 

@@ -61,7 +61,7 @@ void Avviso(const QString& testo) { MessageDlg(testo, TipoMessaggio::Avviso, Pul
 void Informazione(const QString& testo) {
   MessageDlg(testo, TipoMessaggio::Informazione, Pulsanti::OkAnnulla);
 }
-void ErroreArchivio() { MessageDlg(kArchivioInaccessibile, TipoMessaggio::Errore, Pulsanti::OkAnnulla); }
+void ErroreArchivio() { MessageDlg(kAccessoNegato, TipoMessaggio::Errore, Pulsanti::OkAnnulla); }
 
 QLineEdit* EditDi(QWidget* w) {
   if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
@@ -107,7 +107,7 @@ bool IsDate(const QString& testo) { return StrToDate(testo).has_value(); }
 
 TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 1016, 713, Posizione::Massimizzata);
+  Prepara(Posizione::Massimizzata);
   ImpostaSfondo(QColor("#8FA3B8"), QColor("#FFFFFF"));
   MantieniCentrati({panAvvio, panContainer});
   campi_ = {
@@ -386,21 +386,10 @@ void TfrmScadenzario::cmdSalvaClick() {
     }
 
     TArchivio archivio = ApriAnno();
-    const QByteArray record = ComponiScheda().Codifica();
-    const QString posizione = Trim(lblPosizione->text());
-    if (posizione.isEmpty()) {
-      const int n = archivio.Aggiungi(record);
-      archivio.Chiudi();
-      lblPosizione->setText(QString::number(n));
-      Informazione(kSalvataNuova);
-      return;
-    }
-    const auto n = NumeroPosizione(posizione);
-    if (!n) throw EArchivio(QStringLiteral("Numero di scheda non valido: %1").arg(posizione));
-    archivio.Riscrivi(*n, record);
+    const TEsitoSalvataggio esito = SalvaScheda(archivio, lblPosizione->text(), ComponiScheda().Codifica());
     archivio.Chiudi();
-    lblPosizione->setText(QString::number(*n));
-    Informazione(kSalvataModifica);
+    lblPosizione->setText(QString::number(esito.numero));
+    Informazione(esito.aggiunta ? kSalvataNuova : kSalvataModifica);
   } catch (const std::exception&) {
     ErroreArchivio();
   }

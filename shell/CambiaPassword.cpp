@@ -12,7 +12,7 @@ TfrmCambiaPassword* frmCambiaPassword = nullptr;
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 434, 371, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   MantieniCentrati({panContainer});
   for (QLabel* l : {lblRigo01, lblRigo02, lblRigo05, lblRigo06, lblRigo07}) l->adjustSize();
   connect(txtPasswordOld, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordOldChange);

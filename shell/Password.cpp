@@ -14,7 +14,7 @@ TfrmPassword* frmPassword = nullptr;
 
 TfrmPassword::TfrmPassword(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 434, 419, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   MantieniCentrati({panContainer});
   for (QLabel* l : {lblRigo01, lblRigo02, lblRigo03, lblRigo04, lblRigo05}) l->adjustSize();
   connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);

@@ -32,17 +32,17 @@ namespace {
 const QString kZeroImporto = QStringLiteral("0,00");
 const QString kZero = QStringLiteral("0");
 
-const QString kM1 = QStringLiteral(
+const QString kCodiceMancante = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
-const QString kM2 = QStringLiteral(
+const QString kNomeMancante = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare il nome del prodotto.");
-const QString kM3 = QStringLiteral(
+const QString kModificheSalvate = QStringLiteral(
     "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kM4 = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString kM6 = QStringLiteral(
+const QString kSchedaInserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kDuplicaNonSalvata = QStringLiteral(
     "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata "
     "inserita in archivio.");
-const QString kM7 =
+const QString kDuplicaPronta =
     QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") +
     kLfCrLfCr + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio.");
 const QString kScadenzarioSenzaPosizione = QStringLiteral(
@@ -110,7 +110,7 @@ void Informazione(const QString& testo) {
 
 TfrmMagazzino::TfrmMagazzino(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 1016, 713, Posizione::Massimizzata);
+  Prepara(Posizione::Massimizzata);
   ImpostaSfondo(QColor("#BACDE1"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer});
   campi_ = {
@@ -307,12 +307,12 @@ void TfrmMagazzino::cmdNuovoClick() { SchedaVuota(); }
 void TfrmMagazzino::cmdSalvaClick() {
   try {
     if (Vuoto(txtCodice)) {
-      Avviso(kM1);
+      Avviso(kCodiceMancante);
       Fuoco(txtCodice);
       return;
     }
     if (Vuoto(txtMarca)) {
-      Avviso(kM2);
+      Avviso(kNomeMancante);
       Fuoco(txtMarca);
       return;
     }
@@ -329,29 +329,18 @@ void TfrmMagazzino::cmdSalvaClick() {
     btnValoreClick();
 
     TArchivio archivio = ApriArchivioProdotti();
-    const QByteArray record = ComponiScheda().Codifica();
-    const QString posizione = Trim(lblPosizione->text());
-    if (posizione.isEmpty()) {
-      const int n = archivio.Aggiungi(record);
-      archivio.Chiudi();
-      lblPosizione->setText(QString::number(n));
-      Informazione(kM4);
-      return;
-    }
-    const auto n = NumeroPosizione(posizione);
-    if (!n) throw EArchivio(QStringLiteral("Numero di scheda non valido: %1").arg(posizione));
-    archivio.Riscrivi(*n, record);
+    const TEsitoSalvataggio esito = SalvaScheda(archivio, lblPosizione->text(), ComponiScheda().Codifica());
     archivio.Chiudi();
-    lblPosizione->setText(QString::number(*n));
-    Informazione(kM3);
+    lblPosizione->setText(QString::number(esito.numero));
+    Informazione(esito.aggiunta ? kSchedaInserita : kModificheSalvate);
   } catch (const std::exception&) {
-    Avviso(kArchivioInaccessibile);
+    Avviso(kAccessoNegato);
   }
 }
 
 void TfrmMagazzino::cmdDuplicaClick() {
   if (Vuoto(lblPosizione)) {
-    Avviso(kM6);
+    Avviso(kDuplicaNonSalvata);
     return;
   }
   for (QLabel* l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03, lblCartella,
@@ -361,9 +350,9 @@ void TfrmMagazzino::cmdDuplicaClick() {
     TArchivio archivio = ApriArchivioProdotti();
     archivio.Chiudi();
     Fuoco(txtCodice);
-    Informazione(kM7);
+    Informazione(kDuplicaPronta);
   } catch (const std::exception&) {
-    Avviso(kArchivioInaccessibile);
+    Avviso(kAccessoNegato);
   }
 }
 
@@ -376,7 +365,7 @@ void TfrmMagazzino::Carica(TArchivio& archivio, int n) {
 
 TRegoleFrecce TfrmMagazzino::Frecce() {
   TRegoleFrecce r{ApriArchivioProdotti, [this](TArchivio& a, int n) { Carica(a, n); },
-                  [] { Avviso(kArchivioInaccessibile); }};
+                  [] { Avviso(kAccessoNegato); }};
   r.successivaSvuota = true;
   return r;
 }
@@ -424,33 +413,25 @@ void TfrmMagazzino::txtPrezzoExit() { Lascia(txtPrezzo, Importo4); }
 void TfrmMagazzino::txtPercIvaExit() { Lascia(txtPercIva, Intero); }
 void TfrmMagazzino::txtPrezzo_con_IvaExit() { Lascia(txtPrezzo_con_Iva, Importo4); }
 
-void TfrmMagazzino::btnCalcolaClick() {
+// "Calcola" and "Scorpora": the three price edits from the rule's result; a
+// result that is not valid is said, and the focus goes to the price with VAT.
+void TfrmMagazzino::Prezzi(EsitoCalcolo (*regola)(const QString&, const QString&, const QString&),
+                           const QString& nonValido) {
   EsitoCalcolo e{false, kZeroImporto, kZero, kZeroImporto};
   try {
-    e = Calcola(txtPrezzo->text(), txtPercIva->text(), txtPrezzo_con_Iva->text());
+    e = regola(txtPrezzo->text(), txtPercIva->text(), txtPrezzo_con_Iva->text());
   } catch (const std::exception&) {
     e = {false, kZeroImporto, kZero, kZeroImporto};
   }
-  if (!e.valido) Avviso(kCalcolaNonValido);
+  if (!e.valido) Avviso(nonValido);
   ScriviTesto(txtPrezzo, e.prezzo);
   ScriviTesto(txtPercIva, e.percIva);
   ScriviTesto(txtPrezzo_con_Iva, e.prezzoConIva);
   if (!e.valido) Fuoco(txtPrezzo_con_Iva);
 }
 
-void TfrmMagazzino::btnScorporaClick() {
-  EsitoCalcolo e{false, kZeroImporto, kZero, kZeroImporto};
-  try {
-    e = Scorpora(txtPrezzo->text(), txtPercIva->text(), txtPrezzo_con_Iva->text());
-  } catch (const std::exception&) {
-    e = {false, kZeroImporto, kZero, kZeroImporto};
-  }
-  if (!e.valido) Avviso(kScorporaNonValido);
-  ScriviTesto(txtPrezzo, e.prezzo);
-  ScriviTesto(txtPercIva, e.percIva);
-  ScriviTesto(txtPrezzo_con_Iva, e.prezzoConIva);
-  if (!e.valido) Fuoco(txtPrezzo_con_Iva);
-}
+void TfrmMagazzino::btnCalcolaClick() { Prezzi(Calcola, kCalcolaNonValido); }
+void TfrmMagazzino::btnScorporaClick() { Prezzi(Scorpora, kScorporaNonValido); }
 
 void TfrmMagazzino::btnValoreClick() {
   EsitoValore e{false, kZeroImporto, kZero, kZeroImporto};

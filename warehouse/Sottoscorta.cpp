@@ -15,7 +15,7 @@ TfrmSottoscorta::TfrmSottoscorta(QWidget* owner) : TFinestraElenco(owner, gUltim
   Ui::TfrmSottoscorta::setupUi(this);
   Ui::TCorniceElenco::setupUi(panContainer);
   imgLogo->setSorgente(QStringLiteral(":/img/lists/banner-sottoscorta.svg"));
-  Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer});
   ImpostaCornice(*this);

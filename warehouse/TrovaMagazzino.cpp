@@ -14,7 +14,7 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : TFinestraRicerca(owner,
   Ui::TfrmTrovaMagazzino::setupUi(this);
   Ui::TCorniceElenco::setupUi(panContainer);
   imgLogo->setSorgente(QStringLiteral(":/img/lists/banner-trova-magazzino.svg"));
-  Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer, panAvvio});
   ImpostaCornice(*this);

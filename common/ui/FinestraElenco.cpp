@@ -164,7 +164,6 @@ void TFinestraElenco::btnChiudiClick() { Close(); }
 
 void TFinestraElenco::FormClose() { SvuotaElenco(); }
 
-
 TFinestraRicerca::TFinestraRicerca(QWidget* owner, QString& ultimaChiave)
     : TFinestraElenco(owner, ultimaChiave) {}
 
@@ -190,7 +189,7 @@ void TFinestraRicerca::btnAnnullaClick() { Close(); }
 void TFinestraRicerca::Cerca(int criteriAttivi, const std::function<void(TRigheElenco&)>& raccogli) {
   controlli_.lblConta->setText(QString::number(criteriAttivi));
   if (!RiempiElenco(raccogli)) {
-    ShowMessage(kArchivioInaccessibile);
+    ShowMessage(kAccessoNegato);
     return;
   }
   controlli_.lblTrovate->setText(

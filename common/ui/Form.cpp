@@ -28,10 +28,9 @@ TForm::TForm(QWidget* owner) : QWidget(owner) {
   setFont(f);
 }
 
-void TForm::Prepara(const QString& caption, int larghezza, int altezza, Posizione posizione) {
+void TForm::Prepara(Posizione posizione) {
   posizione_ = posizione;
-  cliente_ = QSize(larghezza, altezza);
-  setWindowTitle(caption);
+  cliente_ = size();
   if (posizione == Posizione::Massimizzata) {
     setWindowFlags(Qt::Window);
     resize(cliente_);

@@ -20,10 +20,12 @@ void ShowMessage(const QString& testo);
 inline const QString kCrLfCrLf = QStringLiteral("\r\n\r\n");
 inline const QString kLfCrLfCr = QStringLiteral("\n\r\n\r");
 
-// What a card or a list says when a data file cannot be created, opened, read or written.
-inline const QString kArchivioInaccessibile =
+// A data file that cannot be opened, read or written.
+inline const QString kAccessoNegato =
     QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") + kLfCrLfCr +
-    QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+    QStringLiteral(
+        "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+        "programma.");
 
 class IMessaggi {
  public:
