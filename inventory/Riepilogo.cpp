@@ -35,7 +35,7 @@ void TfrmRiepilogo::FormShow() {
   double totale = 0;
   bool sommato = false;
   const bool completo = RiempiElenco([&](TRigheElenco& righe) {
-    TArchivio archivio = ApriArchivioProdotti();
+    TArchivio archivio = ApriArchivioProdottiLettura();
     SvuotaElenco();
     PerOgniScheda<TSchedaProdotto>(archivio, [&](const TSchedaProdotto& p, int numero) {
       if (std::optional<QString> t = filtro.Intestazione(p)) intestazione = std::move(t);

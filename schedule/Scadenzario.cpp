@@ -422,8 +422,9 @@ void TfrmScadenzario::Carica(TArchivio& archivio, int n) {
 }
 
 TRegoleFrecce TfrmScadenzario::Frecce() {
-  return {[this] { return ApriAnno(); }, [this](TArchivio& a, int n) { Carica(a, n); },
-          ErroreArchivio};
+  // The arrows only read: a folder that cannot be written is no obstacle.
+  return {[this] { return ApriArchivioScadenzeLettura(Trim(lblFile->text())); },
+          [this](TArchivio& a, int n) { Carica(a, n); }, ErroreArchivio};
 }
 
 void TfrmScadenzario::cmdPrimoClick() { EseguiFreccia(Freccia::Prima, lblPosizione, Frecce()); }

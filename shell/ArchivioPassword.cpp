@@ -8,8 +8,8 @@
 #include "common/core/ScritturaCondivisa.h"
 #include "common/core/Testo.h"
 
-EErroreArchivioPassword::EErroreArchivioPassword(const QString& messaggio)
-    : std::runtime_error(messaggio.toStdString()) {}
+EErroreArchivioPassword::EErroreArchivioPassword(const QString& messaggio, Causa causa)
+    : EFileCondiviso(messaggio, causa) {}
 
 namespace Ini {
 namespace {
@@ -183,12 +183,12 @@ void Scrivi(const QString& valore) {
   const QString percorso = Percorso();
   // The data files' convention: "<file>.lock", held for the write only.
   TBloccoScrittura blocco(percorso);
+  if (const auto guasto = blocco.Prendi()) throw EErroreArchivioPassword(guasto->messaggio, guasto->causa);
   // Read again under the lock: what another workstation wrote meanwhile stays.
   const QByteArray contenuto = LeggiFile(percorso);
   const QByteArray nuovo = Ini::ScriviValore(contenuto, kSezione, kChiave, valore.toLatin1());
-  QString errore;
-  if (!ScriviFileAtomico(percorso, nuovo, &errore))
-    throw EErroreArchivioPassword(QStringLiteral("Impossibile scrivere %1: %2").arg(percorso, errore));
+  GuastoScrittura guasto;
+  if (!ScriviFileAtomico(percorso, nuovo, &guasto)) throw EErroreArchivioPassword(guasto.messaggio, guasto.causa);
 }
 
 QString Normalizza(const QString& password) { return Trim(UpperCase(password)); }

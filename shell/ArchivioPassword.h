@@ -9,12 +9,14 @@
 
 #include <QByteArray>
 #include <QString>
-#include <stdexcept>
 
-// The store exists but cannot be read, or cannot be written back.
-class EErroreArchivioPassword : public std::runtime_error {
+#include "common/core/ScritturaCondivisa.h"
+
+// The store exists but cannot be read, or cannot be written back (with the
+// cause: read-only, no space left, busy).
+class EErroreArchivioPassword : public EFileCondiviso {
  public:
-  explicit EErroreArchivioPassword(const QString& messaggio);
+  explicit EErroreArchivioPassword(const QString& messaggio, Causa causa = Causa::Altro);
 };
 
 // Line-preserving INI routines on the file's bytes. Section and key names

@@ -125,7 +125,7 @@ void TfrmExpMagazzino::FormShow() {
   SospensioneGriglia sospesa(griglia);
   griglia.SetRowCount(0);
   try {
-    TArchivio archivio = ApriArchivioProdotti();
+    TArchivio archivio = ApriArchivioProdottiLettura();
     const int quanti = archivio.Conta();
     if (quanti == 0) return;
     griglia.SetRowCount(quanti);

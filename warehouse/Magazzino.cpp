@@ -248,6 +248,21 @@ void TfrmMagazzino::Collega() {
 
 // --- records ------------------------------------------------------------------
 
+// The controls keep the names the card was drawn with; what they hold:
+//   txtCodice        article code          txtPrezzo          price without VAT
+//   txtTipologia     type                  txtPercIva         VAT rate
+//   txtMarca         product name          txtPrezzo_con_Iva  price with VAT
+//   txtModello       producer              txtCollocazione    place in the warehouse
+//   txtAccessori     expiry date           txtGiacenza        stock
+//   txtDescrizione   description           txtSottoscorta     minimum stock
+//   txtFornitore     supplier              memConsumo         height
+//   txtRecapiti      supplier's contact    memAderenza        width
+//   txtData          purchase date         memRumore          length
+//   txtCosto         cost                  memOnde            packaging
+//   txtValore        value (cost x stock)  txtNote            notes
+//   txtDocumento     purchase document     lblFile01..03      attached files' paths
+//   txtOrdine        how goods are ordered lblDesc01..03      their descriptions
+//   lblCartella, lblCartellaDesc           folder and its description (kept, not shown)
 std::array<QWidget*, 32> TfrmMagazzino::ControlliScheda() const {
   return {txtCodice,      txtTipologia,    txtMarca,          txtModello,
           txtAccessori,   txtDescrizione,  txtFornitore,      txtRecapiti,
@@ -347,7 +362,7 @@ void TfrmMagazzino::cmdDuplicaClick() {
                     lblCartellaDesc, lblPosizione})
     l->clear();
   try {
-    TArchivio archivio = ApriArchivioProdotti();
+    TArchivio archivio = ApriArchivioProdottiLettura();
     archivio.Chiudi();
     Fuoco(txtCodice);
     Informazione(kDuplicaPronta);
@@ -364,7 +379,7 @@ void TfrmMagazzino::Carica(TArchivio& archivio, int n) {
 }
 
 TRegoleFrecce TfrmMagazzino::Frecce() {
-  TRegoleFrecce r{ApriArchivioProdotti, [this](TArchivio& a, int n) { Carica(a, n); },
+  TRegoleFrecce r{ApriArchivioProdottiLettura, [this](TArchivio& a, int n) { Carica(a, n); },
                   [] { Avviso(kAccessoNegato); }};
   r.successivaSvuota = true;
   return r;

@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -120,15 +122,9 @@ class Uscita {
   }
 
   static char* Riferimento(char* d, char32_t codice) {
-    char cifre[12];
-    int n = 0;
-    do {
-      cifre[n++] = char('0' + codice % 10);
-      codice /= 10;
-    } while (codice);
     *d++ = '&';
     *d++ = '#';
-    while (n) *d++ = cifre[--n];
+    d = std::to_chars(d, d + 10, static_cast<std::uint32_t>(codice)).ptr;
     *d++ = ';';
     return d;
   }

@@ -2,6 +2,8 @@
 // anything else in the file, atomically.
 
 #include <QDir>
+#include <functional>
+#include <memory>
 
 #include "shell/ArchivioPassword.h"
 #include "shell/Crypt.h"
@@ -109,4 +111,41 @@ TEST(StoreConsegnato, HoldsTheFirstAccessPasswordInUpperCase) {
   EXPECT_EQ(contenuto.count('\n'), 2);
   const QByteArray valore = Ini::LeggiValore(contenuto, "Accesso", "Valore");
   EXPECT_EQ(TCrypt::Desencripta(QString::fromLatin1(valore)), QStringLiteral("PRALINEDOROSTE"));
+}
+
+TEST_F(Store, AWriteThatCannotBeDoneRaisesTheStoresOwnErrorWithItsCause) {
+  struct Caso {
+    const char* nome;
+    std::function<std::shared_ptr<void>()> condizione;
+    Causa causa;
+  };
+  const QByteArray prima = StoreCondiviso(QStringLiteral("VECCHIA"), 60);
+  const std::vector<Caso> casi = {
+      {"read-only folder", [this] { return std::make_shared<CartellaSolaLettura>(cartella.path()); },
+       Causa::SolaLettura},
+      {"disk full", [] { return std::make_shared<LimiteDimensioneFile>(1024); }, Causa::DiscoPieno},
+      {"another workstation writing",
+       [] {
+         auto o = std::make_shared<FileOccupato>(ArchivioPassword::Percorso());
+         EXPECT_TRUE(o->Preso());
+         return o;
+       },
+       Causa::Occupato},
+  };
+  for (const Caso& c : casi) {
+    ScriviFile(ArchivioPassword::Percorso(), prima);
+    {
+      const auto condizione = c.condizione();
+      try {
+        ArchivioPassword::Scrivi(TCrypt::Encripta(QStringLiteral("NUOVA")));
+        ADD_FAILURE() << c.nome << ": no error";
+      } catch (const EErroreArchivioPassword& e) {
+        EXPECT_EQ(e.causa(), c.causa) << c.nome;
+      }
+      // Reading still works.
+      EXPECT_EQ(TCrypt::Desencripta(ArchivioPassword::Leggi()), QStringLiteral("VECCHIA")) << c.nome;
+    }
+    EXPECT_EQ(LeggiFile(ArchivioPassword::Percorso()), prima) << c.nome;
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList{"unins000.dll"}) << c.nome;
+  }
 }
