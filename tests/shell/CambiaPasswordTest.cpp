@@ -257,3 +257,13 @@ TEST_F(Cambio, AReadOnlyFolderOrABusyStoreAlsoAsksToReinstallAndKeepsThePassword
   }
   EXPECT_TRUE(Accetta(QStringLiteral("abc")));
 }
+
+TEST_F(Cambio, AStoreWhoseLinesEndInABareCrTakesTheNewPassword) {
+  ScriviFile(Percorso(QStringLiteral("unins000.dll")),
+             "[Accesso]\rValore=" + TCrypt::Encripta(QStringLiteral("ABC")).toLatin1() + "\r");
+  Compila(QStringLiteral("abc"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+  w->cmdOKClick();
+  EXPECT_EQ(messaggi.Testi(), QStringList{kCompletata});
+  EXPECT_TRUE(Accetta(QStringLiteral("nuova")));
+  EXPECT_FALSE(Accetta(QStringLiteral("abc")));
+}
