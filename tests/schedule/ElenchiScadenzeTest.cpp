@@ -58,15 +58,6 @@ QStringList Codici(const QListWidget* l) {
   return c;
 }
 
-// A click selects the line, the double click follows.
-void DoppioClic(QListWidget* l, int riga) {
-  l->scrollToItem(l->item(riga));
-  QApplication::processEvents();
-  const QPoint centro = l->visualItemRect(l->item(riga)).center();
-  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, centro);
-  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, centro);
-}
-
 class ElenchiScadenze : public FinestreTest {
  protected:
   void SetUp() override {
