@@ -20,8 +20,7 @@ TfrmPassword::TfrmPassword(QWidget* owner) : TForm(owner) {
   connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
   Eventi::OnKeyUp(txtPassword, this, &TfrmPassword::txtPasswordKeyUp);
   Eventi::OnKeyDown(txtPassword, this, &TfrmPassword::txtPasswordKeyDown);
-  Eventi::OnEnter(txtPassword, this, &TfrmPassword::txtPasswordEnter);
-  Eventi::OnExit(txtPassword, this, &TfrmPassword::txtPasswordExit);
+  Eventi::Evidenzia(txtPassword, effPassword);
   connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
   connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
   connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
@@ -44,10 +43,6 @@ void TfrmPassword::txtPasswordKeyDown(TTasto& tasto) {
   if (tasto.Key == vk::Return && !Trim(txtPassword->text()).isEmpty())
     cmdOKClick();
 }
-
-void TfrmPassword::txtPasswordEnter() { effPassword->show(); }
-
-void TfrmPassword::txtPasswordExit() { effPassword->hide(); }
 
 void TfrmPassword::cmdOKClick() {
   try {

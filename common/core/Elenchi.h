@@ -27,6 +27,8 @@ int ConfrontaElenco(QStringView a, QStringView b);
 inline bool PrecedeInElenco(QStringView a, QStringView b) { return ConfrontaElenco(a, b) < 0; }
 // Puts lines into list order; equal lines keep their order.
 void OrdinaElenco(QStringList& righe);
+// The positions of the texts in list order: equal texts keep their order.
+std::vector<qsizetype> OrdineElenco(const QStringList& chiavi);
 // The same, moving each line's record number along with it.
 void OrdinaElenco(QStringList& righe, std::vector<int>& numeri);
 
