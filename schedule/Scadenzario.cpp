@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QTimer>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -475,7 +476,8 @@ void TfrmScadenzario::ScansioneAvviso() {
     ImpostaBanner(false, false);
     btnOK->setEnabled(true);
   }
-  if (!esito.Completa()) ErroreArchivio();
+  // Said once the window stands on the screen, not over the start menu.
+  if (!esito.Completa()) QTimer::singleShot(0, this, ErroreArchivio);
 }
 
 void TfrmScadenzario::FormShow() {
