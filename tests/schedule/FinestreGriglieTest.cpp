@@ -56,6 +56,10 @@ const Finestra kFinestre[] = {
 }  // namespace
 
 TEST_F(FinestreGriglie, CaptionBannerHelpAndExit) {
+  // The all-records grid is reached from a year open in the card.
+  frmScadenzario->Show();
+  frmScadenzario->txtAnno->setText(QStringLiteral("2026"));
+  frmScadenzario->btnApriClick();
   for (const Finestra& f : kFinestre) {
     SCOPED_TRACE(f.caption);
     auto w = f.crea();
