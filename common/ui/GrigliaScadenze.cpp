@@ -100,7 +100,7 @@ void RiempiDatata(TModelloGriglia& griglia, const QString& anno, Regola elenca) 
   SospensioneGriglia sospesa(griglia);
   griglia.SetRowCount(0);
   try {
-    TArchivio archivio = ApriArchivioScadenze(PercorsoAnno(anno));
+    TArchivio archivio = ApriArchivioScadenzeLettura(PercorsoAnno(anno));
     TRigheScadenze righe(griglia);
     int elencate = 0;
     PerOgniScheda<TSchedaScadenza>(archivio, [&](const TSchedaScadenza& s, int) {
@@ -141,7 +141,7 @@ void RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso) {
   SospensioneGriglia sospesa(griglia);
   griglia.SetRowCount(0);
   try {
-    TArchivio archivio = ApriArchivioScadenze(Trim(percorso));
+    TArchivio archivio = ApriArchivioScadenzeLettura(Trim(percorso));
     const int quanti = archivio.Conta();
     griglia.SetRowCount(quanti);
     // Decoded from the record's bytes straight into one buffer (no key
