@@ -509,3 +509,20 @@ TEST_F(Caricamento, ARecordLoadsWithoutRulesAndFlagsOutsideYesAndNoLeaveTheBoxes
   EXPECT_FALSE(f->chkDaConfermare->isChecked());
   EXPECT_TRUE(f->chkEffettuata->isChecked());
 }
+
+TEST_F(Salvataggio, DatesKeepTheirSlashesWhateverTheLocaleAndTheAlertReadsThem) {
+  struct LocaleRipristinato {
+    QLocale prima;
+    ~LocaleRipristinato() { QLocale::setDefault(prima); }
+  } ripristino;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  ApriAnno();
+  Compila();  // 22 Dicembre, ten days of notice: imminent today
+  Clic(f->cmdSalva);
+  UltimoMessaggio(testo::kSalvataNuova, TipoMessaggio::Informazione);
+  EXPECT_EQ(Archiviate()[0].DataScadenza, QStringLiteral("22/12/2026"));
+  f->Close();
+  Mostra();
+  EXPECT_TRUE(f->imgPresenti->isVisible());
+  EXPECT_TRUE(f->btnOK->isEnabled());
+}
