@@ -403,7 +403,7 @@ void TfrmScadenzario::cmdDuplicaClick() {
   }
   lblPosizione->clear();
   try {
-    TArchivio archivio = ApriAnno();
+    TArchivio archivio = ApriArchivioScadenzeLettura(Trim(lblFile->text()));
     for (QComboBox* c : {txtGiorno, txtMese}) ScriviTesto(c->lineEdit(), QString());
     for (QComboBox* c : {txtOreApp, txtMinutiApp}) ScriviTesto(c->lineEdit(), kOreZero);
     TogliSelezioni();

@@ -61,7 +61,6 @@ class TArchivio {
 
   bool Aperto() const;
   const QString& Percorso() const { return percorso_; }
-  int DimensioneRecord() const { return dimensione_; }
 
  private:
   TArchivio(const QString& percorso, int dimensione, std::unique_ptr<QFile> file, bool scrittura);
