@@ -513,11 +513,16 @@ void ApriModale(QWidget* owner) {
 void TfrmScadenzario::btnOKClick() { ApriModale<TfrmExpImminenti>(this); }
 void TfrmScadenzario::btnGiornoClick() { ApriModale<TfrmExpGiornaliere>(this); }
 void TfrmScadenzario::btnMeseClick() { ApriModale<TfrmExpMensili>(this); }
-void TfrmScadenzario::cmdTrovaClick() { ApriModale<TfrmTrovaScadenzario>(this); }
 void TfrmScadenzario::cmdEsportaClick() { ApriModale<TfrmExpScadenzario>(this); }
 void TfrmScadenzario::cmdDaConfermareClick() { ApriModale<TfrmDaConfermare>(this); }
 void TfrmScadenzario::cmdDaEffettuareClick() { ApriModale<TfrmConfermati>(this); }
 void TfrmScadenzario::cmdEffettuateClick() { ApriModale<TfrmNonConfermati>(this); }
+
+void TfrmScadenzario::cmdTrovaClick() {
+  auto trova = std::make_unique<TfrmTrovaScadenzario>(this);
+  trova->Destinazione = [this](const TSchedaScadenza& scheda, int numero) { CaricaSchedaScadenza(scheda, numero); };
+  trova->ShowModal();
+}
 
 void TfrmScadenzario::cmdImportaClick() {
   auto trova = std::make_unique<TfrmTrovaMagazzino>(this);
