@@ -29,6 +29,7 @@
 #include "schedule/ExpMensili.h"
 #include "schedule/ExpScadenzario.h"
 #include "schedule/NonConfermati.h"
+#include "schedule/StampaScadenza.h"
 #include "schedule/TrovaScadenzario.h"
 #include "warehouse/TrovaMagazzino.h"
 
@@ -187,6 +188,7 @@ void TfrmScadenzario::Collega() {
       {cmdSalva, &TfrmScadenzario::cmdSalvaClick},
       {cmdTrova, &TfrmScadenzario::cmdTrovaClick},
       {cmdImporta, &TfrmScadenzario::cmdImportaClick},
+      {cmdStampa, &TfrmScadenzario::cmdStampaClick},
       {cmdEsporta, &TfrmScadenzario::cmdEsportaClick},
       {cmdDaConfermare, &TfrmScadenzario::cmdDaConfermareClick},
       {cmdDaEffettuare, &TfrmScadenzario::cmdDaEffettuareClick},
@@ -529,3 +531,5 @@ void TfrmScadenzario::cmdImportaClick() {
   trova->Destinazione = [this](const TSchedaProdotto& prodotto, int) { MappaImportazione(prodotto); };
   trova->ShowModal();
 }
+
+void TfrmScadenzario::cmdStampaClick() { StampaScadenza(this, ComponiScheda()); }
