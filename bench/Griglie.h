@@ -92,15 +92,20 @@ void RiempimentoEdEsportazione(benchmark::State& state, int righe,
   state.SetItemsProcessed(state.iterations() * righe);
 }
 
-// The bytes of the file `esportato`, handed to a file of the same folder at once.
-inline void ScritturaUnica(benchmark::State& state, const QString& esportato) {
+// The bytes of the file `esportato`; none, and the benchmark skipped, when it cannot be read.
+inline QByteArray Esportati(benchmark::State& state, const QString& esportato) {
   QFile f(esportato);
   if (!f.open(QIODevice::ReadOnly)) {
     state.SkipWithError("no export to copy");
-    return;
+    return {};
   }
-  const QByteArray dati = f.readAll();
-  f.close();
+  return f.readAll();
+}
+
+// The bytes of the file `esportato`, handed to a file of the same folder at once.
+inline void ScritturaUnica(benchmark::State& state, const QString& esportato) {
+  const QByteArray dati = Esportati(state, esportato);
+  if (dati.isEmpty()) return;
   const QString percorso = Ambiente::PercorsoProgramma(QStringLiteral("Unica.xls"));
   for (auto _ : state) {
     QElapsedTimer t;
@@ -121,13 +126,8 @@ inline void ScritturaUnica(benchmark::State& state, const QString& esportato) {
 // and handed to the file one by one, flushed after each: the writer the
 // export is compared with.
 inline void ScritturaAPezzi(benchmark::State& state, const QString& esportato) {
-  QFile f(esportato);
-  if (!f.open(QIODevice::ReadOnly)) {
-    state.SkipWithError("no export to copy");
-    return;
-  }
-  const QByteArray dati = f.readAll();
-  f.close();
+  const QByteArray dati = Esportati(state, esportato);
+  if (dati.isEmpty()) return;
   std::vector<QByteArrayView> pezzi;
   for (qsizetype i = 0; i < dati.size();) {
     // A tag runs to its '>', a text to the next '<'.
