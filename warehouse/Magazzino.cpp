@@ -166,6 +166,10 @@ void ImpostaTesto(QWidget* w, const QString& t) {
     static_cast<QLabel*>(w)->setText(t);
 }
 
+// The leaving rules of the number edits.
+QString Importo4(const QString& t) { return NormalizzaImporto(t, 4); }
+QString Intero(const QString& t) { return NormalizzaIntero(t); }
+
 void Avviso(const QString& testo) { MessageDlg(testo, TipoMessaggio::Avviso, Pulsanti::OkAnnulla); }
 void Informazione(const QString& testo) {
   MessageDlg(testo, TipoMessaggio::Informazione, Pulsanti::OkAnnulla);
@@ -391,6 +395,13 @@ void TfrmMagazzino::cmdSalvaClick() {
     }
     btnCalcolaClick();
     btnValoreClick();
+    // Salva takes no focus: the number edit still being typed in has not been
+    // left, and is stored in the form that leaving it gives. (A loaded record
+    // is stored back as it was.)
+    if (QWidget* f = focusWidget(); f == txtCosto || f == txtPrezzo)
+      Lascia(static_cast<QLineEdit*>(f), Importo4);
+    else if (f == txtPercIva)
+      Lascia(txtPercIva, Intero);
 
     TArchivio archivio = ApriArchivioProdotti();
     const QByteArray record = ComponiScheda().Codifica();
@@ -532,11 +543,6 @@ void TfrmMagazzino::txtPrezzo_con_IvaKeyDown(TTasto& t) { FiltroNumero(txtPrezzo
 void TfrmMagazzino::Lascia(QLineEdit* edit, QString (*regola)(const QString&)) {
   ScriviTesto(edit, regola(edit->text()));
 }
-
-namespace {
-QString Importo4(const QString& t) { return NormalizzaImporto(t, 4); }
-QString Intero(const QString& t) { return NormalizzaIntero(t); }
-}  // namespace
 
 void TfrmMagazzino::txtGiacenzaExit() { Lascia(txtGiacenza, Intero); }
 void TfrmMagazzino::txtSottoscortaExit() { Lascia(txtSottoscorta, Intero); }
