@@ -1,11 +1,9 @@
 #include "app/Finestre.h"
 
-#include <QFont>
-
 #include "shell/Password.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 #include "shell/Info.h"
 #include "shell/Splash.h"
 #include "warehouse/Magazzino.h"
@@ -37,6 +35,20 @@ void Crea(T*& istanza) {
   istanza = new T(nullptr);
   finestre.push_back(istanza);
 }
+
+// Who shows whom: the start menu opens the three applications, and each of
+// them, closing, shows the start menu again before it hides.
+void Collega() {
+  QObject::connect(frmAvvio, &TfrmAvvio::ApriMagazzino, frmMagazzino, &TForm::Show);
+  QObject::connect(frmAvvio, &TfrmAvvio::ApriInventario, frmMenuRiepilogo, &TForm::Show);
+  QObject::connect(frmAvvio, &TfrmAvvio::ApriScadenzario, frmScadenzario, &TForm::Show);
+  for (TForm* applicazione : {static_cast<TForm*>(frmMagazzino), static_cast<TForm*>(frmMenuRiepilogo),
+                              static_cast<TForm*>(frmScadenzario)})
+    QObject::connect(applicazione, &TForm::InChiusura, frmAvvio, &TForm::Show);
+  TfrmMagazzino::InserisciInScadenzario = [](TfrmMagazzino& scheda) {
+    TfrmInserisciSca::Inserisci(&scheda, scheda.ComponiScheda());
+  };
+}
 }  // namespace
 
 std::vector<TForm*> CreaFinestre() {
@@ -67,6 +79,7 @@ std::vector<TForm*> CreaFinestre() {
   Crea(frmExpGiornaliere);
   Crea(frmExpMensili);
   Crea(frmInserisciSca);
+  Collega();
   return finestre;
 }
 
@@ -100,11 +113,4 @@ void DistruggiFinestre() {
   frmExpGiornaliere = nullptr;
   frmExpMensili = nullptr;
   frmInserisciSca = nullptr;
-}
-
-void RegistraSostituzioniFont() {
-  QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-  QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-  QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
 }

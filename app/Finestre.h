@@ -12,6 +12,3 @@ std::vector<TForm*> CreaFinestre();
 
 // Destroys the windows (end of the program) and clears the global instances.
 void DistruggiFinestre();
-
-// Font substitutes for the fonts the windows ask for.
-void RegistraSostituzioniFont();

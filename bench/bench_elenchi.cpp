@@ -22,6 +22,7 @@
 #include "common/core/Ambiente.h"
 #include "common/core/Archivio.h"
 #include "common/core/SchedaProdotto.h"
+#include "common/ui/Programma.h"
 #include "inventory/MenuRiepilogo.h"
 #include "inventory/Riepilogo.h"
 #include "warehouse/Magazzino.h"
@@ -119,14 +120,11 @@ double Mediana(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  app.setQuitOnLastWindowClosed(false);
+  TProgramma programma(argc, argv, TProgramma::Schermo::SenzaSchermo);
   benchmark::Initialize(&argc, argv);
   QTemporaryDir cartella;
   if (!cartella.isValid()) return 1;
   Ambiente::ImpostaCartellaProgramma(cartella.path());
-  RegistraSostituzioniFont();
   CreaFinestre();
   QElapsedTimer t;
   t.start();

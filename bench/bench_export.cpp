@@ -16,6 +16,7 @@
 #include "bench/Generatori.h"
 #include "common/core/Ambiente.h"
 #include "common/core/SchedaProdotto.h"
+#include "common/ui/Programma.h"
 #include "common/ui/Griglia.h"
 #include "common/ui/Messaggi.h"
 #include "warehouse/ExpMagazzino.h"
@@ -122,9 +123,7 @@ BENCHMARK(BM_RiempimentoEdEsportazione)->Unit(benchmark::kMillisecond)->MinTime(
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  RegistraSostituzioniFont();
+  TProgramma programma(argc, argv, TProgramma::Schermo::SenzaSchermo);
   benchmark::Initialize(&argc, argv);
   QTemporaryDir cartella;
   if (!cartella.isValid()) return 1;

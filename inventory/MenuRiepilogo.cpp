@@ -5,8 +5,7 @@
 #include "common/core/Formati.h"
 #include "common/ui/Eventi.h"
 #include "inventory/Riepilogo.h"
-#include "shell/Avvio.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 
 TfrmMenuRiepilogo* frmMenuRiepilogo = nullptr;
 
@@ -39,9 +38,8 @@ void TfrmMenuRiepilogo::btnVisualizzaClick() {
 }
 
 void TfrmMenuRiepilogo::imgGuidaClick() {
-  MostraGuida(this, kTitoloGuidaInventario, ParagrafiGuidaInventario());
+  MostraGuida(this, QStringLiteral("inventario"));
 }
 
 void TfrmMenuRiepilogo::imgEsciClick() { Close(); }
 
-void TfrmMenuRiepilogo::FormClose() { frmAvvio->Show(); }

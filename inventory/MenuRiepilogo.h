@@ -16,7 +16,6 @@ class TfrmMenuRiepilogo : public TForm, public Ui::TfrmMenuRiepilogo {
 
  protected:
   void FormShow() override;
-  void FormClose() override;
 
  private:
   void FormCreate();

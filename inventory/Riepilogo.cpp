@@ -5,28 +5,12 @@
 #include "common/core/Numeri.h"
 #include "common/core/SchedaProdotto.h"
 #include "inventory/MenuRiepilogo.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 
 TfrmRiepilogo* frmRiepilogo = nullptr;
 
 namespace {
 QString gUltimaChiave;
-}
-
-QStringList ParagrafiGuidaInventario() {
-  return {
-      QStringLiteral(
-          "L'applicazione Inventario Merce mostra l'inventario di tutti gli articoli in magazzino "
-          "oppure di una sola tipologia. Premere il pulsante Inventario Merce nel menu di avvio, "
-          "scrivere la tipologia desiderata nel campo della finestra successiva e premere "
-          "Visualizza; per l'inventario completo premere Visualizza senza indicare alcuna tipologia."),
-      QStringLiteral(
-          "Per ogni articolo la finestra dell'inventario riporta il codice, il nome del prodotto, "
-          "il produttore, la data di scadenza (se presente), il costo, la giacenza e il valore, "
-          "ottenuto moltiplicando il costo per la giacenza. In basso è indicato il capitale "
-          "complessivo presente in magazzino, cioè la somma di tutti i valori."),
-      QStringLiteral(
-          "Il pulsante Stampa inventario stampa l'elenco visualizzato, con il valore totale in fondo.")};
 }
 
 TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : TFinestraElenco(owner, gUltimaChiave) {
@@ -50,13 +34,13 @@ void TfrmRiepilogo::FormShow() {
   std::optional<QString> intestazione;
   double totale = 0;
   bool sommato = false;
-  const bool completo = RiempiElenco([&](QStringList& righe) {
+  const bool completo = RiempiElenco([&](TRigheElenco& righe) {
     TArchivio archivio = ApriArchivioProdotti();
-    SvuotaListaElenco(lstRecords);
-    PerOgniScheda<TSchedaProdotto>(archivio, [&](const TSchedaProdotto& p, int) {
+    SvuotaElenco();
+    PerOgniScheda<TSchedaProdotto>(archivio, [&](const TSchedaProdotto& p, int numero) {
       if (std::optional<QString> t = filtro.Intestazione(p)) intestazione = std::move(t);
       if (!filtro.Elenca(p)) return;
-      righe.append(RigaInventario(p));
+      righe.Aggiungi(RigaInventario(p), numero);
       // A value that is not a number stays out of the total; the product is
       // listed and the fill goes on.
       if (const std::optional<double> valore = LeggiNumero(p.Valore)) {
@@ -91,5 +75,5 @@ QStringList TfrmRiepilogo::RigheExtraStampa() const {
 void TfrmRiepilogo::btnEsciClick() { Close(); }
 
 void TfrmRiepilogo::imgGuidaClick() {
-  MostraGuida(this, kTitoloGuidaInventario, ParagrafiGuidaInventario());
+  MostraGuida(this, QStringLiteral("inventario"));
 }

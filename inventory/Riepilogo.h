@@ -29,7 +29,5 @@ class TfrmRiepilogo : public TFinestraElenco, public Ui::TfrmRiepilogo {
 };
 
 // The inventory's help page, shown by the list and by the start window.
-inline const QString kTitoloGuidaInventario = QStringLiteral("Applicazione Inventario Merce.");
-QStringList ParagrafiGuidaInventario();
 
 extern TfrmRiepilogo* frmRiepilogo;

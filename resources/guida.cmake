@@ -3,7 +3,7 @@
 
 file(GLOB GUIDA_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/guida/*.cpp)
 add_executable(quorvel_guida ${GUIDA_TOOL_SOURCES})
-target_link_libraries(quorvel_guida PRIVATE Qt6::Gui Qt6::Svg)
+target_link_libraries(quorvel_guida PRIVATE quorvel_ui)
 set_target_properties(quorvel_guida PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 file(GLOB_RECURSE GUIDA_SOURCES CONFIGURE_DEPENDS

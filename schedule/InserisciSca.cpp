@@ -1,16 +1,202 @@
 #include "schedule/InserisciSca.h"
 
+#include <QLineEdit>
+#include <exception>
+#include <memory>
+
 #include "common/core/Formati.h"
+#include "common/core/Numeri.h"
+#include "common/core/SchedaScadenza.h"
+#include "common/core/Testo.h"
+#include "common/ui/Controlli.h"
+#include "common/ui/Messaggi.h"
+#include "common/ui/TastiNumero.h"
 
 TfrmInserisciSca* frmInserisciSca = nullptr;
+
+namespace {
+
+const QString kCausaleNaturale = QStringLiteral("Scadenza naturale");
+const QString kZero = QStringLiteral("0");
+const QString kZeroImporto = QStringLiteral("0,00");
+const QString kUno = QStringLiteral("1");
+const QString kMezzanotte = QStringLiteral("00");
+
+const QString kSenzaCodice =
+    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
+const QString kSenzaNome =
+    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del prodotto.");
+const QString kSenzaCausale =
+    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la causale della scadenza.");
+const QString kSalvata = QStringLiteral("La scheda corrente è stata salvata nello Scadenzario.");
+const QString kArchivioInaccessibile =
+    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") + kLfCrLfCr +
+    QStringLiteral(
+        "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+        "programma.");
+
+QString DataNonValida(const QString& data) {
+  return QStringLiteral("Attenzione: la data di scadenza \"%1\" non è una data valida.").arg(data) +
+         kLfCrLfCr + QStringLiteral("La scheda non è stata inserita nello Scadenzario.");
+}
+
+bool Vuoto(const QLineEdit* e) { return Trim(e->text()).isEmpty(); }
+
+void Avviso(const QString& testo) { MessageDlg(testo, TipoMessaggio::Avviso, Pulsanti::OkAnnulla); }
+
+}  // namespace
 
 TfrmInserisciSca::TfrmInserisciSca(QWidget* owner) : TForm(owner) {
   setupUi(this);
   Prepara(windowTitle(), 730, 633, Posizione::CentroSchermo);
-  ImpostaSfondo(QColor("#D3D3D3"), QColor("#FFFFFF"));
+  ImpostaSfondo(QColor("#C9D6E3"), QColor("#FFFFFF"));
+  ciclo_ = {txtAvviso,   txtContatto, txtFornitore,   txtPagatore,     txtCodFisc, txtOfficina,
+            txtCodice,   txtRecapito, txtTipologia,   txtMarca,        txtDescrizione,
+            txtAccessori, txtDettagli, txtBeneficiario, txtCosto,       txtNote};
+  for (QLineEdit* e : ciclo_)
+    if (e != txtAvviso && e != txtContatto && e != txtFornitore && e != txtCosto)
+      Eventi::OnKeyDown(e, [this, e](TTasto& t) {
+        if (t.Key == vk::Return) Ritorno(e);
+      });
+  Eventi::OnKeyDown(txtAvviso, this, &TfrmInserisciSca::txtAvvisoKeyDown);
+  Eventi::OnKeyDown(txtContatto, this, &TfrmInserisciSca::txtContattoKeyDown);
+  Eventi::OnKeyDown(txtFornitore, this, &TfrmInserisciSca::txtFornitoreKeyDown);
+  Eventi::OnKeyDown(txtCosto, this, &TfrmInserisciSca::txtCostoKeyDown);
+  Eventi::OnExit(txtContatto, this, &TfrmInserisciSca::txtContattoExit);
+  Eventi::OnExit(txtFornitore, this, &TfrmInserisciSca::txtFornitoreExit);
+  Eventi::OnExit(txtCosto, this, &TfrmInserisciSca::txtCostoExit);
+  connect(btnChiudi, &QPushButton::clicked, this, &TfrmInserisciSca::btnChiudiClick);
+  connect(btnAnnulla, &QPushButton::clicked, this, &TfrmInserisciSca::btnAnnullaClick);
   FormCreate();
 }
 
 void TfrmInserisciSca::FormCreate() {
   ImpostaFormati();
+  // The type keeps 30 characters in the schedule: no more can be typed.
+  const std::pair<QLineEdit*, int> limiti[] = {
+      {txtAvviso, 3},        {txtContatto, 15},  {txtFornitore, 15},    {txtPagatore, 30},
+      {txtCodFisc, 250},     {txtOfficina, 250}, {txtCodice, 30},       {txtRecapito, 250},
+      {txtTipologia, 250},   {txtMarca, 50},     {txtDescrizione, 250}, {txtAccessori, 10},
+      {txtDettagli, 250},    {txtBeneficiario, 250}, {txtCosto, 15},    {txtNote, 250}};
+  for (const auto& [edit, limite] : limiti) ImpostaLimite(edit, limite);
+}
+
+void TfrmInserisciSca::FormShow() { txtAvviso->setFocus(); }
+
+void TfrmInserisciSca::MappaInserimento(const TSchedaProdotto& p) {
+  const TDataDivisa data = DividiDataScadenza(Trim(p.DataScadenza));
+  const QString anno = Trim(data.anno);
+  lblFile->setText(PercorsoAnno(anno));
+  lblScadenzario->setText(QStringLiteral("Scadenzario anno ") + anno);
+  ScriviTesto(txtGiorno, Trim(data.giorno));
+  ScriviTesto(txtMese, Trim(data.mese));
+  ScriviTesto(lblAnno, anno);
+  const std::pair<QLineEdit*, const QString*> prodotto[] = {
+      {txtContatto, &p.Giacenza},       {txtFornitore, &p.Costo},      {txtPagatore, &p.Codice},
+      {txtCodFisc, &p.NomeProdotto},    {txtOfficina, &p.Descrizione}, {txtCodice, &p.Tipologia},
+      {txtRecapito, &p.Produttore},     {txtTipologia, &p.Fornitore},  {txtMarca, &p.Recapito},
+      {txtDescrizione, &p.Documento},   {txtAccessori, &p.DataAcquisto},
+      {txtDettagli, &kCausaleNaturale}, {txtBeneficiario, &p.Collocazione},
+      {txtCosto, &p.PrezzoConIva},      {txtNote, &p.Note}};
+  for (const auto& [edit, valore] : prodotto) ScriviTesto(edit, Trim(*valore));
+}
+
+void TfrmInserisciSca::btnChiudiClick() {
+  try {
+    const auto data = ComponiDataScadenza(txtGiorno->text(), txtMese->text(), lblAnno->text());
+    lblData->setText(data.value_or(QString()));
+
+    // The defaults stay even when a check below refuses the save.
+    if (Vuoto(txtContatto)) ScriviTesto(txtContatto, kZero);
+    if (Vuoto(txtCosto)) ScriviTesto(txtCosto, kZeroImporto);
+    if (Vuoto(txtFornitore)) ScriviTesto(txtFornitore, kZeroImporto);
+    if (Vuoto(txtAvviso)) ScriviTesto(txtAvviso, kUno);
+
+    const std::pair<QLineEdit*, const QString*> richiesti[] = {
+        {txtPagatore, &kSenzaCodice}, {txtCodFisc, &kSenzaNome}, {txtDettagli, &kSenzaCausale}};
+    for (const auto& [edit, messaggio] : richiesti)
+      if (Vuoto(edit)) {
+        Avviso(*messaggio);
+        edit->setFocus();
+        return;
+      }
+    // A record without a real date would never reach a list or an alert.
+    if (!ComponiDataEsistente(txtGiorno->text(), txtMese->text(), lblAnno->text())) {
+      Avviso(DataNonValida(data.value_or(Trim(txtGiorno->text()) + QLatin1Char(' ') +
+                                         Trim(txtMese->text()) + QLatin1Char(' ') +
+                                         Trim(lblAnno->text()))));
+      return;
+    }
+
+    TSchedaScadenza s;
+    s.Giorno = Trim(txtGiorno->text());
+    s.Mese = Trim(txtMese->text());
+    s.Anno = Trim(lblAnno->text());
+    s.DataScadenza = Trim(lblData->text());
+    s.Ore = kMezzanotte;
+    s.Minuti = kMezzanotte;
+    s.OraScadenza = ComponiOraScadenza(kMezzanotte, kMezzanotte);
+    s.GiorniPreavviso = Trim(txtAvviso->text());
+    s.Codice = Trim(txtPagatore->text());
+    s.NomeProdotto = Trim(txtCodFisc->text());
+    s.Produttore = Trim(txtRecapito->text());
+    s.Tipologia = Trim(txtCodice->text());
+    s.Fornitore = Trim(txtTipologia->text());
+    s.Recapito = Trim(txtMarca->text());
+    s.Documento = Trim(txtDescrizione->text());
+    s.DataAcquisto = Trim(txtAccessori->text());
+    s.Costo = Trim(txtFornitore->text());
+    s.Collocazione = Trim(txtBeneficiario->text());
+    s.Causale = Trim(txtDettagli->text());
+    s.Descrizione = Trim(txtOfficina->text());
+    s.PrezzoConIva = Trim(txtCosto->text());
+    s.Giacenza = Trim(txtContatto->text());
+    s.Note = Trim(txtNote->text());
+    s.DaSmaltire = kNo;
+    s.Pagato = kSi;
+
+    TArchivio archivio = ApriArchivioScadenze(Trim(lblFile->text()));
+    const int n = archivio.Aggiungi(s.Codifica());
+    archivio.Chiudi();
+    lblPosizione->setText(QString::number(n));
+    MessageDlg(kSalvata, TipoMessaggio::Informazione, Pulsanti::OkAnnulla);
+    Close();
+  } catch (const std::exception&) {
+    MessageDlg(kArchivioInaccessibile, TipoMessaggio::Errore, Pulsanti::OkAnnulla);
+  }
+}
+
+void TfrmInserisciSca::btnAnnullaClick() { Close(); }
+
+void TfrmInserisciSca::Ritorno(QLineEdit* edit) {
+  for (std::size_t i = 0; i < ciclo_.size(); ++i)
+    if (ciclo_[i] == edit) {
+      ciclo_[(i + 1) % ciclo_.size()]->setFocus();
+      return;
+    }
+}
+
+void TfrmInserisciSca::FiltroNumero(QLineEdit* edit, TTasto& t, bool virgola) {
+  if (t.Key == vk::Return) {
+    Ritorno(edit);
+    return;
+  }
+  FiltraTastoNumero(t, virgola);
+}
+
+void TfrmInserisciSca::txtAvvisoKeyDown(TTasto& t) { FiltroNumero(txtAvviso, t, false); }
+void TfrmInserisciSca::txtContattoKeyDown(TTasto& t) { FiltroNumero(txtContatto, t, false); }
+void TfrmInserisciSca::txtFornitoreKeyDown(TTasto& t) { FiltroNumero(txtFornitore, t, true); }
+void TfrmInserisciSca::txtCostoKeyDown(TTasto& t) { FiltroNumero(txtCosto, t, true); }
+
+void TfrmInserisciSca::txtContattoExit() { ScriviTesto(txtContatto, NormalizzaIntero(txtContatto->text())); }
+void TfrmInserisciSca::txtFornitoreExit() {
+  ScriviTesto(txtFornitore, NormalizzaImporto(txtFornitore->text(), 4));
+}
+void TfrmInserisciSca::txtCostoExit() { ScriviTesto(txtCosto, NormalizzaImporto(txtCosto->text(), 4)); }
+
+void TfrmInserisciSca::Inserisci(QWidget* proprietario, const TSchedaProdotto& prodotto) {
+  auto dialogo = std::make_unique<TfrmInserisciSca>(proprietario);
+  dialogo->MappaInserimento(prodotto);
+  dialogo->ShowModal();
 }

@@ -1,7 +1,6 @@
 #include "schedule/Scadenzario.h"
 
 #include "common/core/Formati.h"
-#include "shell/Avvio.h"
 
 TfrmScadenzario* frmScadenzario = nullptr;
 
@@ -16,5 +15,3 @@ TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TForm(owner) {
 void TfrmScadenzario::FormCreate() {
   ImpostaFormati();
 }
-
-void TfrmScadenzario::FormClose() { frmAvvio->Show(); }

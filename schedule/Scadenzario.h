@@ -8,9 +8,6 @@ class TfrmScadenzario : public TForm, public Ui::TfrmScadenzario {
  public:
   explicit TfrmScadenzario(QWidget* owner = nullptr);
 
- protected:
-  void FormClose() override;
-
  private:
   void FormCreate();
 };

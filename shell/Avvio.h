@@ -17,9 +17,11 @@ class TfrmAvvio : public TForm, public Ui::TfrmAvvio {
   void imgSitoClick();
   void imgEsciClick();
 
-  // The start menu's help page.
-  static QString TitoloGuida();
-  static QStringList ParagrafiGuida();
+ signals:
+  // The three applications; app/ shows the one chosen.
+  void ApriMagazzino();
+  void ApriInventario();
+  void ApriScadenzario();
 
  protected:
   void FormClose() override;

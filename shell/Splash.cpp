@@ -1,7 +1,7 @@
 #include "shell/Splash.h"
 
-#include "shell/Collegamenti.h"
-#include "shell/OpenURL.h"
+#include "common/ui/Collegamenti.h"
+#include "common/ui/OpenURL.h"
 
 TfrmSplash* frmSplash = nullptr;
 

@@ -4,8 +4,7 @@
 
 #include "common/core/Testo.h"
 #include "common/ui/Dialoghi.h"
-#include "shell/OpenURL.h"
-#include "warehouse/Magazzino.h"
+#include "common/ui/OpenURL.h"
 
 TfrmAllegaCartella* frmAllegaCartella = nullptr;
 
@@ -64,14 +63,25 @@ void TfrmAllegaCartella::btnApri01Click() { Apri(txtFile01); }
 void TfrmAllegaCartella::btnApri02Click() { Apri(txtFile02); }
 void TfrmAllegaCartella::btnApri03Click() { Apri(txtFile03); }
 
+void TfrmAllegaCartella::ImpostaAllegati(const TAllegati& allegati) {
+  for (int i = 0; i < 3; ++i) {
+    File()[i]->setText(allegati.file[i]);
+    Descrizioni()[i]->setText(allegati.descrizione[i]);
+  }
+}
+
+TAllegati TfrmAllegaCartella::Allegati() const {
+  TAllegati allegati;
+  for (int i = 0; i < 3; ++i) {
+    allegati.file[i] = Trim(File()[i]->text());
+    allegati.descrizione[i] = Trim(Descrizioni()[i]->text());
+  }
+  return allegati;
+}
+
 void TfrmAllegaCartella::btnApplicaClick() {
-  if (Trim(lblMemory->text()) != QLatin1String("magazzino")) return;
-  frmMagazzino->lblFile01->setText(Trim(txtFile01->text()));
-  frmMagazzino->lblDesc01->setText(Trim(txtDesc01->text()));
-  frmMagazzino->lblFile02->setText(Trim(txtFile02->text()));
-  frmMagazzino->lblDesc02->setText(Trim(txtDesc02->text()));
-  frmMagazzino->lblFile03->setText(Trim(txtFile03->text()));
-  frmMagazzino->lblDesc03->setText(Trim(txtDesc03->text()));
+  if (!Destinazione) return;
+  Destinazione(Allegati());
   Close();
 }
 

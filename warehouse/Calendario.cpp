@@ -3,9 +3,7 @@
 #include <QLocale>
 
 #include "common/core/Ambiente.h"
-#include "common/core/Date.h"
 #include "common/core/Formati.h"
-#include "warehouse/Magazzino.h"
 
 TfrmCalendario* frmCalendario = nullptr;
 
@@ -26,9 +24,8 @@ void TfrmCalendario::FormCreate() {
 }
 
 void TfrmCalendario::btnImportaDataClick() {
-  // The tag is compared as it stands: only the card's own call may write.
-  if (lblMemory->text() != QLatin1String("magazzino")) return;
-  frmMagazzino->txtAccessori->setText(DateToStr(calAppuntamenti->selectedDate()));
+  if (!Destinazione) return;
+  Destinazione(calAppuntamenti->selectedDate());
   Close();
 }
 

@@ -5,7 +5,6 @@
 #include "common/core/Formati.h"
 #include "common/core/Testo.h"
 #include "common/ui/Controlli.h"
-#include "warehouse/Magazzino.h"
 
 TfrmDatiPneumatici* frmDatiPneumatici = nullptr;
 
@@ -35,11 +34,18 @@ void TfrmDatiPneumatici::FormCreate() {
 
 void TfrmDatiPneumatici::FormShow() { txtConsumo->setFocus(); }
 
+void TfrmDatiPneumatici::ImpostaInformazioni(const TAltreInformazioni& informazioni) {
+  for (int i = 0; i < 4; ++i) Campi()[i]->setText(informazioni[i]);
+}
+
+TAltreInformazioni TfrmDatiPneumatici::Informazioni() const {
+  TAltreInformazioni informazioni;
+  for (int i = 0; i < 4; ++i) informazioni[i] = Trim(Campi()[i]->text());
+  return informazioni;
+}
+
 void TfrmDatiPneumatici::btnApplicaClick() {
-  frmMagazzino->memConsumo->setText(Trim(txtConsumo->text()));
-  frmMagazzino->memAderenza->setText(Trim(txtAderenza->text()));
-  frmMagazzino->memRumore->setText(Trim(txtRumore->text()));
-  frmMagazzino->memOnde->setText(Trim(txtOnde->text()));
+  if (Destinazione) Destinazione(Informazioni());
   Close();
 }
 

@@ -7,7 +7,7 @@
 #include "common/ui/Esportazione.h"
 #include "common/ui/Eventi.h"
 #include "common/ui/Griglia.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 
 TfrmExpMagazzino* frmExpMagazzino = nullptr;
 
@@ -155,16 +155,7 @@ void TfrmExpMagazzino::cmdEsportaClick() {
 }
 
 void TfrmExpMagazzino::cmdGuidaClick() {
-  MostraGuida(
-      this, QStringLiteral("Esportazione archivio prodotti in Microsoft Excel."),
-      {QStringLiteral("Il comando Esporta archivio scrive tutte le schede prodotto in un foglio di "
-                      "lavoro che può essere aperto da qualsiasi programma in grado di leggere i "
-                      "file in formato .XLS, come Microsoft Office, LibreOffice o OpenOffice."),
-       QStringLiteral("Nella finestra con la griglia dei dati è sufficiente un clic sull'icona del "
-                      "foglio di calcolo per creare subito un file .XLS con tutte le schede; "
-                      "rispondendo sì alla domanda che segue, il file viene aperto immediatamente."),
-       QStringLiteral("A questo punto basta salvare il file sul disco con il nome che si "
-                      "preferisce.")});
+  MostraGuida(this, QStringLiteral("esportazione"));
 }
 
 void TfrmExpMagazzino::cmdEsciClick() { Close(); }

@@ -4,8 +4,6 @@
 
 #include "common/core/Numeri.h"
 #include "common/core/Testo.h"
-#include "common/ui/Controlli.h"
-#include "warehouse/Magazzino.h"
 
 TfrmGiacenza* frmGiacenza = nullptr;
 
@@ -57,7 +55,7 @@ void TfrmGiacenza::btnTotaleClick() {
 void TfrmGiacenza::btnAggiornaClick() {
   try {
     btnTotaleClick();
-    ScriviTesto(frmMagazzino->txtGiacenza, Trim(txtTotale->text()));
+    if (Destinazione) Destinazione(Trim(txtTotale->text()));
   } catch (const std::exception&) {
     // The dialog closes and the card keeps its stock.
   }

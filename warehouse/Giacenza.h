@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "common/ui/Eventi.h"
 #include "common/ui/Form.h"
 #include "ui_Giacenza.h"
@@ -8,7 +10,7 @@ class QLineEdit;
 
 // The stock change dialog of the product card: the current stock plus or
 // minus a quantity. The text of lblAggiunta is the mode; "Applica e chiudi"
-// writes the total into the card's stock edit.
+// hands the total to the caller.
 class TfrmGiacenza : public TForm, public Ui::TfrmGiacenza {
   Q_OBJECT
  public:
@@ -16,6 +18,9 @@ class TfrmGiacenza : public TForm, public Ui::TfrmGiacenza {
   inline static const QString kSottrarre = QStringLiteral("Quantità da sottrarre:");
 
   explicit TfrmGiacenza(QWidget* owner = nullptr);
+
+  // Set by the caller: takes the new stock, trimmed.
+  std::function<void(const QString& giacenza)> Destinazione;
 
   void btnTotaleClick();
   void btnAggiornaClick();

@@ -5,14 +5,16 @@
 #include <memory>
 #include <utility>
 
+#include "common/core/Date.h"
 #include "common/core/Formati.h"
 #include "common/core/Numeri.h"
+#include "common/core/SchedaScadenza.h"
 #include "common/core/Testo.h"
 #include "common/ui/Controlli.h"
 #include "common/ui/Messaggi.h"
-#include "shell/Avvio.h"
-#include "shell/Guida.h"
-#include "shell/OpenURL.h"
+#include "common/ui/Guida.h"
+#include "common/ui/OpenURL.h"
+#include "common/ui/TastiNumero.h"
 #include "warehouse/AllegaCartella.h"
 #include "warehouse/Calendario.h"
 #include "warehouse/DatiPneumatici.h"
@@ -28,7 +30,6 @@ namespace {
 
 const QString kZeroImporto = QStringLiteral("0,00");
 const QString kZero = QStringLiteral("0");
-const QString kTagMagazzino = QStringLiteral("magazzino");
 
 const QString kM1 = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
@@ -49,6 +50,26 @@ const QString kM8 =
     QStringLiteral(
         "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
         "programma.");
+const QString kScadenzarioSenzaPosizione = QStringLiteral(
+    "Attenzione: per registrare i dati nello Scadenzario è prima necessario salvare la scheda del "
+    "prodotto in magazzino.");
+const QString kScadenzarioSenzaCodice = QStringLiteral(
+    "Attenzione: per registrare i dati nello Scadenzario è prima necessario indicare il codice "
+    "articolo.");
+const QString kScadenzarioSenzaNome = QStringLiteral(
+    "Attenzione: per registrare i dati nello Scadenzario è prima necessario indicare il nome del "
+    "prodotto.");
+const QString kScadenzarioSenzaData = QStringLiteral(
+    "Attenzione: per registrare i dati nello Scadenzario è prima necessario indicare la data di "
+    "scadenza del prodotto.");
+QString ScadenzarioDataNonValida(const QString& data) {
+  return QStringLiteral("Attenzione: la data di scadenza del prodotto \"%1\" non è una data valida.")
+             .arg(data) +
+         kLfCrLfCr +
+         QStringLiteral(
+             "Per registrare i dati nello Scadenzario indicare la data di scadenza nella forma "
+             "gg/mm/aaaa.");
+}
 const QString kCalcolaNonValido =
     QStringLiteral("Attenzione: valori non validi.") + kCrLfCrLf +
     QStringLiteral(
@@ -69,87 +90,6 @@ const QString kWebNonRiuscita =
 // The search engine's page; the query goes after it as typed.
 const QString kRicercaWeb = QStringLiteral("http://www.google.com/search?q=");
 
-const QString kTitoloGuida = QStringLiteral("Applicazione Magazzino Prodotti.");
-
-const QStringList& ParagrafiGuida() {
-  static const QStringList p = {
-      QStringLiteral(
-          "L'applicazione Magazzino Prodotti permette di registrare una scheda per ogni articolo "
-          "trattato e di tenere l'inventario della merce presente in magazzino. I dati delle "
-          "schede possono essere importati per compilare le schede dello Scadenzario; si può "
-          "consultare in ogni momento l'elenco dei materiali in esaurimento ed eseguire "
-          "inventari parziali o totali, con il calcolo del valore complessivo della merce "
-          "giacente."),
-      QStringLiteral(
-          "Per creare una nuova scheda premere Nuovo, compilare i campi e premere Salva: il "
-          "codice articolo e il nome del prodotto sono obbligatori. Per aggiornare una scheda "
-          "già archiviata basta richiamarla, modificarne i dati e premere di nuovo Salva. Le "
-          "schede in archivio si richiamano con il comando Trova oppure scorrendole con le "
-          "frecce in basso a destra: scheda precedente, successiva, prima e ultima."),
-      QStringLiteral(
-          "Il comando Duplica è utile quando si deve registrare un prodotto che ha molti dati "
-          "in comune con una scheda già archiviata: richiamare la scheda, premere Duplica, "
-          "cambiare i dati che differiscono e premere Salva. La copia viene inserita in "
-          "archivio come una nuova scheda e quella di partenza resta com'era."),
-      QStringLiteral(
-          "Ogni scheda registra il codice articolo, la tipologia, il nome del prodotto, il "
-          "produttore, la descrizione, la data di scadenza della merce deperibile, la "
-          "collocazione in magazzino, il fornitore con il suo recapito, la data e gli estremi "
-          "del documento di acquisto. Il pulsante \"Altre informazioni\" permette di annotare "
-          "anche l'altezza, la larghezza, la lunghezza e il tipo di confezione."),
-      QStringLiteral(
-          "Il campo Giacenza indica la quantità di merce presente in magazzino. Per aggiornarla "
-          "senza fare i conti a mano si usano i pulsanti + e -, che aprono una finestra in cui "
-          "indicare la quantità da aggiungere o da sottrarre: il nuovo totale viene riportato "
-          "nella scheda, che va poi salvata."),
-      QStringLiteral(
-          "Il pulsante Calcola ricava il prezzo IVA inclusa dal prezzo e dall'aliquota IVA; il "
-          "pulsante Calcola valore moltiplica il costo per la giacenza e dà il valore della "
-          "merce in magazzino; il pulsante Scorpora, partendo dal prezzo lordo e dall'aliquota, "
-          "calcola il prezzo al netto dell'IVA. Al salvataggio il prezzo IVA inclusa e il "
-          "valore vengono comunque ricalcolati."),
-      QStringLiteral(
-          "Nel campo Avviso sottoscorta si indica il numero di pezzi al di sotto del quale "
-          "l'articolo è da considerare in esaurimento. Il comando Sottoscorta elenca i prodotti "
-          "la cui giacenza è scesa a quel livello o al di sotto, così da poterli riordinare per "
-          "tempo."),
-      QStringLiteral(
-          "Il campo Tipologia è la chiave degli inventari parziali: per inventariare insieme un "
-          "gruppo di prodotti occorre scrivere lo stesso valore, per esempio \"Bevande\" o "
-          "\"Detersivi\", nella tipologia di tutte le schede che ne fanno parte."),
-      QStringLiteral(
-          "Il campo Note accoglie ogni informazione utile che non trova posto negli altri campi: "
-          "la prenotazione di un cliente, un difetto riscontrato, l'articolo che può sostituire "
-          "quello esaurito. Anche le note possono essere cercate con il comando Trova."),
-      QStringLiteral(
-          "Il campo Data scadenza si compila premendo un tasto qualsiasi al suo interno e "
-          "scegliendo la data dal calendario; i tasti Canc e Backspace la cancellano. Il "
-          "pulsante \"Inserisci in Scadenzario\" registra il prodotto nello Scadenzario, che "
-          "avviserà per tempo dell'avvicinarsi della scadenza; la scheda può anche essere "
-          "importata in seguito dall'applicazione Scadenzario."),
-      QStringLiteral(
-          "Il comando Trova cerca le schede in base a parti di parole, su uno o più campi "
-          "contemporaneamente: scrivendo \"latt\" nel nome del prodotto si trovano il latte e i "
-          "latticini; aggiungendo \"bio\" nella descrizione restano soltanto quelli biologici; "
-          "scrivendo \"2026\" nella data di scadenza si trovano i prodotti che scadono in "
-          "quell'anno. L'elenco delle schede trovate può essere stampato."),
-      QStringLiteral(
-          "Il comando Cerca sul Web apre il motore di ricerca su Internet con il nome del "
-          "prodotto e il produttore indicati nella scheda, per trovare rapidamente schede "
-          "tecniche, prezzi e fornitori dell'articolo."),
-      QStringLiteral(
-          "A ogni scheda si possono allegare fino a tre file, ciascuno con la sua descrizione: "
-          "per esempio un listino, una scheda tecnica o il documento in cui si annotano i "
-          "carichi e gli scarichi della merce. Il comando Allega file permette di sceglierli, "
-          "di toglierli e di aprirli con il programma predefinito."),
-      QStringLiteral(
-          "Il comando Stampa stampa la scheda corrente e il comando Crea PDF la salva in "
-          "formato PDF. Il comando Esporta archivio esporta tutte le schede in archivio in un "
-          "file di foglio elettronico in formato XLS, che si apre con Microsoft Excel o con un "
-          "programma compatibile."),
-  };
-  return p;
-}
 
 bool Vuoto(const QLineEdit* e) { return Trim(e->text()).isEmpty(); }
 bool Vuoto(const QLabel* l) { return Trim(l->text()).isEmpty(); }
@@ -269,6 +209,7 @@ void TfrmMagazzino::Collega() {
   connect(btnAggiungi, &QPushButton::clicked, this, &TfrmMagazzino::btnAggiungiClick);
   connect(btnSottrai, &QPushButton::clicked, this, &TfrmMagazzino::btnSottraiClick);
   connect(btnPneumatici, &QPushButton::clicked, this, &TfrmMagazzino::btnPneumaticiClick);
+  connect(btnScadenzario, &QPushButton::clicked, this, &TfrmMagazzino::btnScadenzarioClick);
 
   // Hint line. Each control handles its own pointer moves only: a caption or
   // an edit never passes a move on to the band beneath it.
@@ -515,8 +456,6 @@ void TfrmMagazzino::cmdUltimoClick() {
 
 void TfrmMagazzino::cmdEsciClick() { Close(); }
 
-void TfrmMagazzino::FormClose() { frmAvvio->Show(); }
-
 // --- number fields ------------------------------------------------------------
 
 void TfrmMagazzino::FiltroNumero(QLineEdit* edit, TTasto& t, bool virgola) {
@@ -524,11 +463,7 @@ void TfrmMagazzino::FiltroNumero(QLineEdit* edit, TTasto& t, bool virgola) {
     Fuoco(Ritorno(edit));
     return;
   }
-  if (t.Key == vk::Back || t.Key == vk::Delete || t.Key == vk::Left || t.Key == vk::Right) return;
-  if (t.Key == 0 && t.KeyChar >= u'0' && t.KeyChar <= u'9') return;
-  if (t.Key == 0 && virgola && t.KeyChar == u',') return;
-  t.Key = 0;
-  t.KeyChar = QChar();
+  FiltraTastoNumero(t, virgola);
 }
 
 void TfrmMagazzino::txtGiacenzaKeyDown(TTasto& t) { FiltroNumero(txtGiacenza, t, false); }
@@ -600,13 +535,13 @@ void TfrmMagazzino::txtAccessoriKeyDown(TTasto& t) {
     return;
   }
   auto calendario = std::make_unique<TfrmCalendario>(this);
-  calendario->lblMemory->setText(kTagMagazzino);
+  calendario->Destinazione = [this](const QDate& giorno) { txtAccessori->setText(DateToStr(giorno)); };
   calendario->ShowModal();
 }
 
 void TfrmMagazzino::FormMouseMove() { panInfo->clear(); }
 
-void TfrmMagazzino::cmdGuidaClick() { MostraGuida(this, kTitoloGuida, ParagrafiGuida()); }
+void TfrmMagazzino::cmdGuidaClick() { MostraGuida(this, QStringLiteral("magazzino")); }
 
 void TfrmMagazzino::cmdWebClick() {
   try {
@@ -624,20 +559,29 @@ void TfrmMagazzino::cmdWebClick() {
 }
 
 void TfrmMagazzino::cmdFileClick() {
+  const std::array<QLabel*, 3> file{lblFile01, lblFile02, lblFile03};
+  const std::array<QLabel*, 3> descrizioni{lblDesc01, lblDesc02, lblDesc03};
+  TAllegati allegati;
+  for (int i = 0; i < 3; ++i) {
+    allegati.file[i] = Trim(file[i]->text());
+    allegati.descrizione[i] = Trim(descrizioni[i]->text());
+  }
   auto allega = std::make_unique<TfrmAllegaCartella>(this);
-  allega->lblMemory->setText(kTagMagazzino);
-  allega->txtFile01->setText(Trim(lblFile01->text()));
-  allega->txtDesc01->setText(Trim(lblDesc01->text()));
-  allega->txtFile02->setText(Trim(lblFile02->text()));
-  allega->txtDesc02->setText(Trim(lblDesc02->text()));
-  allega->txtFile03->setText(Trim(lblFile03->text()));
-  allega->txtDesc03->setText(Trim(lblDesc03->text()));
+  allega->ImpostaAllegati(allegati);
+  allega->Destinazione = [file, descrizioni](const TAllegati& scelti) {
+    for (int i = 0; i < 3; ++i) {
+      file[i]->setText(scelti.file[i]);
+      descrizioni[i]->setText(scelti.descrizione[i]);
+    }
+  };
   allega->ShowModal();
 }
 
 void TfrmMagazzino::cmdTrovaClick() {
   auto trova = std::make_unique<TfrmTrovaMagazzino>(this);
-  trova->lblMemory->setText(kTagMagazzino);
+  trova->Destinazione = [this](const TSchedaProdotto& scheda, int numero) {
+    CaricaSchedaProdotto(scheda, numero);
+  };
   trova->ShowModal();
 }
 
@@ -655,6 +599,35 @@ void TfrmMagazzino::cmdEsportaClick() {
 void TfrmMagazzino::cmdStampaClick() { StampaArticolo(this, ComponiScheda()); }
 void TfrmMagazzino::cmdPDFClick() { CreaPdfArticolo(this, ComponiScheda()); }
 
+void TfrmMagazzino::btnScadenzarioClick() {
+  struct Requisito {
+    bool manca;
+    const QString& messaggio;
+    QLineEdit* fuoco;
+  };
+  const Requisito requisiti[] = {
+      {Vuoto(lblPosizione), kScadenzarioSenzaPosizione, txtCodice},
+      {Vuoto(txtCodice), kScadenzarioSenzaCodice, txtCodice},
+      {Vuoto(txtMarca), kScadenzarioSenzaNome, txtMarca},
+      {Vuoto(txtAccessori), kScadenzarioSenzaData, txtAccessori},
+  };
+  for (const Requisito& r : requisiti)
+    if (r.manca) {
+      Avviso(r.messaggio);
+      Fuoco(r.fuoco);
+      return;
+    }
+  // Without a real date the schedule would hold a record no list or alert shows.
+  const QString data = Trim(txtAccessori->text());
+  const TDataDivisa divisa = DividiDataScadenza(data);
+  if (!ComponiDataEsistente(divisa.giorno, divisa.mese, divisa.anno)) {
+    Avviso(ScadenzarioDataNonValida(data));
+    Fuoco(txtAccessori);
+    return;
+  }
+  if (InserisciInScadenzario) InserisciInScadenzario(*this);
+}
+
 void TfrmMagazzino::ApriGiacenza(const QString& modo) {
   // The card keeps the "0" even when the dialog is cancelled.
   if (Vuoto(txtGiacenza)) ScriviTesto(txtGiacenza, kZero);
@@ -664,6 +637,7 @@ void TfrmMagazzino::ApriGiacenza(const QString& modo) {
   giacenza->txtGiacenza->setText(attuale);
   giacenza->txtAggiunta->setText(kZero);
   giacenza->txtTotale->setText(attuale);
+  giacenza->Destinazione = [this](const QString& totale) { ScriviTesto(txtGiacenza, totale); };
   giacenza->ShowModal();
 }
 
@@ -671,10 +645,13 @@ void TfrmMagazzino::btnAggiungiClick() { ApriGiacenza(TfrmGiacenza::kAggiungere)
 void TfrmMagazzino::btnSottraiClick() { ApriGiacenza(TfrmGiacenza::kSottrarre); }
 
 void TfrmMagazzino::btnPneumaticiClick() {
+  const std::array<QLabel*, 4> etichette{memConsumo, memAderenza, memRumore, memOnde};
+  TAltreInformazioni informazioni;
+  for (int i = 0; i < 4; ++i) informazioni[i] = Trim(etichette[i]->text());
   auto dati = std::make_unique<TfrmDatiPneumatici>(this);
-  dati->txtConsumo->setText(Trim(memConsumo->text()));
-  dati->txtAderenza->setText(Trim(memAderenza->text()));
-  dati->txtRumore->setText(Trim(memRumore->text()));
-  dati->txtOnde->setText(Trim(memOnde->text()));
+  dati->ImpostaInformazioni(informazioni);
+  dati->Destinazione = [etichette](const TAltreInformazioni& scelte) {
+    for (int i = 0; i < 4; ++i) etichette[i]->setText(scelte[i]);
+  };
   dati->ShowModal();
 }

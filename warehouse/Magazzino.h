@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "common/core/SchedaProdotto.h"
@@ -18,6 +19,10 @@ class TfrmMagazzino : public TForm, public Ui::TfrmMagazzino {
   Q_OBJECT
  public:
   explicit TfrmMagazzino(QWidget* owner = nullptr);
+
+  // The insert into the expiry schedule lives with the schedule, above this
+  // folder: app/ sets it.
+  static inline std::function<void(TfrmMagazzino& scheda)> InserisciInScadenzario;
 
   // Record n, just read, into the 20 edits and 12 hidden labels; lblPosizione
   // becomes n. Nothing else changes (no normalisation, focus, highlight or hint).
@@ -71,10 +76,11 @@ class TfrmMagazzino : public TForm, public Ui::TfrmMagazzino {
   void btnAggiungiClick();
   void btnSottraiClick();
   void btnPneumaticiClick();
+  // Puts the product on display into the schedule of its expiry year.
+  void btnScadenzarioClick();
 
  protected:
   void FormShow() override;
-  void FormClose() override;
 
  private:
   struct Campo {

@@ -33,13 +33,13 @@ QString TfrmSottoscorta::TitoloStampa() const { return QStringLiteral("Materiali
 
 void TfrmSottoscorta::FormShow() {
   AzzeraElenco();
-  const bool completo = RiempiElenco([this](QStringList& righe) {
+  const bool completo = RiempiElenco([this](TRigheElenco& righe) {
     TArchivio archivio = ApriArchivioProdotti();
-    SvuotaListaElenco(lstRecords);
-    PerOgniScheda<TSchedaProdotto>(archivio, [&righe](const TSchedaProdotto& p, int) {
+    SvuotaElenco();
+    PerOgniScheda<TSchedaProdotto>(archivio, [&righe](const TSchedaProdotto& p, int numero) {
       // A stock or minimum stock that is not a number leaves the product out
       // and the scan goes on.
-      if (InEsaurimento(p).value_or(false)) righe.append(RigaProdotto(p));
+      if (InEsaurimento(p).value_or(false)) righe.Aggiungi(RigaProdotto(p), numero);
     });
     archivio.Chiudi();
   });

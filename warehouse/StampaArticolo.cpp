@@ -3,7 +3,7 @@
 #include "common/core/Ambiente.h"
 #include "common/ui/Messaggi.h"
 #include "common/ui/Report.h"
-#include "shell/OpenURL.h"
+#include "common/ui/OpenURL.h"
 
 namespace {
 

@@ -1,52 +1,34 @@
 #include "warehouse/TrovaMagazzino.h"
 
-#include <vector>
-
 #include "common/core/Elenchi.h"
 #include "common/core/Formati.h"
 #include "common/core/SchedaProdotto.h"
-#include "common/ui/Messaggi.h"
-#include "warehouse/Magazzino.h"
 
 TfrmTrovaMagazzino* frmTrovaMagazzino = nullptr;
 
 namespace {
 QString gUltimaChiave;
-
-const QString kAccessoNegato =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") + kLfCrLfCr +
-    QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 }  // namespace
 
-TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : TFinestraElenco(owner, gUltimaChiave) {
+TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : TFinestraRicerca(owner, gUltimaChiave) {
   Ui::TfrmTrovaMagazzino::setupUi(this);
   Ui::TCorniceElenco::setupUi(panContainer);
-  lblTrovate->raise();
   imgLogo->setSorgente(QStringLiteral(":/img/lists/banner-trova-magazzino.svg"));
   Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer, panAvvio});
   ImpostaCornice(*this);
-
-  // The criteria: highlight while focused, Return to the next one (the last
-  // goes back to the first, never to "Cerca").
-  struct Criterio {
-    QLineEdit* edit;
-    TEvidenziatore* evidenziatore;
-    QLineEdit* prossimo;
-  };
-  const std::vector<Criterio> criteri{
-      {txtCodice, effCodice, txtTipologia},         {txtTipologia, effTipologia, txtMarca},
-      {txtMarca, effMarca, txtModello},             {txtModello, effModello, txtDescrizione},
-      {txtDescrizione, effDescrizione, txtAccessori}, {txtAccessori, effAccessori, txtFornitore},
-      {txtFornitore, effFornitore, txtDocumento},   {txtDocumento, effDocumento, txtCollocazione},
-      {txtCollocazione, effCollocazione, txtNote},  {txtNote, effNote, txtCodice}};
-  for (const Criterio& c : criteri) {
-    Eventi::Evidenzia(c.edit, c.evidenziatore);
-    Eventi::OnKeyDown(c.edit, [p = c.prossimo](TTasto& t) {
-      if (t.Key == vk::Return) p->setFocus();
-    });
-  }
+  ImpostaRicerca({{txtCodice, effCodice},
+                  {txtTipologia, effTipologia},
+                  {txtMarca, effMarca},
+                  {txtModello, effModello},
+                  {txtDescrizione, effDescrizione},
+                  {txtAccessori, effAccessori},
+                  {txtFornitore, effFornitore},
+                  {txtDocumento, effDocumento},
+                  {txtCollocazione, effCollocazione},
+                  {txtNote, effNote}},
+                 {panAvvio, panContainer, lblAttendere, lblConta, lblTrovate, btnCerca, btnAnnulla});
   // Tab order: the criteria panel, then the list panel.
   QWidget::setTabOrder(btnCerca, txtTrova);
   QWidget::setTabOrder(txtTrova, btnTrova);
@@ -54,9 +36,7 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : TFinestraElenco(owner, 
   QWidget::setTabOrder(lstRecords, btnStampa);
   QWidget::setTabOrder(btnStampa, btnChiudi);
 
-  Eventi::OnMouseDown(btnCerca, this, &TfrmTrovaMagazzino::btnCercaMouseDown);
   connect(btnCerca, &QPushButton::clicked, this, &TfrmTrovaMagazzino::btnCercaClick);
-  connect(btnAnnulla, &QPushButton::clicked, this, &TfrmTrovaMagazzino::btnAnnullaClick);
   Eventi::OnDblClick(lstRecords->viewport(), this, &TfrmTrovaMagazzino::lstRecordsDblClick);
   FormCreate();
 }
@@ -68,18 +48,9 @@ void TfrmTrovaMagazzino::FormShow() {
   txtCodice->setFocus();
 }
 
-void TfrmTrovaMagazzino::FormClose() {
-  TFinestraElenco::FormClose();
-  lblAttendere->hide();
-}
-
 QString TfrmTrovaMagazzino::TitoloStampa() const {
   return QStringLiteral("Riepilogo articoli in magazzino");
 }
-
-void TfrmTrovaMagazzino::btnCercaMouseDown() { lblAttendere->show(); }
-
-void TfrmTrovaMagazzino::btnAnnullaClick() { Close(); }
 
 void TfrmTrovaMagazzino::btnCercaClick() {
   using S = TSchedaProdotto;
@@ -93,30 +64,17 @@ void TfrmTrovaMagazzino::btnCercaClick() {
                                    {txtDocumento->text(), &S::Documento},
                                    {txtCollocazione->text(), &S::Collocazione},
                                    {txtNote->text(), &S::Note}});
-  lblConta->setText(QString::number(ricerca.Conta()));
-  const bool riuscita = RiempiElenco([&](QStringList& righe) {
+  Cerca(ricerca.Conta(), [&](TRigheElenco& righe) {
     TArchivio archivio = ApriArchivioProdotti();
-    SvuotaListaElenco(lstRecords);
+    SvuotaElenco();
     RicercaSchede(archivio, ricerca, RigaProdotto, righe);
     archivio.Chiudi();
   });
-  if (!riuscita) {
-    // The criteria stay on screen, as typed, so the search can be run again.
-    ShowMessage(kAccessoNegato);
-    return;
-  }
-  lblTrovate->setText(QStringLiteral("Il presente elenco contiene %1 schede.").arg(lstRecords->count()));
-  panContainer->show();
-  panAvvio->hide();
-  txtTrova->clear();
-  txtTrova->setFocus();
 }
 
 void TfrmTrovaMagazzino::lstRecordsDblClick() {
-  const QString tag = Trim(lblMemory->text());
   RitrovaSchedaScelta<TSchedaProdotto>(
-      ApriArchivioProdotti, RigaProdotto, [&tag](const TSchedaProdotto& scheda, int numero) {
-        if (tag == QLatin1String("magazzino")) frmMagazzino->CaricaSchedaProdotto(scheda, numero);
-        // "scadenzario": the import into the schedule card comes with the schedule card.
+      ApriArchivioProdotti, RigaProdotto, [this](const TSchedaProdotto& scheda, int numero) {
+        if (Destinazione) Destinazione(scheda, numero);
       });
 }

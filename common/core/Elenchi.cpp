@@ -36,7 +36,9 @@ TChiaveOrdine ChiaveOrdine(QStringView riga, qsizetype indice) {
 }
 }  // namespace
 
-void OrdinaElenco(QStringList& righe) {
+namespace {
+// The lines' positions in list order.
+std::vector<TChiaveOrdine> OrdineElenco(const QStringList& righe) {
   // The keys decide almost every comparison without touching the lines' text,
   // which for 100,000 lines lies far apart in memory.
   std::vector<TChiaveOrdine> chiavi;
@@ -46,10 +48,27 @@ void OrdinaElenco(QStringList& righe) {
     if (a.parti != b.parti) return a.parti < b.parti;
     return ConfrontaElenco(righe[a.indice], righe[b.indice]) < 0;
   });
+  return chiavi;
+}
+
+void Riordina(QStringList& righe, const std::vector<TChiaveOrdine>& chiavi) {
   QStringList ordinate;
   ordinate.reserve(righe.size());
   for (const TChiaveOrdine& c : chiavi) ordinate.append(std::move(righe[c.indice]));
   righe = std::move(ordinate);
+}
+}  // namespace
+
+void OrdinaElenco(QStringList& righe) { Riordina(righe, OrdineElenco(righe)); }
+
+void OrdinaElenco(QStringList& righe, std::vector<int>& numeri) {
+  Q_ASSERT(qsizetype(numeri.size()) == righe.size());
+  const std::vector<TChiaveOrdine> chiavi = OrdineElenco(righe);
+  Riordina(righe, chiavi);
+  std::vector<int> ordinati;
+  ordinati.reserve(numeri.size());
+  for (const TChiaveOrdine& c : chiavi) ordinati.push_back(numeri[size_t(c.indice)]);
+  numeri = std::move(ordinati);
 }
 
 TRigaFissa::TRigaFissa(qsizetype lunghezza)
@@ -128,6 +147,24 @@ QString RigaInventario(const TSchedaProdotto& p) {
       .Colonna(p.Giacenza, 10)
       .Testo(u"  Valore: \u20AC ")
       .Testo(valore)
+      .Fine();
+}
+
+QString RigaScadenza(const TSchedaScadenza& s) {
+  // Up to the stock every column has its width: 147 characters.
+  const QStringView giacenza = TrimVista(s.Giacenza);
+  return TRigaFissa(147 + giacenza.size())
+      .Colonna(s.Causale, 30)
+      .Testo(u"  Data: ")
+      .Colonna(s.DataScadenza, 10)
+      .Testo(u"  Ora: ")
+      .Colonna(s.OraScadenza, 5)
+      .Testo(u"  ")
+      .Colonna(s.NomeProdotto, s.Produttore, 40)
+      .Testo(u"  Cod.  ")
+      .Colonna(s.Codice, 25)
+      .Testo(u"  Giacenza: ")
+      .Testo(giacenza)
       .Fine();
 }
 

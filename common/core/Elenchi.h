@@ -15,6 +15,7 @@
 
 #include "common/core/Archivio.h"
 #include "common/core/SchedaProdotto.h"
+#include "common/core/SchedaScadenza.h"
 #include "common/core/Testo.h"
 
 // --- The order of the lists -------------------------------------------------
@@ -26,6 +27,21 @@ int ConfrontaElenco(QStringView a, QStringView b);
 inline bool PrecedeInElenco(QStringView a, QStringView b) { return ConfrontaElenco(a, b) < 0; }
 // Puts lines into list order; equal lines keep their order.
 void OrdinaElenco(QStringList& righe);
+// The same, moving each line's record number along with it.
+void OrdinaElenco(QStringList& righe, std::vector<int>& numeri);
+
+// The lines a fill gathers, each with the number (from 1) of the record it
+// came from, so that a double click can go back to exactly that record.
+struct TRigheElenco {
+  QStringList righe;
+  std::vector<int> numeri;
+
+  void Aggiungi(QString riga, int numero) {
+    righe.append(std::move(riga));
+    numeri.push_back(numero);
+  }
+  qsizetype size() const { return righe.size(); }
+};
 
 // --- Lines --------------------------------------------------------------------
 
@@ -58,6 +74,9 @@ QString RigaProdotto(const TSchedaProdotto& p);
 // Code, name and producer, expiry date, cost, stock, value: the value starts
 // at character 145.
 QString RigaInventario(const TSchedaProdotto& p);
+// Cause, date, time, name and producer, code, stock: the stock starts at
+// character 148.
+QString RigaScadenza(const TSchedaScadenza& s);
 
 // --- Quick find ---------------------------------------------------------------
 
@@ -121,13 +140,13 @@ void PerOgniScheda(TArchivio& archivio, Azione azione) {
   }
 }
 
-// The search: the line of every matching record, in file order, appended to
-// `righe` (so the lines found before a failure stay there).
+// The search: the line of every matching record with its number, in file
+// order, appended to `righe` (so the lines found before a failure stay there).
 template <class S, class Riga>
 void RicercaSchede(TArchivio& archivio, const TRicercaSchede<S>& ricerca, Riga riga,
-                   QStringList& righe) {
-  PerOgniScheda<S>(archivio, [&](const S& s, int) {
-    if (ricerca.Soddisfa(s)) righe.append(riga(s));
+                   TRigheElenco& righe) {
+  PerOgniScheda<S>(archivio, [&](const S& s, int numero) {
+    if (ricerca.Soddisfa(s)) righe.Aggiungi(riga(s), numero);
   });
 }
 
@@ -141,6 +160,24 @@ void RitrovaScheda(TArchivio& archivio, const QString& scelta, Riga riga, Carica
   PerOgniScheda<S>(archivio, [&](const S& s, int numero) {
     if (Trim(riga(s)) == cercata) carica(s, numero);
   });
+}
+
+// The double click on a line that came from record `numero`: that record,
+// read afresh, goes to carica(scheda, numero) when it still gives the chosen
+// line, so of two records with the same line the one clicked is loaded.
+// When the file has changed and it no longer does (or the number is out of
+// the file), the scan above looks for the line instead.
+template <class S, class Riga, class Carica>
+void RitrovaScheda(TArchivio& archivio, const QString& scelta, int numero, Riga riga, Carica carica) {
+  if (numero >= 1 && numero <= archivio.Conta()) {
+    S scheda;
+    S::Decodifica(archivio.LeggiVista(numero), scheda);
+    if (Trim(riga(static_cast<const S&>(scheda))) == Trim(scelta)) {
+      carica(static_cast<const S&>(scheda), numero);
+      return;
+    }
+  }
+  RitrovaScheda<S>(archivio, scelta, riga, carica);
 }
 
 // --- Under-stock list and inventory -------------------------------------------

@@ -1,6 +1,7 @@
 #include "common/core/SchedaScadenza.h"
 
 #include "common/core/Ambiente.h"
+#include "common/core/Date.h"
 #include "common/core/Testo.h"
 
 QByteArray TSchedaScadenza::Codifica() const { return CodificaCampi(*this, CampiScadenza, Dimensione); }
@@ -66,4 +67,15 @@ std::optional<QString> ComponiDataScadenza(const QString& giorno, const QString&
 
 QString ComponiOraScadenza(const QString& ore, const QString& minuti) {
   return Trim(ore) + QLatin1Char(':') + Trim(minuti);
+}
+
+TDataDivisa DividiDataScadenza(const QString& data) {
+  return {LeftStr(data, 2), NomeMese(MidStr(data, 4, 2)), RightStr(data, 4)};
+}
+
+std::optional<QString> ComponiDataEsistente(const QString& giorno, const QString& mese,
+                                            const QString& anno) {
+  const auto data = ComponiDataScadenza(giorno, mese, anno);
+  if (!data || !StrToDate(*data)) return std::nullopt;
+  return data;
 }

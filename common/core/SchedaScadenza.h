@@ -88,3 +88,15 @@ std::optional<QString> ComponiDataScadenza(const QString& giorno, const QString&
                                            const QString& anno);
 // Trimmed hours + ":" + trimmed minutes.
 QString ComponiOraScadenza(const QString& ore, const QString& minuti);
+
+// A product's expiry date "dd/mm/yyyy" read by position: characters 1-2, the
+// month name of characters 4-5 (empty unless they are "01" to "12"), the last
+// four characters.
+struct TDataDivisa {
+  QString giorno, mese, anno;
+};
+TDataDivisa DividiDataScadenza(const QString& data);
+// The composed expiry date when it is a date that exists: "31/02/2026" and a
+// month that is no name give nothing.
+std::optional<QString> ComponiDataEsistente(const QString& giorno, const QString& mese,
+                                            const QString& anno);

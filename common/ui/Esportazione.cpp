@@ -3,7 +3,7 @@
 #include "common/core/Ambiente.h"
 #include "common/ui/Griglia.h"
 #include "common/ui/Messaggi.h"
-#include "shell/OpenURL.h"
+#include "common/ui/OpenURL.h"
 
 void EsportazioneExcel(const QString& nomeFile, const QString& nomeFoglio,
                        const QList<ColonnaExcel>& colonne, const TModelloGriglia& griglia) {

@@ -1,5 +1,6 @@
 #include "common/ui/FinestraElenco.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -58,11 +59,6 @@ void PreparaListaElenco(QListWidget* lista) {
   if (!Delegato(lista)) lista->setItemDelegate(new TDelegatoElenco(lista));
 }
 
-void AggiungiRigheElenco(QListWidget* lista, QStringList righe) {
-  OrdinaElenco(righe);
-  lista->addItems(righe);
-}
-
 void CompletaListaElenco(QListWidget* lista) {
   if (TDelegatoElenco* d = Delegato(lista)) d->ImpostaLarghezza(kLarghezzaVoci);
   lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -107,21 +103,37 @@ void TFinestraElenco::AzzeraElenco() {
   trova_->clear();
 }
 
-std::optional<QString> TFinestraElenco::RigaScelta() const {
+std::optional<TFinestraElenco::TRigaScelta> TFinestraElenco::RigaScelta() const {
   const int i = lista_->currentRow();
   if (i < 0 || i >= lista_->count()) return std::nullopt;
-  return lista_->item(i)->text();
+  // Numbers that do not match the lines one to one are no guide: 0 leaves it to the scan.
+  const bool numerate = qsizetype(numeri_.size()) == qsizetype(lista_->count());
+  return TRigaScelta{lista_->item(i)->text(), numerate ? numeri_[size_t(i)] : 0};
 }
 
-bool TFinestraElenco::RiempiElenco(const std::function<void(QStringList&)>& raccogli) {
-  QStringList righe;
+int TFinestraElenco::ContaRighe() const { return lista_->count(); }
+
+void TFinestraElenco::PreparaTrova() {
+  trova_->clear();
+  trova_->setFocus();
+}
+
+void TFinestraElenco::SvuotaElenco() {
+  SvuotaListaElenco(lista_);
+  numeri_.clear();
+}
+
+bool TFinestraElenco::RiempiElenco(const std::function<void(TRigheElenco&)>& raccogli) {
+  TRigheElenco righe;
   bool completo = true;
   try {
     raccogli(righe);
   } catch (const std::exception&) {
     completo = false;
   }
-  AggiungiRigheElenco(lista_, std::move(righe));
+  OrdinaElenco(righe.righe, righe.numeri);
+  numeri_.insert(numeri_.end(), righe.numeri.begin(), righe.numeri.end());
+  lista_->addItems(righe.righe);
   if (completo) CompletaListaElenco(lista_);
   return completo;
 }
@@ -150,4 +162,48 @@ void TFinestraElenco::btnStampaClick() {
 
 void TFinestraElenco::btnChiudiClick() { Close(); }
 
-void TFinestraElenco::FormClose() { SvuotaListaElenco(lista_); }
+void TFinestraElenco::FormClose() { SvuotaElenco(); }
+
+const QString kAccessoNegato =
+    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") + kLfCrLfCr +
+    QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+
+TFinestraRicerca::TFinestraRicerca(QWidget* owner, QString& ultimaChiave)
+    : TFinestraElenco(owner, ultimaChiave) {}
+
+void TFinestraRicerca::ImpostaRicerca(const std::vector<TCriterioRicerca>& criteri,
+                                      const TControlliRicerca& controlli) {
+  controlli_ = controlli;
+  for (size_t i = 0; i < criteri.size(); ++i) {
+    QLineEdit* prossimo = criteri[(i + 1) % criteri.size()].edit;
+    Eventi::Evidenzia(criteri[i].edit, criteri[i].evidenziatore);
+    Eventi::OnKeyDown(criteri[i].edit, [prossimo](TTasto& t) {
+      if (t.Key == vk::Return) prossimo->setFocus();
+    });
+  }
+  controlli_.lblTrovate->raise();
+  Eventi::OnMouseDown(controlli_.btnCerca, this, &TFinestraRicerca::btnCercaMouseDown);
+  connect(controlli_.btnAnnulla, &QPushButton::clicked, this, &TFinestraRicerca::btnAnnullaClick);
+}
+
+void TFinestraRicerca::btnCercaMouseDown() { controlli_.lblAttendere->show(); }
+
+void TFinestraRicerca::btnAnnullaClick() { Close(); }
+
+void TFinestraRicerca::Cerca(int criteriAttivi, const std::function<void(TRigheElenco&)>& raccogli) {
+  controlli_.lblConta->setText(QString::number(criteriAttivi));
+  if (!RiempiElenco(raccogli)) {
+    ShowMessage(kAccessoNegato);
+    return;
+  }
+  controlli_.lblTrovate->setText(
+      QStringLiteral("Il presente elenco contiene %1 schede.").arg(ContaRighe()));
+  controlli_.panContainer->show();
+  controlli_.panAvvio->hide();
+  PreparaTrova();
+}
+
+void TFinestraRicerca::FormClose() {
+  TFinestraElenco::FormClose();
+  controlli_.lblAttendere->hide();
+}

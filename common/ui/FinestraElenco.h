@@ -13,18 +13,24 @@
 // its own sorting off and uniform item sizes: the list widget's sorting
 // follows the locale's collation, which is not the lists' order, and 100,000
 // lines of varying size take seconds to lay out.
+//
+// Beside the list the window keeps, line by line, the number of the record
+// each line came from, so that a double click loads the record clicked even
+// when another record gives the same line.
 
 #include <QString>
 #include <QStringList>
 #include <exception>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "common/core/Elenchi.h"
 #include "common/ui/Eventi.h"
 #include "common/ui/Form.h"
 #include "common/ui/Messaggi.h"
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -35,8 +41,6 @@ class TCorniceElenco;
 // The look of a list of lines: Courier New 12, black, sorting off, uniform
 // item sizes, one line selected at a time.
 void PreparaListaElenco(QListWidget* lista);
-// Sorts the lines into list order and adds them after those already there.
-void AggiungiRigheElenco(QListWidget* lista, QStringList righe);
 // After a complete fill: items 1600 units wide and both scroll bars shown.
 void CompletaListaElenco(QListWidget* lista);
 // Back to the design values (natural item width, scroll bars as needed) and no lines.
@@ -68,25 +72,37 @@ class TFinestraElenco : public TForm {
 
   // The resets of every showing: the last key, the selection, the find key.
   void AzzeraElenco();
-  // The line at the selected index; nothing when there is none.
-  std::optional<QString> RigaScelta() const;
 
-  // The guarded fill: `raccogli` opens the data file, empties the list and
-  // gathers the lines to show. The lines gathered are added in list order even
-  // when it fails (EArchivio or any other exception, swallowed here); a fill
-  // that completes also widens the items and shows the scroll bars. False when
-  // it failed.
-  bool RiempiElenco(const std::function<void(QStringList&)>& raccogli);
+  struct TRigaScelta {
+    QString testo;
+    int numero;  // the record the line came from; 0 when not known
+  };
+  // The line at the selected index; nothing when there is none.
+  std::optional<TRigaScelta> RigaScelta() const;
+
+  int ContaRighe() const;
+  // The find edit emptied and focused, as a fill ends.
+  void PreparaTrova();
+
+  // No lines (and no record numbers) left, the list back to its design values.
+  void SvuotaElenco();
+  // The guarded fill: `raccogli` opens the data file, empties the list
+  // (SvuotaElenco) and gathers the lines to show with their record numbers.
+  // The lines gathered are added in list order even when it fails (EArchivio
+  // or any other exception, swallowed here); a fill that completes also
+  // widens the items and shows the scroll bars. False when it failed.
+  bool RiempiElenco(const std::function<void(TRigheElenco&)>& raccogli);
 
   // The double click: RitrovaScheda over the data file that `apri` opens,
-  // with the chosen line; any failure (the file, a read, no chosen line) is
-  // silent and leaves loaded what was loaded. Then the window closes.
+  // with the chosen line and the record it came from; any failure (the file,
+  // a read, no chosen line) is silent and leaves loaded what was loaded. Then
+  // the window closes.
   template <class S, class Apri, class Riga, class Carica>
   void RitrovaSchedaScelta(Apri apri, Riga riga, Carica carica) {
     try {
       TArchivio archivio = apri();
-      if (const std::optional<QString> scelta = RigaScelta())
-        RitrovaScheda<S>(archivio, *scelta, riga, carica);
+      if (const std::optional<TRigaScelta> scelta = RigaScelta())
+        RitrovaScheda<S>(archivio, scelta->testo, scelta->numero, riga, carica);
       archivio.Chiudi();
     } catch (const std::exception&) {
     }
@@ -107,7 +123,56 @@ class TFinestraElenco : public TForm {
   QLineEdit* trova_ = nullptr;
   QPushButton* pulsanteTrova_ = nullptr;
   QString& ultimaChiave_;
+  // The record number of each line, in list order.
+  std::vector<int> numeri_;
 };
+
+// The two search windows: a panel of criteria first; "Cerca" runs the search
+// and swaps it for the list panel for good (a new search needs a new window).
+class TFinestraRicerca : public TFinestraElenco {
+  Q_OBJECT
+ public:
+  // A mouse button down on "Cerca" shows the wait label.
+  void btnCercaMouseDown();
+  // "Chiudi" on the criteria panel.
+  void btnAnnullaClick();
+
+ protected:
+  TFinestraRicerca(QWidget* owner, QString& ultimaChiave);
+
+  struct TCriterioRicerca {
+    QLineEdit* edit;
+    QWidget* evidenziatore;
+  };
+  struct TControlliRicerca {
+    QWidget* panAvvio;
+    QWidget* panContainer;
+    QLabel* lblAttendere;
+    QLabel* lblConta;
+    QLabel* lblTrovate;
+    QPushButton* btnCerca;
+    QPushButton* btnAnnulla;
+  };
+  // After ImpostaCornice: the criteria in their Return order (each shows its
+  // highlight while focused, Return goes to the next and from the last back
+  // to the first, never to "Cerca"), the panels, labels and buttons.
+  void ImpostaRicerca(const std::vector<TCriterioRicerca>& criteri, const TControlliRicerca& controlli);
+
+  // The search: the number of criteria taking part goes to lblConta, then the
+  // guarded fill. Complete, it writes the count line and shows the list panel
+  // with the focus on the find edit; failed, it tells the user and leaves the
+  // criteria panel as typed, so "Cerca" can be pressed again.
+  void Cerca(int criteriAttivi, const std::function<void(TRigheElenco&)>& raccogli);
+
+  // Closing also hides the wait label.
+  void FormClose() override;
+
+ private:
+  TControlliRicerca controlli_{};
+};
+
+// The message of a search that cannot read its data file.
+extern const QString kAccessoNegato;
 
 // The message of "Trova" on an empty list.
 inline const QString kListaVuota =

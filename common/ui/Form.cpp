@@ -119,6 +119,7 @@ void TForm::hideEvent(QHideEvent* e) {
 
 void TForm::closeEvent(QCloseEvent* e) {
   FormClose();
+  emit InChiusura();
   e->accept();
 }
 

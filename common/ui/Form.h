@@ -42,7 +42,11 @@ class TForm : public QWidget {
   Posizione PosizioneFinestra() const { return posizione_; }
 
  signals:
+  // The window was hidden (a modal run ends on it).
   void Chiusa();
+  // The window is closing: its close handler has run and it is about to
+  // hide. app/ connects the applications' close to the start menu.
+  void InChiusura();
 
  protected:
   // To call after setupUi(this).

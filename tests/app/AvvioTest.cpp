@@ -26,7 +26,7 @@
 #include "schedule/InserisciSca.h"
 #include "schedule/NonConfermati.h"
 #include "schedule/TrovaScadenzario.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 #include "shell/Info.h"
 #include "shell/Splash.h"
 #include "warehouse/AllegaCartella.h"

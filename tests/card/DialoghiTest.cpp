@@ -221,20 +221,18 @@ TEST_F(Calendario, ImportaWritesTheChosenDayDayFirst) {
   EXPECT_EQ(frmMagazzino->txtAccessori->text(), QStringLiteral("05/03/2025"));
 }
 
-TEST_F(Calendario, AnyOtherCallerTagCannotWriteAndOnlyCancelCloses) {
+TEST_F(Calendario, APickerNobodyWaitsForCannotImportAndOnlyCancelCloses) {
   frmMagazzino->txtAccessori->setText(QStringLiteral("01/01/2027"));
-  for (const QString& tag : {QStringLiteral("scadenzario"), QStringLiteral(" magazzino"), QStringLiteral("lblMemory")}) {
-    auto picker = std::make_unique<TfrmCalendario>(frmMagazzino);
-    picker->lblMemory->setText(tag);
-    QuandoSiApre<TfrmCalendario>([&](TfrmCalendario* w) {
-      w->calAppuntamenti->setSelectedDate(QDate(2025, 3, 5));
-      QTest::mouseClick(w->btnImportaData, Qt::LeftButton);
-      EXPECT_TRUE(w->isVisible()) << tag.toStdString();
-      QTest::mouseClick(w->btnAnnulla, Qt::LeftButton);
-    });
-    picker->ShowModal();
-    EXPECT_EQ(frmMagazzino->txtAccessori->text(), QStringLiteral("01/01/2027"));
-  }
+  auto picker = std::make_unique<TfrmCalendario>(frmMagazzino);
+  QuandoSiApre<TfrmCalendario>([&](TfrmCalendario* w) {
+    w->calAppuntamenti->setSelectedDate(QDate(2025, 3, 5));
+    QTest::mouseClick(w->btnImportaData, Qt::LeftButton);
+    EXPECT_TRUE(w->isVisible());
+    QTest::mouseClick(w->btnAnnulla, Qt::LeftButton);
+  });
+  picker->ShowModal();
+  EXPECT_FALSE(picker->isVisible());
+  EXPECT_EQ(frmMagazzino->txtAccessori->text(), QStringLiteral("01/01/2027"));
 }
 
 // --- attached files ----------------------------------------------------------------------
@@ -259,7 +257,6 @@ std::vector<Blocco> Blocchi(TfrmAllegaCartella* w) {
 TEST_F(Allegati, ANewCardOpensThreeEmptyBlocksWithApriDisabled) {
   QuandoSiApre<TfrmAllegaCartella>([&](TfrmAllegaCartella* w) {
     EXPECT_EQ(w->parentWidget(), frmMagazzino);
-    EXPECT_EQ(w->lblMemory->text(), QStringLiteral("magazzino"));
     for (const Blocco& b : Blocchi(w)) {
       EXPECT_TRUE(b.file->text().isEmpty());
       EXPECT_TRUE(b.file->isReadOnly());
@@ -335,25 +332,17 @@ TEST_F(Allegati, ApplicaWritesTheSixTrimmedTextsAndNothingElse) {
   EXPECT_TRUE(aperture.empty());
 }
 
-TEST_F(Allegati, AnyOtherCallerTagCannotApplyAndOnlyCancelCloses) {
-  for (const QString& tag : {QStringLiteral("scadenzario"), QStringLiteral("lblMemory")}) {
-    auto dialogo = std::make_unique<TfrmAllegaCartella>(frmMagazzino);
-    dialogo->lblMemory->setText(tag);
-    QuandoSiApre<TfrmAllegaCartella>([&](TfrmAllegaCartella* w) {
-      w->txtFile01->setText(QStringLiteral("/un/file"));
-      QTest::mouseClick(w->btnApplica, Qt::LeftButton);
-      EXPECT_TRUE(w->isVisible());
-      QTest::mouseClick(w->btnAnnulla, Qt::LeftButton);
-    });
-    dialogo->ShowModal();
-    EXPECT_TRUE(frmMagazzino->lblFile01->text().isEmpty());
-  }
-  // The tag is trimmed before the test.
+TEST_F(Allegati, ADialogNobodyWaitsForCannotApplyAndOnlyCancelCloses) {
   auto dialogo = std::make_unique<TfrmAllegaCartella>(frmMagazzino);
-  dialogo->lblMemory->setText(QStringLiteral(" magazzino "));
-  dialogo->txtFile01->setText(QStringLiteral("/un/file"));
-  dialogo->btnApplicaClick();
-  EXPECT_EQ(frmMagazzino->lblFile01->text(), QStringLiteral("/un/file"));
+  QuandoSiApre<TfrmAllegaCartella>([&](TfrmAllegaCartella* w) {
+    w->txtFile01->setText(QStringLiteral("/un/file"));
+    QTest::mouseClick(w->btnApplica, Qt::LeftButton);
+    EXPECT_TRUE(w->isVisible());
+    QTest::mouseClick(w->btnAnnulla, Qt::LeftButton);
+  });
+  dialogo->ShowModal();
+  EXPECT_FALSE(dialogo->isVisible());
+  EXPECT_TRUE(frmMagazzino->lblFile01->text().isEmpty());
 }
 
 TEST_F(Allegati, AttachmentsReachTheFileOnlyWithSalva) {

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 #include "tests/card/Scheda.h"
 #include "tests/report/Aiuti.h"
 #include "warehouse/Calendario.h"
@@ -243,7 +243,6 @@ TEST_F(Finestra, TheExpiryDateIsEmptiedByBackspaceAndDeleteAndChosenFromThePicke
     picker = w;
     EXPECT_NE(w, frmCalendario);
     EXPECT_EQ(w->parentWidget(), frmMagazzino);
-    EXPECT_EQ(w->lblMemory->text(), QStringLiteral("magazzino"));
     EXPECT_EQ(w->calAppuntamenti->selectedDate(), QDate(2026, 12, 12));  // today, not the card's date
     w->btnAnnullaClick();
   });
@@ -385,7 +384,7 @@ TEST_F(Finestra, TheWebSearchNeedsANameAndHandsTheAddressToTheOpenerInOnePiece) 
 }
 
 TEST_F(Finestra, TheSearchTheUnderStockListAndTheExportOpenFreshOwnedModalWindows) {
-  auto apri = [&](auto* tipo, TImmagine* comando, const QString& tag) {
+  auto apri = [&](auto* tipo, TImmagine* comando) {
     using T = std::remove_pointer_t<decltype(tipo)>;
     QPointer<T> aperta;
     QuandoSiApre<T>([&](T* w) {
@@ -393,16 +392,20 @@ TEST_F(Finestra, TheSearchTheUnderStockListAndTheExportOpenFreshOwnedModalWindow
       EXPECT_EQ(w->parentWidget(), frmMagazzino);
       EXPECT_TRUE(w->isModal());
       if constexpr (std::is_same_v<T, TfrmTrovaMagazzino>) {
-        EXPECT_EQ(w->lblMemory->text(), tag);
+        // The product chosen in the search comes to the card with its number.
+        ASSERT_TRUE(w->Destinazione);
+        w->Destinazione(Prodotto(3), 3);
+        EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("3"));
+        EXPECT_EQ(frmMagazzino->ComponiScheda().Codice, Prodotto(3).Codice);
       }
       w->Close();
     });
     Clic(comando);
     EXPECT_TRUE(aperta.isNull()) << T::staticMetaObject.className();
   };
-  apri(static_cast<TfrmTrovaMagazzino*>(nullptr), frmMagazzino->cmdTrova, QStringLiteral("magazzino"));
-  apri(static_cast<TfrmSottoscorta*>(nullptr), frmMagazzino->cmdSottoscorta, QString());
-  apri(static_cast<TfrmExpMagazzino*>(nullptr), frmMagazzino->cmdEsporta, QString());
+  apri(static_cast<TfrmTrovaMagazzino*>(nullptr), frmMagazzino->cmdTrova);
+  apri(static_cast<TfrmSottoscorta*>(nullptr), frmMagazzino->cmdSottoscorta);
+  apri(static_cast<TfrmExpMagazzino*>(nullptr), frmMagazzino->cmdEsporta);
   EXPECT_FALSE(frmTrovaMagazzino->isVisible());
   EXPECT_TRUE(messaggi.mostrati.empty());
 }

@@ -10,7 +10,7 @@
 #include "common/ui/Eventi.h"
 #include "common/ui/Form.h"
 #include "common/ui/Messaggi.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 #include "tests/harness/Harness.h"
 #include "warehouse/Magazzino.h"
 

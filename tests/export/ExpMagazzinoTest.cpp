@@ -14,7 +14,7 @@
 
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Griglia.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 #include "tests/harness/Harness.h"
 #include "warehouse/ExpMagazzino.h"
 

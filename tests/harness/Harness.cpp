@@ -12,7 +12,7 @@
 #include "common/core/Ambiente.h"
 #include "common/core/Formati.h"
 #include "common/ui/Applicazione.h"
-#include "shell/OpenURL.h"
+#include "common/ui/OpenURL.h"
 
 Risposta MessaggiRegistrati::Mostra(const QString& testo, TipoMessaggio tipo, Pulsanti pulsanti) {
   Risposta r = pulsanti == Pulsanti::SiNo ? Risposta::Si : Risposta::Ok;

@@ -251,6 +251,54 @@ TEST_F(Elenchi, RitrovaSchedaLoadsEveryEqualRecordInFileOrder) {
   EXPECT_TRUE(caricate.empty());
 }
 
+TEST_F(Elenchi, RitrovaSchedaGoesBackToTheRecordTheLineCameFrom) {
+  // Records 1, 2 and 4 give the same line; 3 another one.
+  TArchivio a = ApriArchivioProdotti();
+  TSchedaProdotto gemello = Latte();
+  for (const char* descrizione : {"prima", "seconda"}) {
+    gemello.Descrizione = QString::fromUtf8(descrizione);
+    a.Aggiungi(gemello.Codifica());
+  }
+  TSchedaProdotto altro = Latte();
+  altro.Codice = QStringLiteral("LT02");
+  a.Aggiungi(altro.Codifica());
+  gemello.Descrizione = QStringLiteral("ultima");
+  a.Aggiungi(gemello.Codifica());
+  const QString riga = RigaProdotto(Latte());
+  struct Caso {
+    const char* descrizione;
+    QString scelta;
+    int numero;
+    std::vector<std::pair<int, QString>> caricate;
+  };
+  const Caso casi[] = {
+      {"the twin clicked, not the last one", riga, 2, {{2, "seconda"}}},
+      {"the first twin", riga, 1, {{1, "prima"}}},
+      {"the line compares trimmed", QStringLiteral(" ") + riga + QStringLiteral("  "), 1, {{1, "prima"}}},
+      // The record no longer gives the line: the file changed, so the scan decides.
+      {"record 3 gives another line", riga, 3, {{1, "prima"}, {2, "seconda"}, {4, "ultima"}}},
+      {"a number past the end", riga, 5, {{1, "prima"}, {2, "seconda"}, {4, "ultima"}}},
+      {"no number", riga, 0, {{1, "prima"}, {2, "seconda"}, {4, "ultima"}}},
+      {"a line no record gives", riga.toLower(), 1, {}},
+  };
+  for (const Caso& c : casi) {
+    std::vector<std::pair<int, QString>> caricate;
+    RitrovaScheda<TSchedaProdotto>(a, c.scelta, c.numero, RigaProdotto,
+                                   [&](const TSchedaProdotto& s, int n) { caricate.push_back({n, s.Descrizione}); });
+    EXPECT_EQ(caricate, c.caricate) << c.descrizione;
+  }
+  a.Chiudi();
+}
+
+TEST_F(Elenchi, ListOrderCarriesTheRecordNumbersWithTheLines) {
+  // Equal lines keep file order; each number follows its line.
+  QStringList righe{"b", "A", "a", "C", "a", "B"};
+  std::vector<int> numeri{1, 2, 3, 4, 5, 6};
+  OrdinaElenco(righe, numeri);
+  EXPECT_EQ(righe, (QStringList{"A", "a", "a", "b", "B", "C"}));
+  EXPECT_EQ(numeri, (std::vector<int>{2, 3, 5, 1, 6, 4}));
+}
+
 TEST_F(Elenchi, UnderStockTest) {
   struct Caso {
     const char* giacenza;

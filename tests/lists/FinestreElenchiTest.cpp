@@ -11,13 +11,14 @@
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
+#include <tuple>
 
 #include "common/core/Elenchi.h"
 #include "common/core/SchedaProdotto.h"
 #include "inventory/MenuRiepilogo.h"
 #include "inventory/Riepilogo.h"
 #include "shell/Avvio.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/Pdf.h"
 #include "warehouse/Magazzino.h"
@@ -81,9 +82,12 @@ void DoppioClic(QListWidget* l, int riga) {
 
 class Elenco : public FinestreTest {
  protected:
-  std::unique_ptr<TfrmTrovaMagazzino> NuovaRicerca(const QString& tag = QStringLiteral("magazzino")) {
+  // A search as the product card opens it: the chosen product goes to the card.
+  std::unique_ptr<TfrmTrovaMagazzino> NuovaRicerca() {
     auto w = std::make_unique<TfrmTrovaMagazzino>(frmMagazzino);
-    w->lblMemory->setText(tag);
+    w->Destinazione = [](const TSchedaProdotto& scheda, int numero) {
+      frmMagazzino->CaricaSchedaProdotto(scheda, numero);
+    };
     w->Show();
     return w;
   }
@@ -476,27 +480,30 @@ void ScriviGemelli() {
   a.Chiudi();
 }
 
-TEST_F(Elenco, DoubleClickLoadsTheLastRecordWithTheChosenLine) {
+TEST_F(Elenco, DoubleClickLoadsTheRecordOfTheLineClicked) {
   ScriviGemelli();
   frmMagazzino->Show();
-  auto ricerca = NuovaRicerca();
-  ricerca->btnCercaClick();
-  ASSERT_EQ(Codici(ricerca->lstRecords), (QStringList{"A1", "A1", "A1", "B1"}));
-  DoppioClic(ricerca->lstRecords, 0);
-  EXPECT_FALSE(ricerca->isVisible());
-  EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("4"));
-  EXPECT_EQ(frmMagazzino->ComponiScheda().Descrizione, QStringLiteral("fuori elenco"));
+  // The search lists the three twins in file order (records 1, 3 and 4); each
+  // line loads its own record, not the last twin in the file.
+  for (const auto& [riga, numero, descrizione] :
+       {std::tuple{0, "1", "prima"}, std::tuple{1, "3", "seconda"}, std::tuple{2, "4", "fuori elenco"}}) {
+    auto ricerca = NuovaRicerca();
+    ricerca->btnCercaClick();
+    ASSERT_EQ(Codici(ricerca->lstRecords), (QStringList{"A1", "A1", "A1", "B1"}));
+    DoppioClic(ricerca->lstRecords, riga);
+    EXPECT_FALSE(ricerca->isVisible());
+    EXPECT_EQ(frmMagazzino->lblPosizione->text(), QString::fromUtf8(numero)) << riga;
+    EXPECT_EQ(frmMagazzino->ComponiScheda().Descrizione, QString::fromUtf8(descrizione)) << riga;
+  }
 
-  // The under-stock list lists records 1 to 3 only, yet the scan covers the
-  // whole file and record 4 wins again.
-  frmMagazzino->CaricaSchedaProdotto(Scheda({"B1", "Burro", "Latticini", "1", "2", "1"}), 2);
+  // The under-stock list lists records 1 to 3 only; its second twin is record 3.
   auto sottoscorta = std::make_unique<TfrmSottoscorta>(frmMagazzino);
   sottoscorta->Show();
   ASSERT_EQ(Codici(sottoscorta->lstRecords), (QStringList{"A1", "A1", "B1"}));
   DoppioClic(sottoscorta->lstRecords, 1);
   EXPECT_FALSE(sottoscorta->isVisible());
-  EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("4"));
-  EXPECT_EQ(frmMagazzino->ComponiScheda().Descrizione, QStringLiteral("fuori elenco"));
+  EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("3"));
+  EXPECT_EQ(frmMagazzino->ComponiScheda().Descrizione, QStringLiteral("seconda"));
 
   // A line of its own loads its record.
   auto altra = std::make_unique<TfrmSottoscorta>(frmMagazzino);
@@ -507,18 +514,58 @@ TEST_F(Elenco, DoubleClickLoadsTheLastRecordWithTheChosenLine) {
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
-TEST_F(Elenco, DoubleClickWithTheScheduleTagLeavesTheProductCardAlone) {
+TEST_F(Elenco, DoubleClickReadsTheRecordAfreshAndRescansWhenTheFileChanged) {
   ScriviGemelli();
   frmMagazzino->Show();
-  const TSchedaProdotto primaDelClic = Scheda({"B1", "Burro", "Latticini", "1", "2", "1"});
-  frmMagazzino->CaricaSchedaProdotto(primaDelClic, 2);
-  for (const QString& tag : {QStringLiteral(" scadenzario "), QStringLiteral("Magazzino"), QString()}) {
-    auto w = NuovaRicerca(tag);
+  auto sottoscorta = std::make_unique<TfrmSottoscorta>(frmMagazzino);
+  sottoscorta->Show();
+  ASSERT_EQ(Codici(sottoscorta->lstRecords), (QStringList{"A1", "A1", "B1"}));
+  // Meanwhile another workstation changes record 1 outside its line: the
+  // record is loaded as it is now.
+  TArchivio a = ApriArchivioProdotti();
+  TSchedaProdotto s = TSchedaProdotto::Decodifica(a.Leggi(1));
+  s.Descrizione = QStringLiteral("cambiata");
+  a.Riscrivi(1, s.Codifica());
+  a.Chiudi();
+  DoppioClic(sottoscorta->lstRecords, 0);
+  EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("1"));
+  EXPECT_EQ(frmMagazzino->ComponiScheda().Descrizione, QStringLiteral("cambiata"));
+
+  // Record 3, the line clicked, now holds another product: the scan finds
+  // the line in the last twin left, record 4.
+  auto altra = std::make_unique<TfrmSottoscorta>(frmMagazzino);
+  altra->Show();
+  ASSERT_EQ(Codici(altra->lstRecords), (QStringList{"A1", "A1", "B1"}));
+  a = ApriArchivioProdotti();
+  a.Riscrivi(3, TSchedaProdotto::Decodifica(a.Leggi(2)).Codifica());
+  a.Chiudi();
+  DoppioClic(altra->lstRecords, 1);
+  EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("4"));
+  EXPECT_EQ(frmMagazzino->ComponiScheda().Descrizione, QStringLiteral("fuori elenco"));
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+TEST_F(Elenco, ASecondCallerGetsTheChosenProductAndTheProductCardIsLeftAlone) {
+  ScriviGemelli();
+  frmMagazzino->Show();
+  frmMagazzino->CaricaSchedaProdotto(Scheda({"B1", "Burro", "Latticini", "1", "2", "1"}), 2);
+  // Another caller (the schedule's import) and a search nobody waits for.
+  QStringList ricevuti;
+  for (bool destinazione : {true, false}) {
+    auto w = std::make_unique<TfrmTrovaMagazzino>(frmMagazzino);
+    if (destinazione)
+      w->Destinazione = [&](const TSchedaProdotto& scheda, int numero) {
+        ricevuti << scheda.Codice + QLatin1Char(' ') + scheda.Descrizione + QLatin1Char(' ') +
+                        QString::number(numero);
+      };
+    w->Show();
     w->btnCercaClick();
     DoppioClic(w->lstRecords, 0);
-    EXPECT_FALSE(w->isVisible()) << tag.toStdString();
-    EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("2")) << tag.toStdString();
-    EXPECT_EQ(frmMagazzino->ComponiScheda().Codice, QStringLiteral("B1")) << tag.toStdString();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("2"));
+    EXPECT_EQ(frmMagazzino->ComponiScheda().Codice, QStringLiteral("B1"));
   }
+  // Once, with the twin clicked.
+  EXPECT_EQ(ricevuti, QStringList{QStringLiteral("A1 prima 1")});
   EXPECT_TRUE(messaggi.mostrati.empty());
 }

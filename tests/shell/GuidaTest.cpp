@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "common/core/Ambiente.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 #include "shell/Info.h"
 #include "shell/Splash.h"
 #include "tests/harness/Harness.h"
@@ -33,7 +33,7 @@ TEST_F(Guida, ShowsTheCallersTitleAndParagraphsReadOnly) {
     EXPECT_EQ(g->windowTitle(), QStringLiteral(" Guida all'utilizzo del software"));
     QTest::mouseClick(g->btnChiudi, Qt::LeftButton);
   });
-  MostraGuida(nullptr, QStringLiteral("Applicazione Magazzino Prodotti."), paragrafi);
+  MostraGuida(nullptr, {QStringLiteral("Applicazione Magazzino Prodotti."), paragrafi});
   EXPECT_TRUE(vista);
 }
 

@@ -8,7 +8,7 @@
 #include "schedule/Scadenzario.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 #include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
@@ -49,7 +49,7 @@ TEST_F(MenuAvvio, TheHelpShowsTheStartMenuPageModally) {
     EXPECT_NE(g, frmGuida);
     EXPECT_TRUE(g->isModal());
     EXPECT_EQ(g->lblTitolo->text(), QStringLiteral("Uno sguardo a Quorvel."));
-    EXPECT_EQ(g->txtGuida->Text(), TfrmAvvio::ParagrafiGuida().join(QStringLiteral("\r\n\r\n")));
+    EXPECT_EQ(g->txtGuida->Text(), LeggiGuida(QStringLiteral("avvio")).paragrafi.join(QStringLiteral("\r\n\r\n")));
     // The start menu cannot be used meanwhile.
     EXPECT_EQ(QApplication::activeModalWidget(), g);
     SalvaPng(g, QStringLiteral("guida-avvio"));
@@ -62,7 +62,7 @@ TEST_F(MenuAvvio, TheHelpShowsTheStartMenuPageModally) {
 }
 
 TEST_F(MenuAvvio, TheHelpTextHasItsThirtyOneParagraphs) {
-  const QStringList paragrafi = TfrmAvvio::ParagrafiGuida();
+  const QStringList paragrafi = LeggiGuida(QStringLiteral("avvio")).paragrafi;
   ASSERT_EQ(paragrafi.size(), 31);
   for (const QString& p : paragrafi) {
     EXPECT_FALSE(p.trimmed().isEmpty());

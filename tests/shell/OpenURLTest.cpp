@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "shell/OpenURL.h"
+#include "common/ui/OpenURL.h"
 #include "tests/harness/Harness.h"
 
 using Opener = QuorvelTest;

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
-#include <QGuiApplication>
 #include <QHashFunctions>
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -19,6 +18,8 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+
+#include "common/ui/Programma.h"
 
 namespace {
 
@@ -83,17 +84,11 @@ bool DataFissa(const QString& percorso) {
 int main(int argc, char** argv) {
   // The writer keeps its fonts in hashes: a fixed seed keeps their order.
   QHashSeed::setDeterministicGlobalSeed();
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  TProgramma programma(argc, argv, TProgramma::Schermo::SenzaSchermo);
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s <Guida.html> <Guida.pdf>\n", argv[0]);
     return 2;
   }
-  // The same substitutes as the program's.
-  QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-  QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
-  QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-
   const QString sorgente = QString::fromLocal8Bit(argv[1]);
   const QString uscita = QString::fromLocal8Bit(argv[2]);
   QFile html(sorgente);

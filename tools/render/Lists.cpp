@@ -22,7 +22,6 @@ void PreparaProdotti() { Generatori::ScriviArchivioProdotti(NomeArchivioProdotti
 TfrmTrovaMagazzino* NuovaRicerca() {
   PreparaProdotti();
   auto* w = new TfrmTrovaMagazzino(frmMagazzino);
-  w->lblMemory->setText(QStringLiteral("magazzino"));
   Mostra(w);
   return w;
 }

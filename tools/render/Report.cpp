@@ -6,6 +6,7 @@
 #include "common/ui/Report.h"
 #include "common/ui/StampaElenco.h"
 #include "common/ui/StampaScheda.h"
+#include "schedule/StampaScadenza.h"
 #include "tools/render/Render.h"
 #include "warehouse/StampaArticolo.h"
 
@@ -57,6 +58,36 @@ REGISTRA_SCENA("report-scheda", [] {
   s.Note = QStringLiteral("Consegna il martedì");
   TReport r(QString::fromLatin1(kDesignScheda));
   StampaScheda(r, QStringLiteral("SCHEDA ARTICOLO"), RigheArticolo(s));
+  return MostraPagina(r, 0);
+});
+
+REGISTRA_SCENA("report-scheda-scadenza", [] {
+  TSchedaScadenza s;
+  s.Giorno = QStringLiteral("05");
+  s.Mese = QStringLiteral("Marzo");
+  s.Anno = QStringLiteral("2027");
+  s.Ore = QStringLiteral("09");
+  s.Minuti = QStringLiteral("30");
+  s.GiorniPreavviso = QStringLiteral("7");
+  s.Codice = QStringLiteral("LAT-001");
+  s.NomeProdotto = QStringLiteral("Latte intero fresco");
+  s.Produttore = QStringLiteral("Caseificio Valle Verde");
+  s.Tipologia = QStringLiteral("Latticini");
+  s.Fornitore = QStringLiteral("Distribuzioni Rossi S.r.l.");
+  s.Recapito = QStringLiteral("0461 123456");
+  s.Documento = QStringLiteral("Fattura n. 118 del 10/12/2026");
+  s.DataAcquisto = QStringLiteral("10/12/2026");
+  s.Costo = QStringLiteral("0,85");
+  s.Collocazione = QStringLiteral("Frigo 2, ripiano alto");
+  s.Causale = QStringLiteral("Scadenza naturale");
+  s.Descrizione = QStringLiteral("Latte fresco pastorizzato di alta qualità, bottiglia in vetro a rendere");
+  s.PrezzoConIva = QStringLiteral("1,25");
+  s.Giacenza = QStringLiteral("12");
+  s.Note = QStringLiteral("Ritirare dal banco due giorni prima");
+  s.DaSmaltire = kNo;
+  s.Pagato = kSi;
+  TReport r(QString::fromLatin1(kDesignScheda));
+  StampaScheda(r, QStringLiteral("SCHEDA SCADENZA"), RigheScadenza(s));
   return MostraPagina(r, 0);
 });
 

@@ -2,7 +2,7 @@
 
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 #include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
@@ -36,8 +36,9 @@ REGISTRA_SCENA("shell-avvio", [] {
 
 REGISTRA_SCENA("shell-guida", [] {
   auto* w = new TfrmGuida(frmAvvio);
-  w->lblTitolo->setText(TfrmAvvio::TitoloGuida());
-  w->txtGuida->SetText(TfrmAvvio::ParagrafiGuida().join(QStringLiteral("\r\n\r\n")));
+  const TPaginaGuida pagina = LeggiGuida(QStringLiteral("avvio"));
+  w->lblTitolo->setText(pagina.titolo);
+  w->txtGuida->SetText(pagina.paragrafi.join(QStringLiteral("\r\n\r\n")));
   Mostra(w);
   return w;
 });

@@ -10,6 +10,7 @@
 #include "common/core/Ambiente.h"
 #include "common/core/Formati.h"
 #include "common/ui/Form.h"
+#include "common/ui/Programma.h"
 #include "tools/render/Render.h"
 
 std::vector<Scena>& Scene() {
@@ -25,9 +26,7 @@ void Mostra(QWidget* w) {
 }
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  app.setQuitOnLastWindowClosed(false);
+  TProgramma programma(argc, argv, TProgramma::Schermo::SenzaSchermo);
   if (argc < 2) {
     std::fprintf(stderr, "usage: %s <output folder> [name filter]\n", argv[0]);
     return 2;
@@ -37,7 +36,6 @@ int main(int argc, char** argv) {
   QDir().mkpath(uscita);
   QTemporaryDir cartella;
   Ambiente::ImpostaCartellaProgramma(cartella.path());
-  RegistraSostituzioniFont();
   CreaFinestre();
   for (const Scena& s : Scene()) {
     if (!filtro.isEmpty() && !s.nome.contains(filtro)) continue;

@@ -1,4 +1,4 @@
-#include "shell/OpenURL.h"
+#include "common/ui/OpenURL.h"
 
 #include <QProcess>
 

@@ -1,11 +1,12 @@
-#include "shell/Guida.h"
+#include "common/ui/Guida.h"
 
+#include <QFile>
 #include <memory>
 
 #include "common/core/Ambiente.h"
 #include "common/ui/Messaggi.h"
-#include "shell/Collegamenti.h"
-#include "shell/OpenURL.h"
+#include "common/ui/Collegamenti.h"
+#include "common/ui/OpenURL.h"
 
 TfrmGuida* frmGuida = nullptr;
 
@@ -36,9 +37,33 @@ void TfrmGuida::lnkWebMouseUp() { lnkWeb->ImpostaColore(TLinkTesto::ColoreNormal
 
 void TfrmGuida::btnChiudiClick() { Close(); }
 
-void MostraGuida(QWidget* owner, const QString& titolo, const QStringList& paragrafi) {
+TPaginaGuida LeggiGuida(const QString& nome) {
+  QFile file(QStringLiteral(":/help/%1.txt").arg(nome));
+  file.open(QIODevice::ReadOnly);  // compiled in: it is there
+  QStringList paragrafi;
+  QStringList righe;
+  const auto chiudi = [&] {
+    if (!righe.isEmpty()) paragrafi << righe.join(QLatin1Char(' '));
+    righe.clear();
+  };
+  for (const QString& riga : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+    if (riga.trimmed().isEmpty())
+      chiudi();
+    else
+      righe << riga.trimmed();
+  }
+  chiudi();
+  TPaginaGuida pagina;
+  if (!paragrafi.isEmpty()) pagina.titolo = paragrafi.takeFirst();
+  pagina.paragrafi = paragrafi;
+  return pagina;
+}
+
+void MostraGuida(QWidget* owner, const TPaginaGuida& pagina) {
   auto guida = std::make_unique<TfrmGuida>(owner);
-  guida->lblTitolo->setText(titolo);
-  guida->txtGuida->SetText(paragrafi.join(kCrLfCrLf));
+  guida->lblTitolo->setText(pagina.titolo);
+  guida->txtGuida->SetText(pagina.paragrafi.join(kCrLfCrLf));
   guida->ShowModal();
 }
+
+void MostraGuida(QWidget* owner, const QString& nome) { MostraGuida(owner, LeggiGuida(nome)); }

@@ -1,4 +1,4 @@
-#include "shell/Memo.h"
+#include "common/ui/Memo.h"
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {}
 

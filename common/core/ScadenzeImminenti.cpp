@@ -1,0 +1,74 @@
+#include "common/core/ScadenzeImminenti.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "common/core/Ambiente.h"
+#include "common/core/Date.h"
+#include "common/core/Elenchi.h"
+#include "common/core/Testo.h"
+
+std::optional<bool> ScadenzaImminente(const TSchedaScadenza& scheda, const QDate& oggi) {
+  const auto data = StrToDate(scheda.DataScadenza);
+  if (!data) return std::nullopt;
+  bool ok = false;
+  const int preavviso = Trim(scheda.GiorniPreavviso).toInt(&ok, 10);
+  if (!ok) return std::nullopt;
+  return data->addDays(-preavviso) <= oggi && oggi <= *data;
+}
+
+namespace {
+
+// The years after `anno` that have a file "<yyyy>.sca" in the program folder,
+// readable or not: one that cannot be read must show up as a failure of the
+// scan, never vanish from it.
+std::vector<int> AnniSuccessivi(int anno, QStringList& errori) {
+  const QDir cartella(Ambiente::CartellaProgramma());
+  if (!cartella.isReadable()) {
+    errori << QStringLiteral("Cartella non leggibile: %1").arg(cartella.path());
+    return {};
+  }
+  std::vector<int> anni;
+  for (const QString& nome : cartella.entryList({QStringLiteral("????.sca")},
+                                                QDir::Files | QDir::Hidden | QDir::System |
+                                                    QDir::CaseSensitive)) {
+    bool cifre = nome.size() == 8;
+    for (int i = 0; cifre && i < 4; ++i) cifre = nome[i] >= u'0' && nome[i] <= u'9';
+    if (cifre && nome.left(4).toInt() > anno) anni.push_back(nome.left(4).toInt());
+  }
+  std::sort(anni.begin(), anni.end());
+  return anni;
+}
+
+void ScansionaAnno(int anno, const QDate& oggi, const TScadenzaTrovata& trovata,
+                   TEsitoImminenti& esito) {
+  try {
+    TArchivio archivio = ApriArchivioScadenze(PercorsoAnno(QStringLiteral("%1").arg(anno, 4, 10, QLatin1Char('0'))));
+    PerOgniScheda<TSchedaScadenza>(archivio, [&](const TSchedaScadenza& s, int numero) {
+      const auto imminente = ScadenzaImminente(s, oggi);
+      if (!imminente) {
+        ++esito.scartate;
+        return;
+      }
+      if (!*imminente) return;
+      ++esito.imminenti;
+      if (trovata) trovata(s, anno, numero);
+    });
+    archivio.Chiudi();
+  } catch (const std::exception& e) {
+    esito.errori << QString::fromStdString(e.what());
+  }
+}
+
+}  // namespace
+
+TEsitoImminenti ScansioneImminenti(const QDate& oggi, const TScadenzaTrovata& trovata) {
+  TEsitoImminenti esito;
+  const int anno = oggi.year();
+  ScansionaAnno(anno, oggi, trovata, esito);
+  for (int successivo : AnniSuccessivi(anno, esito.errori)) ScansionaAnno(successivo, oggi, trovata, esito);
+  return esito;
+}
