@@ -58,22 +58,6 @@ void Esegui(QLineEdit* e, const Modifica& m) {
 
 class Digitazione : public Scheda {
  protected:
-  // A message box as the user meets it: while it is open it is the active
-  // window; once it has closed the card is not active again until the window
-  // system says so, and the program's next focus move reaches an inactive
-  // window. `durante` runs while the box is open.
-  void MessaggiInFinestra(std::function<void()> durante = {}) {
-    messaggi.alMostrare = [durante](const MessaggioMostrato&) {
-      QWidget box;
-      box.show();
-      QApplication::setActiveWindow(&box);
-      QApplication::processEvents();
-      if (durante) durante();
-      box.hide();
-      QApplication::processEvents();
-    };
-  }
-
   static QWidget* Evidenziatore(QLineEdit* e) {
     return frmMagazzino->findChild<QWidget*>(QStringLiteral("eff") + e->objectName().mid(3));
   }
@@ -157,7 +141,7 @@ TEST_F(Digitazione, TheFieldLeftWhenTheProgramMovesTheFocusAfterAWarningIsTidied
     Scrivi(k.campo, k.digitato);
     QString duranteTesto;
     bool duranteEvidenziato = false;
-    MessaggiInFinestra([&] {
+    messaggi.ComeFinestre([&] {
       duranteTesto = k.campo->text();
       duranteEvidenziato = Evidenziatore(k.campo)->isVisible();
     });
@@ -181,7 +165,7 @@ TEST_F(Digitazione, TheFieldLeftWhenTheProgramMovesTheFocusAfterAWarningIsTidied
   Attiva();
   Scrivi(frmMagazzino->txtCodice, QStringLiteral("ART-003"));
   Scrivi(frmMagazzino->txtCosto, QStringLiteral("5"));
-  MessaggiInFinestra();
+  messaggi.ComeFinestre();
   Clic(frmMagazzino->cmdSalva);
   UltimoMessaggio(testo::M2, TipoMessaggio::Avviso);
   Attiva();
