@@ -87,8 +87,8 @@ const QString kWebNonRiuscita =
                    "Google.") +
     kLfCrLfCr + QStringLiteral("Accertarsi che la propria connessione a Internet funzioni correttamente.");
 
-// The search engine's page; the query goes after it as typed.
-const QString kRicercaWeb = QStringLiteral("http://www.google.com/search?q=");
+// The search engine's page; the query goes after it as "q".
+const QString kRicercaWeb = QStringLiteral("http://www.google.com/search");
 
 
 bool Vuoto(const QLineEdit* e) { return Trim(e->text()).isEmpty(); }
@@ -551,7 +551,8 @@ void TfrmMagazzino::cmdWebClick() {
       Fuoco(txtMarca);
       return;
     }
-    const QString indirizzo = kRicercaWeb + nome + QLatin1Char(' ') + Trim(txtModello->text());
+    const QString indirizzo = IndirizzoConParametri(
+        kRicercaWeb, {{QStringLiteral("q"), nome + QLatin1Char(' ') + Trim(txtModello->text())}});
     TMisc::Open(QLatin1Char('"') + indirizzo + QLatin1Char('"'));
   } catch (const std::exception&) {
     Avviso(kWebNonRiuscita);
