@@ -11,7 +11,7 @@ TfrmMenuRiepilogo* frmMenuRiepilogo = nullptr;
 
 TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 1016, 713, Posizione::Massimizzata);
+  Prepara(Posizione::Massimizzata);
   ImpostaSfondo(QColor("#C3CAD1"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer});
   Eventi::OnMouseDown(btnVisualizza, this, &TfrmMenuRiepilogo::btnVisualizzaMouseDown);

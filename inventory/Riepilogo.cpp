@@ -15,7 +15,7 @@ QString gUltimaChiave;
 
 TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : TFinestraElenco(owner, gUltimaChiave) {
   setupUi(this);
-  Prepara(windowTitle(), 1016, 713, Posizione::Massimizzata);
+  Prepara(Posizione::Massimizzata);
   ImpostaSfondo(QColor("#809CB8"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer});
   ImpostaElenco(lstRecords, txtTrova, btnTrova);
@@ -35,7 +35,7 @@ void TfrmRiepilogo::FormShow() {
   double totale = 0;
   bool sommato = false;
   const bool completo = RiempiElenco([&](TRigheElenco& righe) {
-    TArchivio archivio = ApriArchivioProdotti();
+    TArchivio archivio = ApriArchivioProdottiLettura();
     SvuotaElenco();
     PerOgniScheda<TSchedaProdotto>(archivio, [&](const TSchedaProdotto& p, int numero) {
       if (std::optional<QString> t = filtro.Intestazione(p)) intestazione = std::move(t);

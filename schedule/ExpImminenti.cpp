@@ -4,7 +4,7 @@ TfrmExpImminenti* frmExpImminenti = nullptr;
 
 TfrmExpImminenti::TfrmExpImminenti(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#EEEDED"), QColor("#EEEDED"));
   MantieniCentrati({panContainer});
 }

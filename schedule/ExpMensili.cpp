@@ -6,7 +6,7 @@ TfrmExpMensili* frmExpMensili = nullptr;
 
 TfrmExpMensili::TfrmExpMensili(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#EEEDED"), QColor("#EEEDED"));
   MantieniCentrati({panContainer});
   FormCreate();

@@ -29,11 +29,6 @@ const QString kSenzaNome =
 const QString kSenzaCausale =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la causale della scadenza.");
 const QString kSalvata = QStringLiteral("La scheda corrente è stata salvata nello Scadenzario.");
-const QString kArchivioInaccessibile =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") + kLfCrLfCr +
-    QStringLiteral(
-        "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
-        "programma.");
 
 QString DataNonValida(const QString& data) {
   return QStringLiteral("Attenzione: la data di scadenza \"%1\" non è una data valida.").arg(data) +
@@ -48,7 +43,7 @@ void Avviso(const QString& testo) { MessageDlg(testo, TipoMessaggio::Avviso, Pul
 
 TfrmInserisciSca::TfrmInserisciSca(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 730, 633, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#C9D6E3"), QColor("#FFFFFF"));
   ciclo_ = {txtAvviso,   txtContatto, txtFornitore,   txtPagatore,     txtCodFisc, txtOfficina,
             txtCodice,   txtRecapito, txtTipologia,   txtMarca,        txtDescrizione,
@@ -162,7 +157,7 @@ void TfrmInserisciSca::btnChiudiClick() {
     MessageDlg(kSalvata, TipoMessaggio::Informazione, Pulsanti::OkAnnulla);
     Close();
   } catch (const std::exception&) {
-    MessageDlg(kArchivioInaccessibile, TipoMessaggio::Errore, Pulsanti::OkAnnulla);
+    MessageDlg(kAccessoNegato, TipoMessaggio::Errore, Pulsanti::OkAnnulla);
   }
 }
 

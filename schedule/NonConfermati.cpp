@@ -6,7 +6,7 @@ TfrmNonConfermati* frmNonConfermati = nullptr;
 
 TfrmNonConfermati::TfrmNonConfermati(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer});
   FormCreate();

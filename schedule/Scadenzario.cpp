@@ -6,7 +6,7 @@ TfrmScadenzario* frmScadenzario = nullptr;
 
 TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 1016, 713, Posizione::Massimizzata);
+  Prepara(Posizione::Massimizzata);
   ImpostaSfondo(QColor("#8FA3B8"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer});
   FormCreate();

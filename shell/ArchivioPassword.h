@@ -9,29 +9,15 @@
 
 #include <QByteArray>
 #include <QString>
-#include <stdexcept>
 
-// The store exists but cannot be read, or cannot be written back.
-class EErroreArchivioPassword : public std::runtime_error {
+#include "common/core/ScritturaCondivisa.h"
+
+// The store exists but cannot be read, or cannot be written back (with the
+// cause: read-only, no space left, busy).
+class EErroreArchivioPassword : public EFileCondiviso {
  public:
-  explicit EErroreArchivioPassword(const QString& messaggio);
+  explicit EErroreArchivioPassword(const QString& messaggio, Causa causa = Causa::Altro);
 };
-
-// Line-preserving INI routines on the file's bytes. Section and key names
-// match ignoring the case of A-Z; a value is read without the blanks around it.
-namespace Ini {
-
-// The value, or an empty text when the section or the key is missing.
-QByteArray LeggiValore(const QByteArray& contenuto, const QByteArray& sezione,
-                       const QByteArray& chiave);
-
-// The content with the key set to the value. The key's line is rewritten in
-// place; a missing key is added at the end of its section, a missing section
-// at the end of the file. New lines take the file's own line ending.
-QByteArray ScriviValore(const QByteArray& contenuto, const QByteArray& sezione,
-                        const QByteArray& chiave, const QByteArray& valore);
-
-}  // namespace Ini
 
 namespace ArchivioPassword {
 
@@ -43,8 +29,9 @@ QString Percorso();
 QString Leggi();
 
 // Sets the stored value (plain ASCII: the cipher text) and writes the file
-// back whole, under the store's lock file, flushed to disk. Throws
-// EErroreArchivioPassword when it cannot, and the file keeps its former content.
+// back whole, under the store's lock file, flushed to disk; the value is then
+// read back. Throws EErroreArchivioPassword when it cannot, or when the value
+// would not read back; the file then keeps its former content.
 void Scrivi(const QString& valore);
 
 // The password as the store keeps it: trimmed, with a-z in upper case.

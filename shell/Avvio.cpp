@@ -14,7 +14,7 @@ TfrmAvvio* frmAvvio = nullptr;
 
 TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 1016, 713, Posizione::Massimizzata);
+  Prepara(Posizione::Massimizzata);
   ImpostaSfondo(QColor("#B8CADC"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer});
   FormCreate();

@@ -12,7 +12,7 @@ TfrmCambiaPassword* frmCambiaPassword = nullptr;
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 434, 371, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   MantieniCentrati({panContainer});
   for (QLabel* l : {lblRigo01, lblRigo02, lblRigo05, lblRigo06, lblRigo07}) l->adjustSize();
   connect(txtPasswordOld, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordOldChange);
@@ -24,12 +24,9 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : TForm(owner) {
   Eventi::OnKeyDown(txtPasswordOld, this, &TfrmCambiaPassword::txtPasswordOldKeyDown);
   Eventi::OnKeyDown(txtPasswordNew, this, &TfrmCambiaPassword::txtPasswordNewKeyDown);
   Eventi::OnKeyDown(txtConferma, this, &TfrmCambiaPassword::txtConfermaKeyDown);
-  Eventi::OnEnter(txtPasswordOld, this, &TfrmCambiaPassword::txtPasswordOldEnter);
-  Eventi::OnEnter(txtPasswordNew, this, &TfrmCambiaPassword::txtPasswordNewEnter);
-  Eventi::OnEnter(txtConferma, this, &TfrmCambiaPassword::txtConfermaEnter);
-  Eventi::OnExit(txtPasswordOld, this, &TfrmCambiaPassword::txtPasswordOldExit);
-  Eventi::OnExit(txtPasswordNew, this, &TfrmCambiaPassword::txtPasswordNewExit);
-  Eventi::OnExit(txtConferma, this, &TfrmCambiaPassword::txtConfermaExit);
+  Eventi::Evidenzia(txtPasswordOld, effPasswordOld);
+  Eventi::Evidenzia(txtPasswordNew, effPasswordNew);
+  Eventi::Evidenzia(txtConferma, effConferma);
   connect(cmdOK, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
   connect(cmdEsci, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);
 }
@@ -65,13 +62,6 @@ void TfrmCambiaPassword::txtPasswordNewKeyDown(TTasto& tasto) {
 void TfrmCambiaPassword::txtConfermaKeyDown(TTasto& tasto) {
   if (tasto.Key == vk::Return) txtPasswordOld->setFocus();
 }
-
-void TfrmCambiaPassword::txtPasswordOldEnter() { effPasswordOld->show(); }
-void TfrmCambiaPassword::txtPasswordNewEnter() { effPasswordNew->show(); }
-void TfrmCambiaPassword::txtConfermaEnter() { effConferma->show(); }
-void TfrmCambiaPassword::txtPasswordOldExit() { effPasswordOld->hide(); }
-void TfrmCambiaPassword::txtPasswordNewExit() { effPasswordNew->hide(); }
-void TfrmCambiaPassword::txtConfermaExit() { effConferma->hide(); }
 
 void TfrmCambiaPassword::cmdOKClick() {
   try {

@@ -18,12 +18,6 @@ class TfrmCambiaPassword : public TForm, public Ui::TfrmCambiaPassword {
   void txtPasswordOldKeyDown(TTasto& tasto);
   void txtPasswordNewKeyDown(TTasto& tasto);
   void txtConfermaKeyDown(TTasto& tasto);
-  void txtPasswordOldEnter();
-  void txtPasswordNewEnter();
-  void txtConfermaEnter();
-  void txtPasswordOldExit();
-  void txtPasswordNewExit();
-  void txtConfermaExit();
   void cmdOKClick();
   void cmdEsciClick();
 

@@ -23,18 +23,16 @@ EErroreConversione::EErroreConversione(const QString& messaggio)
     : std::runtime_error(messaggio.toStdString()) {}
 
 QString TCrypt::Encripta(const QString& S) {
-  static const char kCifre[] = "0123456789ABCDEF";
-  QString risultato;
-  risultato.reserve(S.size() * 2);
+  QByteArray cifrati;
+  cifrati.reserve(S.size());
   quint16 chiave = ChiaveIniziale;
   for (QChar carattere : S) {
     const quint8 b = static_cast<quint8>(carattere.unicode() & 0xFF);
     const quint8 c = static_cast<quint8>(b ^ (chiave >> 8));
-    risultato += QLatin1Char(kCifre[c >> 4]);
-    risultato += QLatin1Char(kCifre[c & 0x0F]);
+    cifrati += static_cast<char>(c);
     chiave = Avanza(chiave, c);
   }
-  return risultato;
+  return QString::fromLatin1(cifrati.toHex().toUpper());
 }
 
 QString TCrypt::Desencripta(const QString& H) {

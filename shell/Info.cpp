@@ -7,7 +7,7 @@ TfrmInfo* frmInfo = nullptr;
 
 TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 473, 579, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
   lnkWeb->setText(Collegamenti::kEmail);
   lnkWeb->adjustSize();

@@ -14,14 +14,13 @@ TfrmPassword* frmPassword = nullptr;
 
 TfrmPassword::TfrmPassword(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 434, 419, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   MantieniCentrati({panContainer});
   for (QLabel* l : {lblRigo01, lblRigo02, lblRigo03, lblRigo04, lblRigo05}) l->adjustSize();
   connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
   Eventi::OnKeyUp(txtPassword, this, &TfrmPassword::txtPasswordKeyUp);
   Eventi::OnKeyDown(txtPassword, this, &TfrmPassword::txtPasswordKeyDown);
-  Eventi::OnEnter(txtPassword, this, &TfrmPassword::txtPasswordEnter);
-  Eventi::OnExit(txtPassword, this, &TfrmPassword::txtPasswordExit);
+  Eventi::Evidenzia(txtPassword, effPassword);
   connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
   connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
   connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
@@ -44,10 +43,6 @@ void TfrmPassword::txtPasswordKeyDown(TTasto& tasto) {
   if (tasto.Key == vk::Return && !Trim(txtPassword->text()).isEmpty())
     cmdOKClick();
 }
-
-void TfrmPassword::txtPasswordEnter() { effPassword->show(); }
-
-void TfrmPassword::txtPasswordExit() { effPassword->hide(); }
 
 void TfrmPassword::cmdOKClick() {
   try {

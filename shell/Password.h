@@ -12,8 +12,6 @@ class TfrmPassword : public TForm, public Ui::TfrmPassword {
   void txtPasswordChange();
   void txtPasswordKeyUp(TTasto& tasto);
   void txtPasswordKeyDown(TTasto& tasto);
-  void txtPasswordEnter();
-  void txtPasswordExit();
   void cmdOKClick();
   void cmdEsciClick();
   void btnCambiaPasswordClick();

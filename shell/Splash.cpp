@@ -7,7 +7,7 @@ TfrmSplash* frmSplash = nullptr;
 
 TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 661, 467, Posizione::CentroProprietario);
+  Prepara(Posizione::CentroProprietario);
   ImpostaSfondo(QColor("#FFFFFF"), QColor("#352525"));
   MantieniCentrati({panContainer});
   lnkWeb->setText(Collegamenti::kSitoTesto);

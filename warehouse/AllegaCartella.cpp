@@ -26,7 +26,7 @@ const QString kPercorsoNonMemorizzabile =
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 634, 534, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#D3D3D3"), QColor("#FFFFFF"));
   connect(btnSfoglia01, &QPushButton::clicked, this, &TfrmAllegaCartella::btnSfoglia01Click);
   connect(btnSfoglia02, &QPushButton::clicked, this, &TfrmAllegaCartella::btnSfoglia02Click);

@@ -9,7 +9,7 @@ TfrmCalendario* frmCalendario = nullptr;
 
 TfrmCalendario::TfrmCalendario(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 253, 294, Posizione::CentroProprietario);
+  Prepara(Posizione::CentroProprietario);
   ImpostaSfondo(QColor("#FFFFFF"), QColor("#352525"));
   calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
   calAppuntamenti->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);

@@ -10,7 +10,7 @@ TfrmDatiPneumatici* frmDatiPneumatici = nullptr;
 
 TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 654, 317, Posizione::CentroProprietario);
+  Prepara(Posizione::CentroProprietario);
   ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
   const std::pair<QLineEdit*, TEvidenziatore*> campi[] = {
       {txtConsumo, effConsumo}, {txtAderenza, effAderenza}, {txtRumore, effRumore}, {txtOnde, effOnde}};

@@ -95,7 +95,7 @@ int CifreDecimali(int n, char16_t* d) {
 
 TfrmExpMagazzino::TfrmExpMagazzino(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#EEEDED"), QColor("#EEEDED"));
   MantieniCentrati({panContainer});
   grdRecords->ImpostaColonne(kColonne);
@@ -125,7 +125,7 @@ void TfrmExpMagazzino::FormShow() {
   SospensioneGriglia sospesa(griglia);
   griglia.SetRowCount(0);
   try {
-    TArchivio archivio = ApriArchivioProdotti();
+    TArchivio archivio = ApriArchivioProdottiLettura();
     const int quanti = archivio.Conta();
     if (quanti == 0) return;
     griglia.SetRowCount(quanti);

@@ -4,6 +4,7 @@
 
 #include "common/core/Numeri.h"
 #include "common/core/Testo.h"
+#include "common/ui/TastiNumero.h"
 
 TfrmGiacenza* frmGiacenza = nullptr;
 
@@ -15,7 +16,7 @@ constexpr int kLunghezzaMassima = 15;
 
 TfrmGiacenza::TfrmGiacenza(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 364, 339, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
   connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);
   connect(btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::btnAggiornaClick);
@@ -76,12 +77,7 @@ void TfrmGiacenza::Filtro(QLineEdit* edit, QWidget* prossimo, TTasto& t) {
     prossimo->setFocus();
     return;
   }
-  const bool passa = t.Key == vk::Back || t.Key == vk::Delete || t.Key == vk::Left ||
-                     t.Key == vk::Right || (t.Key == 0 && t.KeyChar >= u'0' && t.KeyChar <= u'9');
-  if (!passa) {
-    t.Key = 0;
-    t.KeyChar = QChar();
-  }
+  FiltraTastoNumero(t, false);
   const bool modifica = t.Key != vk::Back && t.Key != vk::Delete && t.Key != vk::Left && t.Key != vk::Right;
   if (modifica && !Trim(edit->text()).isEmpty() && edit->text().size() > kLunghezzaMassima) edit->clear();
 }

@@ -31,25 +31,20 @@ namespace {
 const QString kZeroImporto = QStringLiteral("0,00");
 const QString kZero = QStringLiteral("0");
 
-const QString kM1 = QStringLiteral(
+const QString kCodiceMancante = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
-const QString kM2 = QStringLiteral(
+const QString kNomeMancante = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare il nome del prodotto.");
-const QString kM3 = QStringLiteral(
+const QString kModificheSalvate = QStringLiteral(
     "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
-const QString kM4 = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString kM5 = QStringLiteral("L'archivio non contiene nessuna scheda.");
-const QString kM6 = QStringLiteral(
+const QString kSchedaInserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kArchivioVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kDuplicaNonSalvata = QStringLiteral(
     "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata "
     "inserita in archivio.");
-const QString kM7 =
+const QString kDuplicaPronta =
     QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") +
     kLfCrLfCr + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio.");
-const QString kM8 =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") + kLfCrLfCr +
-    QStringLiteral(
-        "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
-        "programma.");
 const QString kScadenzarioSenzaPosizione = QStringLiteral(
     "Attenzione: per registrare i dati nello Scadenzario è prima necessario salvare la scheda del "
     "prodotto in magazzino.");
@@ -119,7 +114,7 @@ void Informazione(const QString& testo) {
 
 TfrmMagazzino::TfrmMagazzino(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 1016, 713, Posizione::Massimizzata);
+  Prepara(Posizione::Massimizzata);
   ImpostaSfondo(QColor("#BACDE1"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer});
   campi_ = {
@@ -257,6 +252,21 @@ void TfrmMagazzino::Collega() {
 
 // --- records ------------------------------------------------------------------
 
+// The controls keep the names the card was drawn with; what they hold:
+//   txtCodice        article code          txtPrezzo          price without VAT
+//   txtTipologia     type                  txtPercIva         VAT rate
+//   txtMarca         product name          txtPrezzo_con_Iva  price with VAT
+//   txtModello       producer              txtCollocazione    place in the warehouse
+//   txtAccessori     expiry date           txtGiacenza        stock
+//   txtDescrizione   description           txtSottoscorta     minimum stock
+//   txtFornitore     supplier              memConsumo         height
+//   txtRecapiti      supplier's contact    memAderenza        width
+//   txtData          purchase date         memRumore          length
+//   txtCosto         cost                  memOnde            packaging
+//   txtValore        value (cost x stock)  txtNote            notes
+//   txtDocumento     purchase document     lblFile01..03      attached files' paths
+//   txtOrdine        how goods are ordered lblDesc01..03      their descriptions
+//   lblCartella, lblCartellaDesc           folder and its description (kept, not shown)
 std::array<QWidget*, 32> TfrmMagazzino::ControlliScheda() const {
   return {txtCodice,      txtTipologia,    txtMarca,          txtModello,
           txtAccessori,   txtDescrizione,  txtFornitore,      txtRecapiti,
@@ -316,12 +326,12 @@ void TfrmMagazzino::cmdNuovoClick() { SchedaVuota(); }
 void TfrmMagazzino::cmdSalvaClick() {
   try {
     if (Vuoto(txtCodice)) {
-      Avviso(kM1);
+      Avviso(kCodiceMancante);
       Fuoco(txtCodice);
       return;
     }
     if (Vuoto(txtMarca)) {
-      Avviso(kM2);
+      Avviso(kNomeMancante);
       Fuoco(txtMarca);
       return;
     }
@@ -351,7 +361,7 @@ void TfrmMagazzino::cmdSalvaClick() {
       const int n = archivio.Aggiungi(record);
       archivio.Chiudi();
       lblPosizione->setText(QString::number(n));
-      Informazione(kM4);
+      Informazione(kSchedaInserita);
       return;
     }
     const auto n = NumeroPosizione(posizione);
@@ -359,27 +369,27 @@ void TfrmMagazzino::cmdSalvaClick() {
     archivio.Riscrivi(*n, record);
     archivio.Chiudi();
     lblPosizione->setText(QString::number(*n));
-    Informazione(kM3);
+    Informazione(kModificheSalvate);
   } catch (const std::exception&) {
-    Avviso(kM8);
+    Avviso(kAccessoNegato);
   }
 }
 
 void TfrmMagazzino::cmdDuplicaClick() {
   if (Vuoto(lblPosizione)) {
-    Avviso(kM6);
+    Avviso(kDuplicaNonSalvata);
     return;
   }
   for (QLabel* l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03, lblCartella,
                     lblCartellaDesc, lblPosizione})
     l->clear();
   try {
-    TArchivio archivio = ApriArchivioProdotti();
+    TArchivio archivio = ApriArchivioProdottiLettura();
     archivio.Chiudi();
     Fuoco(txtCodice);
-    Informazione(kM7);
+    Informazione(kDuplicaPronta);
   } catch (const std::exception&) {
-    Avviso(kM8);
+    Avviso(kAccessoNegato);
   }
 }
 
@@ -390,68 +400,56 @@ void TfrmMagazzino::Carica(TArchivio& archivio, int n) {
   CaricaSchedaProdotto(scheda, n);
 }
 
-void TfrmMagazzino::cmdPrimoClick() {
+// The arrows. Each works on the open product file inside one handler: any
+// failure is said and leaves the card as it was.
+void TfrmMagazzino::Freccia(const std::function<void(TArchivio&)>& passo) {
   try {
-    TArchivio archivio = ApriArchivioProdotti();
-    if (archivio.Conta() == 0) {
-      archivio.Chiudi();
-      Informazione(kM5);
-      return;
-    }
-    Carica(archivio, 1);
+    TArchivio archivio = ApriArchivioProdottiLettura();
+    passo(archivio);
   } catch (const std::exception&) {
-    Avviso(kM8);
+    Avviso(kAccessoNegato);
   }
+}
+
+// An empty file is closed and said.
+bool TfrmMagazzino::ArchivioVuoto(TArchivio& archivio, int conta) {
+  if (conta > 0) return false;
+  archivio.Chiudi();
+  Informazione(kArchivioVuoto);
+  return true;
+}
+
+void TfrmMagazzino::cmdPrimoClick() {
+  Freccia([this](TArchivio& archivio) {
+    if (!ArchivioVuoto(archivio, archivio.Conta())) Carica(archivio, 1);
+  });
 }
 
 void TfrmMagazzino::cmdIndietroClick() {
-  try {
-    TArchivio archivio = ApriArchivioProdotti();
+  Freccia([this](TArchivio& archivio) {
     const QString posizione = Trim(lblPosizione->text());
     if (posizione == QLatin1String("1")) return;
-    if (archivio.Conta() == 0) {
-      archivio.Chiudi();
-      Informazione(kM5);
-      return;
-    }
+    if (ArchivioVuoto(archivio, archivio.Conta())) return;
     const int n = NumeroPosizione(posizione).value_or(0);
     Carica(archivio, n == 0 ? 1 : n - 1);
-  } catch (const std::exception&) {
-    Avviso(kM8);
-  }
+  });
 }
 
 void TfrmMagazzino::cmdAvantiClick() {
-  try {
-    TArchivio archivio = ApriArchivioProdotti();
+  Freccia([this](TArchivio& archivio) {
     const int n = NumeroPosizione(lblPosizione->text()).value_or(0);
     const int c = archivio.Conta();
-    if (c == 0) {
-      lblPosizione->clear();
-      archivio.Chiudi();
-      Informazione(kM5);
-      return;
-    }
-    if (n >= c) return;
+    if (c == 0) lblPosizione->clear();
+    if (ArchivioVuoto(archivio, c) || n >= c) return;
     Carica(archivio, n + 1);
-  } catch (const std::exception&) {
-    Avviso(kM8);
-  }
+  });
 }
 
 void TfrmMagazzino::cmdUltimoClick() {
-  try {
-    TArchivio archivio = ApriArchivioProdotti();
+  Freccia([this](TArchivio& archivio) {
     const int c = archivio.Conta();
-    if (c == 0) {
-      archivio.Chiudi();
-      Informazione(kM5);
-      return;
-    }
-    Carica(archivio, c);
-  } catch (const std::exception&) {
-    Avviso(kM8);
-  }
+    if (!ArchivioVuoto(archivio, c)) Carica(archivio, c);
+  });
 }
 
 void TfrmMagazzino::cmdEsciClick() { Close(); }
@@ -487,33 +485,25 @@ void TfrmMagazzino::txtPrezzoExit() { Lascia(txtPrezzo, Importo4); }
 void TfrmMagazzino::txtPercIvaExit() { Lascia(txtPercIva, Intero); }
 void TfrmMagazzino::txtPrezzo_con_IvaExit() { Lascia(txtPrezzo_con_Iva, Importo4); }
 
-void TfrmMagazzino::btnCalcolaClick() {
+// "Calcola" and "Scorpora": the three price edits from the rule's result; a
+// result that is not valid is said, and the focus goes to the price with VAT.
+void TfrmMagazzino::Prezzi(EsitoCalcolo (*regola)(const QString&, const QString&, const QString&),
+                           const QString& nonValido) {
   EsitoCalcolo e{false, kZeroImporto, kZero, kZeroImporto};
   try {
-    e = Calcola(txtPrezzo->text(), txtPercIva->text(), txtPrezzo_con_Iva->text());
+    e = regola(txtPrezzo->text(), txtPercIva->text(), txtPrezzo_con_Iva->text());
   } catch (const std::exception&) {
     e = {false, kZeroImporto, kZero, kZeroImporto};
   }
-  if (!e.valido) Avviso(kCalcolaNonValido);
+  if (!e.valido) Avviso(nonValido);
   ScriviTesto(txtPrezzo, e.prezzo);
   ScriviTesto(txtPercIva, e.percIva);
   ScriviTesto(txtPrezzo_con_Iva, e.prezzoConIva);
   if (!e.valido) Fuoco(txtPrezzo_con_Iva);
 }
 
-void TfrmMagazzino::btnScorporaClick() {
-  EsitoCalcolo e{false, kZeroImporto, kZero, kZeroImporto};
-  try {
-    e = Scorpora(txtPrezzo->text(), txtPercIva->text(), txtPrezzo_con_Iva->text());
-  } catch (const std::exception&) {
-    e = {false, kZeroImporto, kZero, kZeroImporto};
-  }
-  if (!e.valido) Avviso(kScorporaNonValido);
-  ScriviTesto(txtPrezzo, e.prezzo);
-  ScriviTesto(txtPercIva, e.percIva);
-  ScriviTesto(txtPrezzo_con_Iva, e.prezzoConIva);
-  if (!e.valido) Fuoco(txtPrezzo_con_Iva);
-}
+void TfrmMagazzino::btnCalcolaClick() { Prezzi(Calcola, kCalcolaNonValido); }
+void TfrmMagazzino::btnScorporaClick() { Prezzi(Scorpora, kScorporaNonValido); }
 
 void TfrmMagazzino::btnValoreClick() {
   EsitoValore e{false, kZeroImporto, kZero, kZeroImporto};

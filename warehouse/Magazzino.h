@@ -11,6 +11,7 @@
 
 class QLineEdit;
 class TEvidenziatore;
+struct EsitoCalcolo;
 
 // The product card: one product at a time, loaded from and saved to the
 // product file. lblPosizione is the card's whole state besides its controls:
@@ -99,6 +100,10 @@ class TfrmMagazzino : public TForm, public Ui::TfrmMagazzino {
   QLineEdit* Ritorno(const QLineEdit* edit) const;
   // Record n of the file into the card (the arrows).
   void Carica(TArchivio& archivio, int n);
+  void Freccia(const std::function<void(TArchivio&)>& passo);
+  bool ArchivioVuoto(TArchivio& archivio, int conta);
+  void Prezzi(EsitoCalcolo (*regola)(const QString&, const QString&, const QString&),
+              const QString& nonValido);
   // Focus to an edit, with its highlight shown even when it had the focus already.
   void Fuoco(QLineEdit* edit);
   void FiltroNumero(QLineEdit* edit, TTasto& t, bool virgola);

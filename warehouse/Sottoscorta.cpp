@@ -15,7 +15,7 @@ TfrmSottoscorta::TfrmSottoscorta(QWidget* owner) : TFinestraElenco(owner, gUltim
   Ui::TfrmSottoscorta::setupUi(this);
   Ui::TCorniceElenco::setupUi(panContainer);
   imgLogo->setSorgente(QStringLiteral(":/img/lists/banner-sottoscorta.svg"));
-  Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer});
   ImpostaCornice(*this);
@@ -34,7 +34,7 @@ QString TfrmSottoscorta::TitoloStampa() const { return QStringLiteral("Materiali
 void TfrmSottoscorta::FormShow() {
   AzzeraElenco();
   const bool completo = RiempiElenco([this](TRigheElenco& righe) {
-    TArchivio archivio = ApriArchivioProdotti();
+    TArchivio archivio = ApriArchivioProdottiLettura();
     SvuotaElenco();
     PerOgniScheda<TSchedaProdotto>(archivio, [&righe](const TSchedaProdotto& p, int numero) {
       // A stock or minimum stock that is not a number leaves the product out
@@ -47,7 +47,7 @@ void TfrmSottoscorta::FormShow() {
 }
 
 void TfrmSottoscorta::lstRecordsDblClick() {
-  RitrovaSchedaScelta<TSchedaProdotto>(ApriArchivioProdotti, RigaProdotto,
+  RitrovaSchedaScelta<TSchedaProdotto>(ApriArchivioProdottiLettura, RigaProdotto,
                                        [](const TSchedaProdotto& scheda, int numero) {
                                          frmMagazzino->CaricaSchedaProdotto(scheda, numero);
                                        });

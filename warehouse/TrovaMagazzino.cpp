@@ -14,7 +14,7 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : TFinestraRicerca(owner,
   Ui::TfrmTrovaMagazzino::setupUi(this);
   Ui::TCorniceElenco::setupUi(panContainer);
   imgLogo->setSorgente(QStringLiteral(":/img/lists/banner-trova-magazzino.svg"));
-  Prepara(windowTitle(), 862, 560, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer, panAvvio});
   ImpostaCornice(*this);
@@ -65,7 +65,7 @@ void TfrmTrovaMagazzino::btnCercaClick() {
                                    {txtCollocazione->text(), &S::Collocazione},
                                    {txtNote->text(), &S::Note}});
   Cerca(ricerca.Conta(), [&](TRigheElenco& righe) {
-    TArchivio archivio = ApriArchivioProdotti();
+    TArchivio archivio = ApriArchivioProdottiLettura();
     SvuotaElenco();
     RicercaSchede(archivio, ricerca, RigaProdotto, righe);
     archivio.Chiudi();
@@ -74,7 +74,7 @@ void TfrmTrovaMagazzino::btnCercaClick() {
 
 void TfrmTrovaMagazzino::lstRecordsDblClick() {
   RitrovaSchedaScelta<TSchedaProdotto>(
-      ApriArchivioProdotti, RigaProdotto, [this](const TSchedaProdotto& scheda, int numero) {
+      ApriArchivioProdottiLettura, RigaProdotto, [this](const TSchedaProdotto& scheda, int numero) {
         if (Destinazione) Destinazione(scheda, numero);
       });
 }

@@ -2,13 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
-#include "common/core/ScritturaCondivisa.h"
 #include "common/core/Testo.h"
 
 #if defined(Q_OS_WIN)
 #include <io.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -16,50 +18,92 @@ namespace {
 // Read-ahead for scans.
 constexpr qint64 kLetturaMinima = 256 * 1024;
 
-constexpr QIODevice::OpenMode kModo = QIODevice::ReadWrite | QIODevice::Unbuffered;
-
-QString Descrizione(const QFile& f) { return f.errorString(); }
-
-void SuDisco(QFile& f) {
-  if (!f.flush())
-    throw EArchivio(QStringLiteral("Scrittura non riuscita su %1: %2").arg(f.fileName(), Descrizione(f)));
-#if defined(Q_OS_WIN)
-  const int esito = _commit(f.handle());
-#elif defined(Q_OS_MACOS)
-  const int esito = fsync(f.handle());
-#else
-  const int esito = fdatasync(f.handle());
-#endif
-  if (esito != 0)
-    throw EArchivio(QStringLiteral("Scrittura su disco non riuscita: %1").arg(f.fileName()));
+// The cause and the system's own words for an errno.
+QString Motivo(int codice) {
+  const Causa c = CausaErrno(codice);
+  if (c == Causa::Altro) return qt_error_string(codice);
+  return QStringLiteral("%1 (%2)").arg(TestoCausa(c), qt_error_string(codice));
 }
+
+[[noreturn]] void Errore(const QString& testo, const QString& percorso, int codice) {
+  throw EArchivio(QStringLiteral("%1 %2: %3").arg(testo, percorso, Motivo(codice)), CausaErrno(codice));
+}
+
+#if !defined(Q_OS_WIN)
+int ApriFd(const QByteArray& nome, int modo) {
+  int fd;
+  do {
+    fd = ::open(nome.constData(), modo | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+#endif
 }  // namespace
 
-EArchivio::EArchivio(const QString& messaggio) : std::runtime_error(messaggio.toStdString()) {}
+EArchivio::EArchivio(const QString& messaggio, Causa causa) : EFileCondiviso(messaggio, causa) {}
 
-TArchivio::TArchivio(const QString& percorso, int dimensione, std::unique_ptr<QFile> file)
-    : percorso_(percorso), dimensione_(dimensione), file_(std::move(file)) {}
+TArchivio::TArchivio(const QString& percorso, int dimensione, std::unique_ptr<QFile> file, bool scrittura)
+    : percorso_(percorso), dimensione_(dimensione), file_(std::move(file)), scrittura_(scrittura) {}
 
 TArchivio::TArchivio(TArchivio&&) noexcept = default;
 TArchivio& TArchivio::operator=(TArchivio&&) noexcept = default;
 TArchivio::~TArchivio() = default;
 
 TArchivio TArchivio::ApriArchivio(const QString& percorso, int dimensioneRecord) {
+  return Apri(percorso, dimensioneRecord, true);
+}
+
+TArchivio TArchivio::ApriArchivioLettura(const QString& percorso, int dimensioneRecord) {
+  return Apri(percorso, dimensioneRecord, false);
+}
+
+#if !defined(Q_OS_WIN)
+TArchivio TArchivio::Apri(const QString& percorso, int dimensioneRecord, bool scrittura) {
   if (dimensioneRecord <= 0) throw EArchivio(QStringLiteral("Dimensione del record non valida"));
+  const QByteArray nome = QFile::encodeName(percorso);
+  const int modo = scrittura ? O_RDWR : O_RDONLY;
+  int fd = ApriFd(nome, modo);
+  if (fd < 0 && errno == ENOENT) {
+    // The creation step only ever makes a new file: an existing one that
+    // cannot be opened stays as it is (O_EXCL also refuses a dangling link).
+    fd = ApriFd(nome, O_RDWR | O_CREAT | O_EXCL);
+    if (fd < 0 && errno != EEXIST) Errore(QStringLiteral("Impossibile creare l'archivio"), percorso, errno);
+    // Another workstation may have created it in the meantime.
+    if (fd < 0) fd = ApriFd(nome, modo);
+  }
+  if (fd < 0) Errore(QStringLiteral("Impossibile aprire l'archivio"), percorso, errno);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int codice = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    ::close(fd);
+    Errore(QStringLiteral("Impossibile aprire l'archivio"), percorso, codice);
+  }
+  auto f = std::make_unique<QFile>();
+  const QIODevice::OpenMode modoQt = (scrittura ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
+  if (!f->open(fd, modoQt, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    throw EArchivio(QStringLiteral("Impossibile aprire l'archivio %1: %2").arg(percorso, f->errorString()));
+  }
+  return TArchivio(percorso, dimensioneRecord, std::move(f), scrittura);
+}
+#else
+TArchivio TArchivio::Apri(const QString& percorso, int dimensioneRecord, bool scrittura) {
+  if (dimensioneRecord <= 0) throw EArchivio(QStringLiteral("Dimensione del record non valida"));
+  const QIODevice::OpenMode modo = (scrittura ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
   auto f = std::make_unique<QFile>(percorso);
-  if (f->open(kModo | QIODevice::ExistingOnly)) return TArchivio(percorso, dimensioneRecord, std::move(f));
-  // The creation step only ever makes a new file: an existing one that cannot
-  // be opened stays as it is.
+  if (f->open(modo | QIODevice::ExistingOnly)) return TArchivio(percorso, dimensioneRecord, std::move(f), scrittura);
   const QFileInfo info(percorso);
   if (info.exists() || info.isSymLink())
-    throw EArchivio(QStringLiteral("Impossibile aprire l'archivio %1: %2").arg(percorso, Descrizione(*f)));
+    throw EArchivio(QStringLiteral("Impossibile aprire l'archivio %1: %2").arg(percorso, f->errorString()));
   f = std::make_unique<QFile>(percorso);
-  if (f->open(kModo | QIODevice::NewOnly)) return TArchivio(percorso, dimensioneRecord, std::move(f));
-  // Another workstation may have created it in the meantime.
+  if (f->open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::NewOnly))
+    return TArchivio(percorso, dimensioneRecord, std::move(f), scrittura);
+  const QString creazione = f->errorString();
   f = std::make_unique<QFile>(percorso);
-  if (f->open(kModo | QIODevice::ExistingOnly)) return TArchivio(percorso, dimensioneRecord, std::move(f));
-  throw EArchivio(QStringLiteral("Impossibile creare l'archivio %1: %2").arg(percorso, Descrizione(*f)));
+  if (f->open(modo | QIODevice::ExistingOnly)) return TArchivio(percorso, dimensioneRecord, std::move(f), scrittura);
+  throw EArchivio(QStringLiteral("Impossibile creare l'archivio %1: %2").arg(percorso, creazione));
 }
+#endif
 
 bool TArchivio::Aperto() const { return file_ && file_->isOpen(); }
 
@@ -85,12 +129,12 @@ QByteArrayView TArchivio::LeggiVista(int n) {
     const qint64 record = std::max<qint64>(1, kLetturaMinima / dimensione_);
     buffer_.resize(record * dimensione_);
     if (!f.seek(posizione))
-      throw EArchivio(QStringLiteral("Posizionamento non riuscito in %1: %2").arg(percorso_, Descrizione(f)));
+      throw EArchivio(QStringLiteral("Posizionamento non riuscito in %1: %2").arg(percorso_, f.errorString()));
     qint64 letti = 0;
     while (letti < buffer_.size()) {
       const qint64 r = f.read(buffer_.data() + letti, buffer_.size() - letti);
       if (r < 0)
-        throw EArchivio(QStringLiteral("Lettura non riuscita da %1: %2").arg(percorso_, Descrizione(f)));
+        throw EArchivio(QStringLiteral("Lettura non riuscita da %1: %2").arg(percorso_, f.errorString()));
       if (r == 0) break;
       letti += r;
     }
@@ -104,22 +148,43 @@ QByteArrayView TArchivio::LeggiVista(int n) {
 
 QByteArray TArchivio::Leggi(int n) { return LeggiVista(n).toByteArray(); }
 
+void TArchivio::PreparaScrittura(const QByteArray& record, TBloccoScrittura& blocco) {
+  File();
+  if (!scrittura_)
+    throw EArchivio(QStringLiteral("Archivio %1 aperto per la sola lettura").arg(percorso_), Causa::SolaLettura);
+  if (record.size() != dimensione_)
+    throw EArchivio(QStringLiteral("Record di %1 byte invece di %2").arg(record.size()).arg(dimensione_));
+  if (const auto guasto = blocco.Prendi()) throw EArchivio(guasto->messaggio, guasto->causa);
+}
+
 void TArchivio::Scrivi(qint64 posizione, const QByteArray& record) {
   QFile& f = File();
   inizioBuffer_ = -1;
-  if (!f.seek(posizione))
-    throw EArchivio(QStringLiteral("Posizionamento non riuscito in %1: %2").arg(percorso_, Descrizione(f)));
-  if (f.write(record) != record.size())
-    throw EArchivio(QStringLiteral("Scrittura non riuscita su %1: %2").arg(percorso_, Descrizione(f)));
-  SuDisco(f);
+#if defined(Q_OS_WIN)
+  if (!f.seek(posizione) || f.write(record) != record.size() || !f.flush())
+    throw EArchivio(QStringLiteral("Scrittura non riuscita su %1: %2").arg(percorso_, f.errorString()));
+  if (_commit(f.handle()) != 0) Errore(QStringLiteral("Scrittura su disco non riuscita per"), percorso_, errno);
+#else
+  const int fd = f.handle();
+  qint64 scritti = 0;
+  while (scritti < record.size()) {
+    const ssize_t n = ::pwrite(fd, record.constData() + scritti, size_t(record.size() - scritti), posizione + scritti);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) Errore(QStringLiteral("Scrittura non riuscita su"), percorso_, n < 0 ? errno : EIO);
+    scritti += n;
+  }
+#if defined(Q_OS_MACOS)
+  const int esito = ::fsync(fd);
+#else
+  const int esito = ::fdatasync(fd);
+#endif
+  if (esito != 0) Errore(QStringLiteral("Scrittura su disco non riuscita per"), percorso_, errno);
+#endif
 }
 
-
 void TArchivio::Riscrivi(int n, const QByteArray& record) {
-  File();
-  if (record.size() != dimensione_)
-    throw EArchivio(QStringLiteral("Record di %1 byte invece di %2").arg(record.size()).arg(dimensione_));
   TBloccoScrittura blocco(percorso_);
+  PreparaScrittura(record, blocco);
   // Only a record that is there is rewritten: no gap is ever left in a file.
   if (n < 1 || n > Conta())
     throw EArchivio(QStringLiteral("Record %1 inesistente in %2").arg(n).arg(percorso_));
@@ -127,12 +192,20 @@ void TArchivio::Riscrivi(int n, const QByteArray& record) {
 }
 
 int TArchivio::Aggiungi(const QByteArray& record) {
-  File();
-  if (record.size() != dimensione_)
-    throw EArchivio(QStringLiteral("Record di %1 byte invece di %2").arg(record.size()).arg(dimensione_));
   TBloccoScrittura blocco(percorso_);
-  const int conta = Conta();
-  Scrivi(qint64(conta) * dimensione_, record);
+  PreparaScrittura(record, blocco);
+  QFile& f = File();
+  const qint64 lunghezza = f.size();
+  if (lunghezza < 0) throw EArchivio(QStringLiteral("Dimensione non leggibile: %1").arg(percorso_));
+  const int conta = int(lunghezza / dimensione_);
+  try {
+    Scrivi(qint64(conta) * dimensione_, record);
+  } catch (const EArchivio&) {
+    // Part of the record may have reached the file (a full disk): it goes
+    // again, so the file keeps its former length.
+    if (f.size() > lunghezza) f.resize(lunghezza);
+    throw;
+  }
   return conta + 1;
 }
 

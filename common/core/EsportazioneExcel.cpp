@@ -5,21 +5,31 @@
 
 #include <QFile>
 #include <array>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
 namespace {
 
 // The characters below 0x100 that are written as their own byte: all but
-// the controls, the three that HTML reads as markup, 0x80-0x9F, where
-// Windows-1252 has other characters, and the blank, which HTML would merge
-// with the blanks next to it.
+// the controls, the three that HTML reads as markup, 0x7F-0x9F (controls;
+// Windows-1252 has other characters at 0x80-0x9F), and the blank, which
+// HTML would merge with the blanks next to it.
 constexpr auto kDiretto = [] {
   std::array<bool, 256> t{};
-  for (int c = 0x21; c < 0x100; ++c) t[c] = c < 0x80 || c >= 0xA0;
+  for (int c = 0x21; c < 0x100; ++c) t[c] = c < 0x7F || c >= 0xA0;
   t['&'] = t['<'] = t['>'] = false;
   return t;
 }();
+
+// What XML and HTML forbid in a document, as a character or as a reference:
+// the controls but tab, LF and CR (the C1 controls include the five code
+// points Windows-1252 leaves undefined), and the non-characters.
+constexpr bool Vietato(char32_t c) {
+  return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || (c >= 0x7F && c <= 0x9F) ||
+         (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+}
 
 // Collects the file in a large buffer and hands it to the file in big
 // writes; the bytes that result are those of a write per piece.
@@ -78,57 +88,52 @@ class Uscita {
   static char* Codifica(char* d, QStringView s) {
     const char16_t* p = s.utf16();
     const char16_t* const fine = p + s.size();
+    bool dopoBlank = false;
     while (p < fine) {
-      const char16_t c = *p++;
+      char32_t c = *p++;
       if (c < 0x100 && kDiretto[c]) {
         *d++ = char(c);
+        dopoBlank = false;
         continue;
       }
-      if (c < 0x80) {
-        if (c == ' ') {
-          // A blank after a blank is a reference, so a run keeps its length.
-          if (p - 2 >= s.utf16() && p[-2] == u' ')
-            d = Riferimento(d, c);
-          else
-            *d++ = ' ';
-        } else if (c == '&') {
-          std::memcpy(d, "&amp;", 5);
-          d += 5;
-        } else if (c == '<') {
-          std::memcpy(d, "&lt;", 4);
-          d += 4;
-        } else if (c == '>') {
-          std::memcpy(d, "&gt;", 4);
-          d += 4;
-        } else {
+      if (QChar::isHighSurrogate(c) && p < fine && QChar::isLowSurrogate(*p))
+        c = QChar::surrogateToUcs4(char16_t(c), *p++);
+      else if (QChar::isSurrogate(c))
+        c = 0xFFFD;  // half a pair is no character
+      // A character the file may not hold is a blank, so nothing runs together.
+      if (Vietato(c)) c = ' ';
+      if (c == ' ') {
+        // A blank after a blank is a reference, so a run keeps its length.
+        if (dopoBlank)
           d = Riferimento(d, c);
-        }
+        else
+          *d++ = ' ';
+        dopoBlank = true;
         continue;
       }
-      const int b = QChar::isSurrogate(c) ? -1 : ByteCp1252(c);
-      if (b >= 0) {
+      dopoBlank = false;
+      if (c == '&') {
+        std::memcpy(d, "&amp;", 5);
+        d += 5;
+      } else if (c == '<') {
+        std::memcpy(d, "&lt;", 4);
+        d += 4;
+      } else if (c == '>') {
+        std::memcpy(d, "&gt;", 4);
+        d += 4;
+      } else if (const int b = c >= 0x80 ? ByteCp1252(c) : -1; b >= 0) {
         *d++ = char(b);
-      } else if (QChar::isHighSurrogate(c) && p < fine && QChar::isLowSurrogate(*p)) {
-        d = Riferimento(d, QChar::surrogateToUcs4(c, *p++));
-      } else if (QChar::isSurrogate(c)) {
-        d = Riferimento(d, 0xFFFD);  // half a pair is no character
       } else {
-        d = Riferimento(d, c);
+        d = Riferimento(d, c);  // tab, LF, CR, and what Windows-1252 lacks
       }
     }
     return d;
   }
 
   static char* Riferimento(char* d, char32_t codice) {
-    char cifre[12];
-    int n = 0;
-    do {
-      cifre[n++] = char('0' + codice % 10);
-      codice /= 10;
-    } while (codice);
     *d++ = '&';
     *d++ = '#';
-    while (n) *d++ = cifre[--n];
+    d = std::to_chars(d, d + 10, static_cast<std::uint32_t>(codice)).ptr;
     *d++ = ';';
     return d;
   }

@@ -6,9 +6,11 @@
 //
 // Texts are escaped ("&", "<", ">") and a character that Windows-1252 lacks
 // becomes a numeric character reference, so the sheet shows exactly the text.
-// Control characters inside a cell become references too, which keeps the
-// file on one line, and so does a blank that follows a blank, which HTML
-// would otherwise merge into one.
+// Tab, CR and LF inside a cell become references too, which keeps the file on
+// one line, and so does a blank that follows a blank, which HTML would
+// otherwise merge into one. A character that XML and HTML forbid (the other
+// controls, the non-characters) becomes a blank, so every byte of the file is
+// one that a spreadsheet program reads back.
 
 #include <QList>
 #include <QString>

@@ -6,15 +6,7 @@ namespace {
 TFormatSettings DaLocale() {
   const QLocale l = QLocale::system();
   TFormatSettings f;
-  f.ShortDateFormat = l.dateFormat(QLocale::ShortFormat);
   f.DecimalSeparator = l.decimalPoint().isEmpty() ? QChar('.') : l.decimalPoint().at(0);
-  f.DateSeparator = '/';
-  for (QChar c : f.ShortDateFormat) {
-    if (!c.isLetter()) {
-      f.DateSeparator = c;
-      break;
-    }
-  }
   // The long format of Qt carries the time zone; the program shows times only.
   f.LongTimeFormat = l.timeFormat(QLocale::LongFormat).remove('t').trimmed();
   if (f.LongTimeFormat.isEmpty()) f.LongTimeFormat = QStringLiteral("HH:mm:ss");
@@ -27,9 +19,4 @@ TFormatSettings& FormatSettings() {
   return f;
 }
 
-void ImpostaFormati() {
-  FormatSettings().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
-  FormatSettings().DecimalSeparator = QChar(',');
-}
-
-void RipristinaFormatiLocali() { FormatSettings() = DaLocale(); }
+void ImpostaFormati() { FormatSettings().DecimalSeparator = QChar(','); }

@@ -46,7 +46,7 @@ std::vector<int> AnniSuccessivi(int anno, QStringList& errori) {
 void ScansionaAnno(int anno, const QDate& oggi, const TScadenzaTrovata& trovata,
                    TEsitoImminenti& esito) {
   try {
-    TArchivio archivio = ApriArchivioScadenze(PercorsoAnno(QStringLiteral("%1").arg(anno, 4, 10, QLatin1Char('0'))));
+    TArchivio archivio = ApriArchivioScadenzeLettura(PercorsoAnno(QStringLiteral("%1").arg(anno, 4, 10, QLatin1Char('0'))));
     PerOgniScheda<TSchedaScadenza>(archivio, [&](const TSchedaScadenza& s, int numero) {
       const auto imminente = ScadenzaImminente(s, oggi);
       if (!imminente) {

@@ -75,3 +75,7 @@ QString NomeArchivioProdotti();
 inline TArchivio ApriArchivioProdotti() {
   return TArchivio::ApriArchivio(NomeArchivioProdotti(), TSchedaProdotto::Dimensione);
 }
+// For a command that only reads the file.
+inline TArchivio ApriArchivioProdottiLettura() {
+  return TArchivio::ApriArchivioLettura(NomeArchivioProdotti(), TSchedaProdotto::Dimensione);
+}

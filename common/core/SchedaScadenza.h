@@ -73,6 +73,10 @@ QString PercorsoAnno(const QString& anno);
 inline TArchivio ApriArchivioScadenze(const QString& percorso) {
   return TArchivio::ApriArchivio(percorso, TSchedaScadenza::Dimensione);
 }
+// For a command that only reads the file.
+inline TArchivio ApriArchivioScadenzeLettura(const QString& percorso) {
+  return TArchivio::ApriArchivioLettura(percorso, TSchedaScadenza::Dimensione);
+}
 
 // The twelve month names as stored, "Gennaio" to "Dicembre".
 const QStringList& NomiMesi();

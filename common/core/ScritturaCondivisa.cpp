@@ -1,29 +1,167 @@
 #include "common/core/ScritturaCondivisa.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QThread>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 
-#include "common/core/Archivio.h"
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 constexpr int kLockScaduto = 10000;
-constexpr int kAttesaLock = 15000;
-}  // namespace
+std::atomic<int> gAttesaLock{15000};
+// The polling interval: a few milliseconds, about the time of one write, and
+// a little jitter so that waiters do not poll in step.
+constexpr int kIntervalloMinimoUs = 3000;
+constexpr int kIntervalloMassimoUs = 6000;
 
-TBloccoScrittura::TBloccoScrittura(const QString& file) : lock_(file + QStringLiteral(".lock")) {
-  lock_.setStaleLockTime(kLockScaduto);
-  if (!lock_.tryLock(kAttesaLock))
-    throw EArchivio(QStringLiteral("Archivio occupato da un'altra postazione: %1").arg(file));
+int Intervallo() {
+  return int(QRandomGenerator::global()->bounded(kIntervalloMinimoUs, kIntervalloMassimoUs + 1));
 }
 
-bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati, QString* errore) {
+// When this process last released a lock (steady clock, microseconds).
+std::atomic<qint64> gUltimoRilascio{-1};
+
+qint64 AdessoUs() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// The lock file could not be created, and the lock names no reason: try
+// writing a file of the same size in the same folder and see what the
+// system says.
+Causa SondaCartella(const QString& lock) {
+#if defined(Q_OS_UNIX)
+  const QByteArray prova =
+      QFile::encodeName(lock + QStringLiteral(".prova%1").arg(QRandomGenerator::global()->generate()));
+  errno = 0;
+  const int fd = ::open(prova.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return CausaErrno(errno);
+  char dati[512];
+  std::memset(dati, 'x', sizeof dati);
+  const ssize_t scritti = ::write(fd, dati, sizeof dati);
+  const int codice = errno;
+  ::close(fd);
+  ::unlink(prova.constData());
+  return scritti == ssize_t(sizeof dati) ? Causa::Altro : CausaErrno(codice);
+#else
+  Q_UNUSED(lock);
+  return Causa::Altro;
+#endif
+}
+}  // namespace
+
+Causa CausaErrno(int codice) {
+  switch (codice) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return Causa::SolaLettura;
+    case ENOSPC:
+    case EFBIG:
+#if defined(EDQUOT)
+    case EDQUOT:
+#endif
+      return Causa::DiscoPieno;
+    default:
+      return Causa::Altro;
+  }
+}
+
+QString TestoCausa(Causa causa) {
+  switch (causa) {
+    case Causa::Occupato:
+      return QStringLiteral("occupato da un'altra postazione");
+    case Causa::SolaLettura:
+      return QStringLiteral("cartella o file in sola lettura");
+    case Causa::DiscoPieno:
+      return QStringLiteral("spazio esaurito sul disco");
+    case Causa::Altro:
+      break;
+  }
+  return QStringLiteral("errore di sistema");
+}
+
+EFileCondiviso::EFileCondiviso(const QString& messaggio, Causa causa)
+    : std::runtime_error(messaggio.toStdString()), causa_(causa) {}
+
+TBloccoScrittura::TBloccoScrittura(const QString& file) : file_(file), lock_(file + QStringLiteral(".lock")) {
+  lock_.setStaleLockTime(kLockScaduto);
+}
+
+TBloccoScrittura::~TBloccoScrittura() {
+  if (lock_.isLocked()) {
+    lock_.unlock();
+    gUltimoRilascio = AdessoUs();
+  }
+}
+
+std::optional<GuastoScrittura> TBloccoScrittura::Prendi() {
+  // Just released here: others may be waiting for it, let them poll first.
+  const qint64 rilascio = gUltimoRilascio;
+  if (rilascio >= 0) {
+    const qint64 trascorso = AdessoUs() - rilascio;
+    if (trascorso >= 0 && trascorso < kIntervalloMassimoUs) QThread::usleep(kIntervalloMassimoUs - trascorso);
+  }
+  const QDeadlineTimer scadenza(gAttesaLock.load());
+  for (;;) {
+    // tryLock(0) takes over a stale lock by itself; never a longer timeout:
+    // its own waits grow longer and longer.
+    if (lock_.tryLock(0)) return std::nullopt;
+    switch (lock_.error()) {
+      case QLockFile::LockFailedError:
+        break;
+      case QLockFile::PermissionError:
+        return GuastoScrittura{Causa::SolaLettura, QStringLiteral("Impossibile creare il blocco di %1: %2")
+                                                       .arg(file_, TestoCausa(Causa::SolaLettura))};
+      default: {
+        const Causa c = SondaCartella(lock_.fileName());
+        return GuastoScrittura{c, QStringLiteral("Impossibile creare il blocco di %1: %2").arg(file_, TestoCausa(c))};
+      }
+    }
+    if (scadenza.hasExpired())
+      return GuastoScrittura{Causa::Occupato,
+                             QStringLiteral("Archivio %1: %2").arg(file_, TestoCausa(Causa::Occupato))};
+    QThread::usleep(ulong(std::min<qint64>(Intervallo(), scadenza.remainingTime() * 1000 + 1)));
+  }
+}
+
+void ImpostaAttesaBlocco(int millisecondi) { gAttesaLock = millisecondi; }
+
+bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati, GuastoScrittura* guasto) {
   QSaveFile file(percorso);
+  // Each step keeps the system's reason of its failure.
+  int codice = 0;
+  const auto passo = [&codice](auto&& azione) {
+    errno = 0;
+    const bool ok = azione();
+    if (!ok) codice = errno;
+    return ok;
+  };
   // Flushed and checked before the commit: a commit does not always notice
   // that the last write failed, and would put a cut-off file in place.
-  const bool ok = file.open(QIODevice::WriteOnly) && file.write(dati) == dati.size() &&
-                  file.flush() && file.error() == QFileDevice::NoError && file.commit();
+  const bool ok = passo([&] { return file.open(QIODevice::WriteOnly); }) &&
+                  passo([&] { return file.write(dati) == dati.size(); }) &&
+                  passo([&] { return file.flush(); }) &&
+                  passo([&] { return file.error() == QFileDevice::NoError; }) &&
+                  passo([&] { return file.commit(); });
   if (!ok) {
-    if (errore) *errore = file.errorString();
+    const QString motivo = file.errorString();
     file.cancelWriting();
+    if (guasto) {
+      guasto->causa = codice > 0 ? CausaErrno(codice) : Causa::Altro;
+      guasto->messaggio = QStringLiteral("Impossibile scrivere %1: %2 (%3)")
+                              .arg(percorso, TestoCausa(guasto->causa), motivo);
+    }
   }
   return ok;
 }

@@ -4,19 +4,68 @@
 #include <QByteArray>
 #include <QLockFile>
 #include <QString>
+#include <optional>
+#include <stdexcept>
 
-// The exclusive lock "<file>.lock", held for one write only. A write lasts
-// milliseconds, so an older lock was left by a workstation that stopped in
-// the middle and is taken over. Throws EArchivio when the file stays busy.
+// Why a file could not be written.
+enum class Causa {
+  Occupato,     // another workstation held the lock for the whole wait
+  SolaLettura,  // the folder or the file may be read but not written
+  DiscoPieno,   // no space left (or no more room allowed to this program)
+  Altro,
+};
+
+// The cause of a failed system call, from its errno.
+Causa CausaErrno(int codice);
+// A few words naming the cause, for the messages of the errors.
+QString TestoCausa(Causa causa);
+
+// The base of the errors of the data files and of the password store: each
+// knows why the file could not be used.
+class EFileCondiviso : public std::runtime_error {
+ public:
+  EFileCondiviso(const QString& messaggio, Causa causa);
+  Causa causa() const { return causa_; }
+
+ private:
+  Causa causa_;
+};
+
+struct GuastoScrittura {
+  Causa causa;
+  QString messaggio;
+};
+
+// The exclusive lock "<file>.lock", held for one write only. It is a file
+// beside the data file, so it works across hosts on a shared folder. A write
+// lasts milliseconds, so a lock older than a few seconds was left by a
+// workstation that stopped in the middle and is taken over.
+//
+// Waiters poll at a short fixed interval with a little jitter, so a long
+// waiter checks as often as a new one; and a workstation that has just
+// released the lock lets one interval pass before taking it again, so the
+// others get their turn instead of finding it taken again at once.
 class TBloccoScrittura {
  public:
   explicit TBloccoScrittura(const QString& file);
+  ~TBloccoScrittura();
+  TBloccoScrittura(const TBloccoScrittura&) = delete;
+  TBloccoScrittura& operator=(const TBloccoScrittura&) = delete;
+
+  // Takes the lock, waiting while another workstation holds it. Nothing on
+  // success; otherwise why not: busy after the whole wait, or at once a
+  // folder that cannot take the lock file (read-only, full).
+  std::optional<GuastoScrittura> Prendi();
 
  private:
+  QString file_;
   QLockFile lock_;
 };
 
+// How long a writer waits for a busy lock: 15 s; tests make it shorter.
+void ImpostaAttesaBlocco(int millisecondi);
+
 // Replaces a file whole: the new content is written aside, flushed and
-// checked, then put in place, so a failure leaves the old file as it was.
-// Returns false (with the reason in errore) on failure.
-bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati, QString* errore = nullptr);
+// checked, then put in place, so a failure leaves the old one as it was.
+// Returns false on failure, with the cause and a message in `guasto`.
+bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati, GuastoScrittura* guasto = nullptr);

@@ -4,15 +4,19 @@
 
 namespace Application {
 namespace {
-int terminazioni = 0;
+std::function<void()>& Fine() {
+  static std::function<void()> fine;
+  return fine;
 }
+}  // namespace
 
 void Terminate() {
-  ++terminazioni;
-  QCoreApplication::exit(0);
+  if (Fine())
+    Fine()();
+  else
+    QCoreApplication::exit(0);
 }
 
-int TerminazioniRichieste() { return terminazioni; }
-void AzzeraTerminazioni() { terminazioni = 0; }
+void ImpostaTerminazione(std::function<void()> fine) { Fine() = std::move(fine); }
 
 }  // namespace Application

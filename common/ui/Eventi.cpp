@@ -39,13 +39,13 @@ bool Traduci(const QKeyEvent* e, TTasto& t) {
     case Qt::Key_Down: t.Key = vk::Down; return true;
     case Qt::Key_Home: t.Key = vk::Home; return true;
     case Qt::Key_End: t.Key = vk::End; return true;
-    case Qt::Key_PageUp: t.Key = 33; return true;
-    case Qt::Key_PageDown: t.Key = 34; return true;
-    case Qt::Key_Insert: t.Key = 45; return true;
+    case Qt::Key_PageUp: t.Key = vk::PageUp; return true;
+    case Qt::Key_PageDown: t.Key = vk::PageDown; return true;
+    case Qt::Key_Insert: t.Key = vk::Insert; return true;
     default: break;
   }
   if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F24) {
-    t.Key = 112 + (e->key() - Qt::Key_F1);
+    t.Key = vk::F1 + (e->key() - Qt::Key_F1);
     return true;
   }
   const bool comando = e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);

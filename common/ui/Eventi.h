@@ -22,13 +22,17 @@ constexpr int Shift = 16;
 constexpr int Control = 17;
 constexpr int Menu = 18;
 constexpr int Escape = 27;
+constexpr int PageUp = 33;
+constexpr int PageDown = 34;
 constexpr int End = 35;
 constexpr int Home = 36;
 constexpr int Left = 37;
 constexpr int Up = 38;
 constexpr int Right = 39;
 constexpr int Down = 40;
+constexpr int Insert = 45;
 constexpr int Delete = 46;
+constexpr int F1 = 112;  // F2 to F24 follow
 }  // namespace vk
 
 struct TTasto {

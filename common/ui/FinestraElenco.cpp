@@ -164,10 +164,6 @@ void TFinestraElenco::btnChiudiClick() { Close(); }
 
 void TFinestraElenco::FormClose() { SvuotaElenco(); }
 
-const QString kAccessoNegato =
-    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") + kLfCrLfCr +
-    QStringLiteral("Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
-
 TFinestraRicerca::TFinestraRicerca(QWidget* owner, QString& ultimaChiave)
     : TFinestraElenco(owner, ultimaChiave) {}
 

@@ -171,9 +171,6 @@ class TFinestraRicerca : public TFinestraElenco {
   TControlliRicerca controlli_{};
 };
 
-// The message of a search that cannot read its data file.
-extern const QString kAccessoNegato;
-
 // The message of "Trova" on an empty list.
 inline const QString kListaVuota =
     QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");

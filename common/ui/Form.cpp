@@ -34,10 +34,9 @@ TForm::TForm(QWidget* owner) : QWidget(owner) {
 // handlers may run while they go (the focus taken from a deleted edit).
 TForm::~TForm() { Eventi::Congeda(this); }
 
-void TForm::Prepara(const QString& caption, int larghezza, int altezza, Posizione posizione) {
+void TForm::Prepara(Posizione posizione) {
   posizione_ = posizione;
-  cliente_ = QSize(larghezza, altezza);
-  setWindowTitle(caption);
+  cliente_ = size();
   if (posizione == Posizione::Massimizzata) {
     setWindowFlags(Qt::Window);
     resize(cliente_);

@@ -1,8 +1,9 @@
 #pragma once
 // The base of every window. A window is a Designer form (its class inherits
 // the generated Ui class); its constructor calls setupUi(this) and then
-// Prepara(...) with the window's caption, client size, border and position
-// rule, and finally its creation handler FormCreate where it has one.
+// Prepara(...) with the window's border and position rule (caption and
+// client size are the form's), and finally its creation handler FormCreate
+// where it has one.
 //
 // Fonts: in the forms a font size is given in the layout's units (pixels),
 // so "Verdana 12" is written as point size 12; Prepara turns every size set
@@ -49,8 +50,9 @@ class TForm : public QWidget {
   void InChiusura();
 
  protected:
-  // To call after setupUi(this).
-  void Prepara(const QString& caption, int larghezza, int altezza, Posizione posizione);
+  // To call after setupUi(this): the caption and the client size are the
+  // form's own.
+  void Prepara(Posizione posizione);
   // Window background: a vertical gradient from the top colour to the bottom one.
   void ImpostaSfondo(const QColor& alto, const QColor& basso);
   void MantieniCentrati(std::initializer_list<QWidget*> pannelli);

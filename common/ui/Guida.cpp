@@ -12,7 +12,7 @@ TfrmGuida* frmGuida = nullptr;
 
 TfrmGuida::TfrmGuida(QWidget* owner) : TForm(owner) {
   setupUi(this);
-  Prepara(windowTitle(), 670, 572, Posizione::CentroSchermo);
+  Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#FFFFFF"), QColor("#BFD8EF"));
   MantieniCentrati({panContainer});
   lblTitolo->adjustSize();

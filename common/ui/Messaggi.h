@@ -20,6 +20,13 @@ void ShowMessage(const QString& testo);
 inline const QString kCrLfCrLf = QStringLiteral("\r\n\r\n");
 inline const QString kLfCrLfCr = QStringLiteral("\n\r\n\r");
 
+// A data file that cannot be opened, read or written.
+inline const QString kAccessoNegato =
+    QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.") + kLfCrLfCr +
+    QStringLiteral(
+        "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+        "programma.");
+
 class IMessaggi {
  public:
   virtual ~IMessaggi() = default;

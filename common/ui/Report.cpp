@@ -276,8 +276,9 @@ QByteArray TestoPdf(const QString& s) {
   return h + '>';
 }
 
-// Qt's PDF writer has no subject or author; they are added to the document
-// information dictionary, and the cross-reference table moved to match.
+// Qt's PDF writer has no subject (nor, before Qt 6.9, an author): they are
+// added to the document information dictionary, and the cross-reference
+// table moved to match.
 bool AggiungiInfoPdf(QByteArray& pdf, const QByteArray& voci) {
   const qsizetype sx = pdf.lastIndexOf("startxref");
   const qsizetype tr = pdf.lastIndexOf("trailer");
@@ -524,6 +525,9 @@ bool TReport::EsportaPdf(const QString& percorso, const TImpostazioniPdf& impost
                                   QMarginsF(), QPageLayout::Millimeter));
     pdf.setTitle(impostazioni.titolo);
     pdf.setCreator(impostazioni.creatore);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)
+    pdf.setAuthor(impostazioni.autore);
+#endif
     QPainter p;
     ok = p.begin(&pdf);
     if (ok) {
@@ -537,7 +541,9 @@ bool TReport::EsportaPdf(const QString& percorso, const TImpostazioniPdf& impost
   if (ok) {
     QByteArray voci;
     if (!impostazioni.soggetto.isEmpty()) voci += "\n/Subject " + TestoPdf(impostazioni.soggetto);
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
     if (!impostazioni.autore.isEmpty()) voci += "\n/Author " + TestoPdf(impostazioni.autore);
+#endif
     if (!voci.isEmpty()) AggiungiInfoPdf(dati, voci);
     // Written aside and then put in place, so a failure leaves the old file whole.
     ok = ScriviFileAtomico(percorso, dati);

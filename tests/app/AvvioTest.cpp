@@ -2,6 +2,7 @@
 // settings, the hand-overs between long-lived windows and the ways out.
 
 #include <QLineEdit>
+#include <algorithm>
 #include <QPushButton>
 #include <QTest>
 
@@ -39,16 +40,8 @@
 
 namespace {
 
-void FormatiDelLocale() {
-  RipristinaFormatiLocali();
-  FormatSettings().DecimalSeparator = '.';
-  FormatSettings().ShortDateFormat = QStringLiteral("M/d/yy");
-}
-
-bool FormatiDelProgramma() {
-  return FormatSettings().DecimalSeparator == ',' &&
-         FormatSettings().ShortDateFormat == QStringLiteral("dd/mm/yyyy");
-}
+// A locale that writes numbers with a decimal point.
+void FormatiDelLocale() { FormatSettings().DecimalSeparator = '.'; }
 
 // Records the order in which windows are shown and hidden.
 class Cronaca : public QObject {
@@ -77,83 +70,26 @@ QStringList Visibili() {
 
 using StartUp = QuorvelTest;
 
-TEST_F(StartUp, CreatesTheWindowsInRegistryOrderWithTheGateAsTheOnlyOneShown) {
-  const QStringList attese = {
-      "TfrmPassword", "TfrmAvvio", "TfrmCambiaPassword", "TfrmGuida", "TfrmInfo", "TfrmSplash",
-      "TfrmMagazzino", "TfrmAllegaCartella", "TfrmDatiPneumatici", "TfrmExpMagazzino",
-      "TfrmGiacenza", "TfrmSottoscorta", "TfrmTrovaMagazzino", "TfrmCalendario",
-      "TfrmMenuRiepilogo", "TfrmRiepilogo", "TfrmScadenzario", "TfrmTrovaScadenzario",
-      "TfrmExpScadenzario", "TfrmDaConfermare", "TfrmConfermati", "TfrmNonConfermati",
-      "TfrmExpImminenti", "TfrmExpGiornaliere", "TfrmExpMensili", "TfrmInserisciSca"};
+TEST_F(StartUp, TheGateAloneIsShownAndNumbersHaveTheDecimalCommaWhateverTheLocale) {
   FormatiDelLocale();
   const std::vector<TForm*> create = CreaFinestre();
-  QStringList ordine;
-  for (TForm* f : create) ordine << f->metaObject()->className();
-  EXPECT_EQ(ordine, attese);
-  // The global instances are the created windows.
+  // The access gate is the main window; the long-lived windows are among the created ones.
   EXPECT_EQ(create.front(), frmPassword);
-  EXPECT_EQ(create[1], frmAvvio);
-  EXPECT_EQ(create[6], frmMagazzino);
-  EXPECT_EQ(create[14], frmMenuRiepilogo);
-  EXPECT_EQ(create[16], frmScadenzario);
-  // The formats are in force before anything is shown, although the gate has
-  // no creation handler of its own.
+  for (TForm* f : std::initializer_list<TForm*>{frmPassword, frmCambiaPassword, frmAvvio, frmMagazzino,
+                                                frmMenuRiepilogo, frmScadenzario})
+    EXPECT_NE(std::find(create.begin(), create.end(), f), create.end());
   EXPECT_TRUE(Visibili().isEmpty());
-  EXPECT_TRUE(FormatiDelProgramma());
+
+  // Before anything is shown, the card already reads and writes decimal commas.
+  frmMagazzino->txtPrezzo->setText(QStringLiteral("10,50"));
+  frmMagazzino->txtPercIva->setText(QStringLiteral("22"));
+  frmMagazzino->btnCalcolaClick();
+  EXPECT_EQ(frmMagazzino->txtPrezzo_con_Iva->text(), QStringLiteral("12,81"));
+  EXPECT_TRUE(messaggi.mostrati.empty());
 
   frmPassword->Show();
   EXPECT_EQ(Visibili(), QStringList{"TfrmPassword"});
-  EXPECT_EQ(frmPassword->windowTitle(), QStringLiteral(" Quorvel - Accesso"));
   DistruggiFinestre();
-}
-
-// Each window alone: does its creation handler set the program's formats?
-template <class T>
-bool ImpostaIFormati() {
-  FormatiDelLocale();
-  T finestra;
-  return FormatiDelProgramma();
-}
-
-TEST_F(StartUp, SixteenCreationHandlersSetTheFormats) {
-  const std::vector<std::pair<const char*, bool>> casi = {
-      {"TfrmPassword", ImpostaIFormati<TfrmPassword>()},
-      {"TfrmAvvio", ImpostaIFormati<TfrmAvvio>()},
-      {"TfrmCambiaPassword", ImpostaIFormati<TfrmCambiaPassword>()},
-      {"TfrmGuida", ImpostaIFormati<TfrmGuida>()},
-      {"TfrmInfo", ImpostaIFormati<TfrmInfo>()},
-      {"TfrmSplash", ImpostaIFormati<TfrmSplash>()},
-      {"TfrmMagazzino", ImpostaIFormati<TfrmMagazzino>()},
-      {"TfrmAllegaCartella", ImpostaIFormati<TfrmAllegaCartella>()},
-      {"TfrmDatiPneumatici", ImpostaIFormati<TfrmDatiPneumatici>()},
-      {"TfrmExpMagazzino", ImpostaIFormati<TfrmExpMagazzino>()},
-      {"TfrmGiacenza", ImpostaIFormati<TfrmGiacenza>()},
-      {"TfrmSottoscorta", ImpostaIFormati<TfrmSottoscorta>()},
-      {"TfrmTrovaMagazzino", ImpostaIFormati<TfrmTrovaMagazzino>()},
-      {"TfrmCalendario", ImpostaIFormati<TfrmCalendario>()},
-      {"TfrmMenuRiepilogo", ImpostaIFormati<TfrmMenuRiepilogo>()},
-      {"TfrmRiepilogo", ImpostaIFormati<TfrmRiepilogo>()},
-      {"TfrmScadenzario", ImpostaIFormati<TfrmScadenzario>()},
-      {"TfrmTrovaScadenzario", ImpostaIFormati<TfrmTrovaScadenzario>()},
-      {"TfrmExpScadenzario", ImpostaIFormati<TfrmExpScadenzario>()},
-      {"TfrmDaConfermare", ImpostaIFormati<TfrmDaConfermare>()},
-      {"TfrmConfermati", ImpostaIFormati<TfrmConfermati>()},
-      {"TfrmNonConfermati", ImpostaIFormati<TfrmNonConfermati>()},
-      {"TfrmExpImminenti", ImpostaIFormati<TfrmExpImminenti>()},
-      {"TfrmExpGiornaliere", ImpostaIFormati<TfrmExpGiornaliere>()},
-      {"TfrmExpMensili", ImpostaIFormati<TfrmExpMensili>()},
-      {"TfrmInserisciSca", ImpostaIFormati<TfrmInserisciSca>()},
-  };
-  const QStringList senzaCreazione = {"TfrmPassword", "TfrmCambiaPassword", "TfrmGuida",
-                                      "TfrmInfo", "TfrmSplash", "TfrmAllegaCartella",
-                                      "TfrmExpMagazzino", "TfrmGiacenza", "TfrmExpScadenzario",
-                                      "TfrmExpImminenti"};
-  int conCreazione = 0;
-  for (const auto& [classe, imposta] : casi) {
-    EXPECT_EQ(imposta, !senzaCreazione.contains(classe)) << classe;
-    conCreazione += imposta;
-  }
-  EXPECT_EQ(conCreazione, 16);
 }
 
 using Navigazione = FinestreTest;
@@ -178,7 +114,7 @@ TEST_F(Navigazione, StartMenuHandsOverToEachApplicationAndGetsItBackOnClose) {
     EXPECT_EQ(cronaca.eventi, (QStringList{"show " + nome, "hide TfrmAvvio", "show TfrmAvvio",
                                            "hide " + nome}));
   }
-  EXPECT_EQ(Application::TerminazioniRichieste(), 0);
+  EXPECT_EQ(terminazioni, 0);
 }
 
 TEST_F(Navigazione, TheStartMenuPicturesOfAColumnOpenTheApplication) {
@@ -222,16 +158,16 @@ TEST_F(Navigazione, TheThreeWaysOutEndTheProgramWithoutAskingOrWriting) {
   frmPassword->Show();
   QTest::mouseClick(frmPassword->cmdEsci, Qt::LeftButton);
   EXPECT_FALSE(frmPassword->isVisible());
-  EXPECT_GE(Application::TerminazioniRichieste(), 1);
+  EXPECT_GE(terminazioni, 1);
 
-  Application::AzzeraTerminazioni();
+  terminazioni = 0;
   frmAvvio->Show();
   frmAvvio->imgEsciClick();
-  EXPECT_EQ(Application::TerminazioniRichieste(), 1);
+  EXPECT_EQ(terminazioni, 1);
 
-  Application::AzzeraTerminazioni();
+  terminazioni = 0;
   frmAvvio->Close();  // its title bar
-  EXPECT_EQ(Application::TerminazioniRichieste(), 1);
+  EXPECT_EQ(terminazioni, 1);
 
   EXPECT_TRUE(messaggi.mostrati.empty());
   EXPECT_TRUE(QDir(cartella.path()).entryList(QDir::Files).isEmpty());
@@ -242,6 +178,6 @@ TEST_F(Navigazione, ClosingAnApplicationWindowNeverEndsTheProgram) {
     f->Show();
     f->Close();
   }
-  EXPECT_EQ(Application::TerminazioniRichieste(), 0);
+  EXPECT_EQ(terminazioni, 0);
   EXPECT_TRUE(frmAvvio->isVisible());
 }

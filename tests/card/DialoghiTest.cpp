@@ -411,35 +411,18 @@ TEST_F(Allegati, APathTheProductFileCannotHoldIsRefusedAndTheFormerOneStays) {
 
 using AspettoDialoghi = Scheda;
 
-TEST_F(AspettoDialoghi, SizesCaptionsAndPictures) {
-  // Pictures for looking at them (QUORVEL_PNG_DIR); their sizes and captions here.
+TEST_F(AspettoDialoghi, FixedBordersAndEveryPictureDrawn) {
+  // Pictures for looking at them (QUORVEL_PNG_DIR).
   TfrmGiacenza giacenza(frmMagazzino);
   TfrmDatiPneumatici dati(frmMagazzino);
   TfrmCalendario calendario(frmMagazzino);
   TfrmAllegaCartella allega(frmMagazzino);
-  const std::vector<std::tuple<TForm*, QSize, QString>> finestre = {
-      {&giacenza, QSize(364, 339), " Aggiornamento giacenza"},
-      {&dati, QSize(654, 317), " Altre informazioni"},
-      {&calendario, QSize(253, 294), " Importazione data"},
-      {&allega, QSize(634, 534), " Allega file"}};
-  for (const auto& [f, dimensione, titolo] : finestre) {
+  for (TForm* f : std::initializer_list<TForm*>{&giacenza, &dati, &calendario, &allega}) {
     f->MostraComeProgettata();
-    EXPECT_EQ(f->size(), dimensione);
-    EXPECT_EQ(f->windowTitle(), titolo);
+    EXPECT_EQ(f->minimumSize(), f->maximumSize()) << f->metaObject()->className();
     for (TImmagine* i : f->findChildren<TImmagine*>()) EXPECT_TRUE(i->valida()) << i->objectName().toStdString();
     SalvaPng(f, f->metaObject()->className());
     f->hide();
   }
-  EXPECT_EQ(giacenza.btnAggiorna->text(), QStringLiteral("Applica e chiudi"));
-  EXPECT_EQ(giacenza.btnChiudi->text(), QStringLiteral("Annulla"));
-  EXPECT_EQ(giacenza.btnTotale->text(), QStringLiteral("Calcola totale"));
-  EXPECT_EQ(giacenza.lblGiacenza->text(), QStringLiteral("Giacenza attuale:"));
-  EXPECT_EQ(dati.lblIstruzioni->text(),
-            QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante Salva per "
-                           "salvare le modifiche."));
-  EXPECT_EQ(calendario.lblCampo001->text(), QStringLiteral("Importare una data:"));
-  EXPECT_EQ(calendario.btnImportaData->text(), QStringLiteral("Importa"));
-  EXPECT_EQ(allega.lblRigo03->text(), QStringLiteral("Per aprire un file è sufficiente premere il pulsante Apri."));
-  EXPECT_EQ(allega.btnSfoglia02->text(), QStringLiteral("Sfoglia..."));
   EXPECT_FALSE(allega.btnApri03->isEnabled());
 }

@@ -1,4 +1,5 @@
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
 #include "common/core/Ambiente.h"
@@ -60,6 +61,12 @@ TEST_F(Scadenze, DateConversionAcceptsOnlyRealDates) {
       {"05/03/2026x", QDate()},
       {"", QDate()},
       {"01/01/0000", QDate()},
+      {"+5/03/2026", QDate()},
+      {"-5/03/2026", QDate()},
+      {"5/ 3/2026", QDate()},
+      {"05/03/-202", QDate()},
+      {"05/03/+202", QDate()},
+      {"05/03/ 2026", QDate()},
   };
   for (const auto& c : casi) {
     const auto d = StrToDate(QString::fromLatin1(c.testo));
@@ -75,9 +82,12 @@ TEST_F(Scadenze, DateConversionAcceptsOnlyRealDates) {
 }
 
 TEST_F(Scadenze, DatesAreWrittenWithSlashesWhateverTheLocale) {
-  FormatSettings().DateSeparator = QLatin1Char('.');
-  FormatSettings().ShortDateFormat = QStringLiteral("dd.MM.yyyy");
-  EXPECT_EQ(DateToStr(QDate(2026, 3, 5)), QStringLiteral("05/03/2026"));
-  EXPECT_EQ(StrToDate(QStringLiteral("05/03/2026")), QDate(2026, 3, 5));
-  RipristinaFormatiLocali();
+  const QLocale prima;
+  for (const QLocale& l : {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+    QLocale::setDefault(l);
+    EXPECT_EQ(DateToStr(QDate(2026, 3, 5)), QStringLiteral("05/03/2026"));
+    EXPECT_EQ(StrToDate(QStringLiteral("05/03/2026")), QDate(2026, 3, 5));
+    EXPECT_EQ(StrToDate(QStringLiteral("05.03.2026")), std::nullopt);
+  }
+  QLocale::setDefault(prima);
 }

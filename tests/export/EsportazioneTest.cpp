@@ -87,7 +87,7 @@ TEST_F(Esportazione, DataRowsSkipColumnZeroTrimCellsAndEscapeWhatTheSheetWouldMi
   const QByteArray righe =
       "<tr>" + Dato("A-01") + Dato("Pi\xF9 &amp; meno &lt;x&gt; \x80\x92") +
       Dato("Due &#32;spazi &#32;&#32;e tre") + "</tr>" +
-      "<tr>" + Dato("&#321;\xF3" "d&#378;") + Dato("&#128512; &#1; a&#13;&#10;b") +
+      "<tr>" + Dato("&#321;\xF3" "d&#378;") + Dato("&#128512; &#32;&#32;a&#13;&#10;b") +
       Dato("01/02/2027") + "</tr>" + "<tr>" + Dato("") + Dato("") + Dato("") + "</tr>";
   const QByteArray file = LeggiFile(Percorso("Prova.xls"));
   EXPECT_EQ(file, Intestazione("Magazzino Prodotti") + titoli + righe + kFine);

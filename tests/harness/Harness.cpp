@@ -97,10 +97,11 @@ void QuorvelTest::SetUp() {
   ImpostaStampa(&stampa);
   ImpostaRiproduttore(&riproduttore);
   ImpostaFormati();
-  Application::AzzeraTerminazioni();
+  Application::ImpostaTerminazione([this] { ++terminazioni; });
 }
 
 void QuorvelTest::TearDown() {
+  Application::ImpostaTerminazione(nullptr);
   ImpostaRiproduttore(nullptr);
   ImpostaStampa(nullptr);
   ImpostaSceltaFile(nullptr);

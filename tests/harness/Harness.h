@@ -108,6 +108,7 @@ class QuorvelTest : public ::testing::Test {
   SceltaFileRegistrata sceltaFile;
   StampaRegistrata stampa;
   RiproduttoreRegistrato riproduttore;
+  int terminazioni = 0;  // the program's end, asked for
 
  private:
   QDateTime adesso_;

@@ -2,6 +2,8 @@
 // the checks in their order, the rewritten store and its failures.
 
 #include <QDir>
+#include <functional>
+#include <memory>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -224,4 +226,44 @@ TEST_F(Cambio, EachEditHasItsHighlightWhileFocused) {
             (std::vector<QWidget*>{w->txtPasswordOld, w->txtPasswordNew, w->txtConferma,
                                    w->cmdEsci, w->cmdOK}));
   SalvaPng(w, QStringLiteral("cambio"));
+}
+
+TEST_F(Cambio, AReadOnlyFolderOrABusyStoreAlsoAsksToReinstallAndKeepsThePassword) {
+  const QByteArray prima = StoreCon(QStringLiteral("ABC"));
+  struct Caso {
+    const char* nome;
+    std::function<std::shared_ptr<void>()> condizione;
+  };
+  const std::vector<Caso> casi = {
+      {"read-only folder", [this] { return std::make_shared<CartellaSolaLettura>(cartella.path()); }},
+      {"another workstation writing",
+       [] {
+         auto o = std::make_shared<FileOccupato>(ArchivioPassword::Percorso());
+         EXPECT_TRUE(o->Preso());
+         return o;
+       }},
+  };
+  for (const Caso& c : casi) {
+    ScriviFile(Percorso(QStringLiteral("unins000.dll")), prima);
+    messaggi.mostrati.clear();
+    Compila(QStringLiteral("abc"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    {
+      const auto condizione = c.condizione();
+      w->cmdOKClick();
+    }
+    EXPECT_EQ(messaggi.Testi(), QStringList{kReinstallare}) << c.nome;
+    EXPECT_EQ(Testi(), (QStringList{"abc", "nuova", "nuova"})) << c.nome;
+    EXPECT_EQ(LeggiFile(Percorso(QStringLiteral("unins000.dll"))), prima) << c.nome;
+  }
+  EXPECT_TRUE(Accetta(QStringLiteral("abc")));
+}
+
+TEST_F(Cambio, AStoreWhoseLinesEndInABareCrTakesTheNewPassword) {
+  ScriviFile(Percorso(QStringLiteral("unins000.dll")),
+             "[Accesso]\rValore=" + TCrypt::Encripta(QStringLiteral("ABC")).toLatin1() + "\r");
+  Compila(QStringLiteral("abc"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+  w->cmdOKClick();
+  EXPECT_EQ(messaggi.Testi(), QStringList{kCompletata});
+  EXPECT_TRUE(Accetta(QStringLiteral("nuova")));
+  EXPECT_FALSE(Accetta(QStringLiteral("abc")));
 }

@@ -102,7 +102,7 @@ TEST_F(MenuAvvio, TheBottomBandOpensTheWebSiteWithoutQuotes) {
   EXPECT_TRUE(aperture[0].target.startsWith(QStringLiteral("https://")));
   EXPECT_FALSE(aperture[0].target.contains('"'));
   EXPECT_EQ(aperture[0].argomenti, QStringList{aperture[0].target});
-  EXPECT_EQ(Application::TerminazioniRichieste(), 0);
+  EXPECT_EQ(terminazioni, 0);
 }
 
 TEST_F(MenuAvvio, EveryPictureOfTheShellWindowsIsDrawn) {

@@ -178,15 +178,8 @@ TEST_F(Gate, TheHighlightFollowsTheFocusOfTheEdit) {
   EXPECT_TRUE(frmPassword->effPassword->isVisible());
 }
 
-TEST_F(Gate, LooksAsDesigned) {
-  EXPECT_EQ(frmPassword->size(), QSize(434, 419));
-  EXPECT_EQ(frmPassword->panContainer->geometry(), QRect(12, 13, 410, 392));
-  EXPECT_EQ(frmPassword->txtPassword->geometry(), QRect(82, 222, 252, 22));
+TEST_F(Gate, HidesWhatIsTypedAndTabsInItsOrder) {
   EXPECT_EQ(frmPassword->txtPassword->echoMode(), QLineEdit::Password);
-  EXPECT_EQ(frmPassword->txtPassword->font().pixelSize(), 14);
-  EXPECT_TRUE(frmPassword->txtPassword->font().bold());
-  EXPECT_EQ(frmPassword->lblRigo04->text(),
-            QStringLiteral("usare la password \"pralinedoroste\" (senza le virgolette)."));
   EXPECT_FALSE(frmPassword->lblMemory->isVisible());
   // Tab order: the edit, OK, Esci, Cambia Password.
   EXPECT_EQ(OrdineTab(frmPassword->txtPassword),

@@ -1,18 +1,16 @@
 #pragma once
 // Small helpers of the shell tests: files as bytes, a store holding a given
-// password, and a file-size limit that makes writes fail even for root.
-
-#include <sys/resource.h>
+// password.
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QWidget>
-#include <csignal>
 #include <vector>
 
 #include "shell/ArchivioPassword.h"
 #include "shell/Crypt.h"
+#include "tests/harness/Limiti.h"
 
 // The widgets that Tab visits from `primo` on, once round the window.
 inline std::vector<QWidget*> OrdineTab(QWidget* primo) {
@@ -30,29 +28,6 @@ inline QByteArray StoreCon(const QString& password) {
 inline void ImpostaStore(const QString& password) {
   ScriviFile(ArchivioPassword::Percorso(), StoreCon(password));
 }
-
-// While alive, no file of this process can grow beyond `massimo` bytes: a
-// write past it fails (EFBIG) instead of raising SIGXFSZ.
-class LimiteDimensioneFile {
- public:
-  explicit LimiteDimensioneFile(rlim_t massimo) {
-    segnale_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &prima_);
-    rlimit r = prima_;
-    r.rlim_cur = massimo;
-    setrlimit(RLIMIT_FSIZE, &r);
-  }
-  ~LimiteDimensioneFile() {
-    setrlimit(RLIMIT_FSIZE, &prima_);
-    std::signal(SIGXFSZ, segnale_);
-  }
-  LimiteDimensioneFile(const LimiteDimensioneFile&) = delete;
-  LimiteDimensioneFile& operator=(const LimiteDimensioneFile&) = delete;
-
- private:
-  rlimit prima_{};
-  void (*segnale_)(int) = nullptr;
-};
 
 // Other programs' sections around the store's, with comments, backslashes,
 // commas and 8-bit text that a rewrite must keep byte for byte.

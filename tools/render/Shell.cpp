@@ -17,7 +17,7 @@ REGISTRA_SCENA("shell-password", [] {
 REGISTRA_SCENA("shell-password-digitata", [] {
   Mostra(frmPassword);
   frmPassword->txtPassword->setText(QStringLiteral("pralinedoroste"));
-  frmPassword->txtPasswordEnter();
+  frmPassword->effPassword->show();  // offscreen windows are not always active
   return frmPassword;
 });
 

@@ -1,0 +1,89 @@
+#pragma once
+// Folders, disks and locks that refuse writes, made in ways that hold for root too
+// (CI runs as root, which chmod alone does not stop).
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QString>
+#include <csignal>
+
+#include "common/core/ScritturaCondivisa.h"
+
+// While alive, no file of this process can grow beyond `massimo` bytes: a
+// write past it fails (EFBIG) instead of raising SIGXFSZ. A full disk, as
+// the program meets it.
+class LimiteDimensioneFile {
+ public:
+  explicit LimiteDimensioneFile(rlim_t massimo) {
+    segnale_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &prima_);
+    rlimit r = prima_;
+    r.rlim_cur = massimo;
+    setrlimit(RLIMIT_FSIZE, &r);
+  }
+  ~LimiteDimensioneFile() {
+    setrlimit(RLIMIT_FSIZE, &prima_);
+    std::signal(SIGXFSZ, segnale_);
+  }
+  LimiteDimensioneFile(const LimiteDimensioneFile&) = delete;
+  LimiteDimensioneFile& operator=(const LimiteDimensioneFile&) = delete;
+
+ private:
+  rlimit prima_{};
+  void (*segnale_)(int) = nullptr;
+};
+
+// While alive, the folder and its files can be read but not written by this
+// process, as on a write-protected stick: they lose their write permission,
+// and a root process acts as the user "nobody", whom permissions bind.
+class CartellaSolaLettura {
+ public:
+  explicit CartellaSolaLettura(const QString& cartella) : cartella_(cartella) {
+    for (const QString& f : QDir(cartella_).entryList(QDir::Files | QDir::Hidden))
+      chmod(QFile::encodeName(QDir(cartella_).filePath(f)).constData(), 0444);
+    chmod(QFile::encodeName(cartella_).constData(), 0555);
+    if (geteuid() == 0) {
+      radice_ = true;
+      setegid(65534);
+      seteuid(65534);
+    }
+  }
+  ~CartellaSolaLettura() {
+    if (radice_) {
+      seteuid(0);
+      setegid(0);
+    }
+    chmod(QFile::encodeName(cartella_).constData(), 0700);
+    for (const QString& f : QDir(cartella_).entryList(QDir::Files | QDir::Hidden))
+      chmod(QFile::encodeName(QDir(cartella_).filePath(f)).constData(), 0644);
+  }
+  CartellaSolaLettura(const CartellaSolaLettura&) = delete;
+  CartellaSolaLettura& operator=(const CartellaSolaLettura&) = delete;
+
+ private:
+  QString cartella_;
+  bool radice_ = false;
+};
+
+// While alive, another writer holds the lock of `file`, and writers give up
+// after a short wait instead of the usual one.
+class FileOccupato {
+ public:
+  explicit FileOccupato(const QString& file) : lock_(file + QStringLiteral(".lock")) {
+    preso_ = lock_.tryLock(0);
+    ImpostaAttesaBlocco(300);
+  }
+  ~FileOccupato() { ImpostaAttesaBlocco(15000); }
+  bool Preso() const { return preso_; }
+  FileOccupato(const FileOccupato&) = delete;
+  FileOccupato& operator=(const FileOccupato&) = delete;
+
+ private:
+  QLockFile lock_;
+  bool preso_ = false;
+};
