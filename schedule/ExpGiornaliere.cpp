@@ -1,17 +1,15 @@
 #include "schedule/ExpGiornaliere.h"
 
 #include "common/core/Formati.h"
+#include "common/ui/GrigliaScadenze.h"
 
 TfrmExpGiornaliere* frmExpGiornaliere = nullptr;
 
-TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner) : TForm(owner) {
-  setupUi(this);
-  Prepara(Posizione::CentroSchermo);
-  ImpostaSfondo(QColor("#EEEDED"), QColor("#EEEDED"));
-  MantieniCentrati({panContainer});
+TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner)
+    : TFinestraGriglia(owner, ImpostazioniGrigliaScadenze(TipoGrigliaScadenze::Giornaliere)) {
+  Ui::TfrmExpGiornaliere::setupUi(this);
+  ImpostaCornice(*this, panContainer);
   FormCreate();
 }
 
-void TfrmExpGiornaliere::FormCreate() {
-  ImpostaFormati();
-}
+void TfrmExpGiornaliere::FormCreate() { ImpostaFormati(); }

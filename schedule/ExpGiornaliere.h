@@ -1,9 +1,12 @@
 #pragma once
 
-#include "common/ui/Form.h"
+#include "common/ui/FinestraGriglia.h"
+#include "ui_CorniceGriglia.h"
 #include "ui_ExpGiornaliere.h"
 
-class TfrmExpGiornaliere : public TForm, public Ui::TfrmExpGiornaliere {
+// The expiries of the day chosen on the schedule window's calendar, in
+// order of time.
+class TfrmExpGiornaliere : public TFinestraGriglia, public Ui::TfrmExpGiornaliere, public Ui::TCorniceGriglia {
   Q_OBJECT
  public:
   explicit TfrmExpGiornaliere(QWidget* owner = nullptr);

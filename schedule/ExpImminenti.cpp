@@ -1,10 +1,20 @@
 #include "schedule/ExpImminenti.h"
 
+#include "common/core/Ambiente.h"
+#include "common/ui/GrigliaScadenze.h"
+#include "common/ui/Messaggi.h"
+
 TfrmExpImminenti* frmExpImminenti = nullptr;
 
-TfrmExpImminenti::TfrmExpImminenti(QWidget* owner) : TForm(owner) {
-  setupUi(this);
-  Prepara(Posizione::CentroSchermo);
-  ImpostaSfondo(QColor("#EEEDED"), QColor("#EEEDED"));
-  MantieniCentrati({panContainer});
+TfrmExpImminenti::TfrmExpImminenti(QWidget* owner)
+    : TFinestraGriglia(owner, ImpostazioniGrigliaScadenze(TipoGrigliaScadenze::Imminenti)) {
+  Ui::TfrmExpImminenti::setupUi(this);
+  ImpostaCornice(*this, panContainer);
+}
+
+void TfrmExpImminenti::FormShow() {
+  const TEsitoImminenti esito = RiempiImminenti(Griglia(), Ambiente::Oggi());
+  // An empty grid must not pass for "no expiries" when a file was not read.
+  if (!esito.Completa())
+    MessageDlg(AvvisoImminentiIncompleti(esito), TipoMessaggio::Avviso, Pulsanti::Ok);
 }

@@ -1,10 +1,11 @@
 #include "schedule/ExpScadenzario.h"
 
+#include "common/ui/GrigliaScadenze.h"
+
 TfrmExpScadenzario* frmExpScadenzario = nullptr;
 
-TfrmExpScadenzario::TfrmExpScadenzario(QWidget* owner) : TForm(owner) {
-  setupUi(this);
-  Prepara(Posizione::CentroSchermo);
-  ImpostaSfondo(QColor("#EEEDED"), QColor("#EEEDED"));
-  MantieniCentrati({panContainer});
+TfrmExpScadenzario::TfrmExpScadenzario(QWidget* owner)
+    : TFinestraGriglia(owner, ImpostazioniGrigliaScadenze(TipoGrigliaScadenze::Archivio)) {
+  Ui::TfrmExpScadenzario::setupUi(this);
+  ImpostaCornice(*this, panContainer);
 }

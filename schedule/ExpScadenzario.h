@@ -1,9 +1,11 @@
 #pragma once
 
-#include "common/ui/Form.h"
+#include "common/ui/FinestraGriglia.h"
+#include "ui_CorniceGriglia.h"
 #include "ui_ExpScadenzario.h"
 
-class TfrmExpScadenzario : public TForm, public Ui::TfrmExpScadenzario {
+// Every record of the year open in the schedule card, in file order.
+class TfrmExpScadenzario : public TFinestraGriglia, public Ui::TfrmExpScadenzario, public Ui::TCorniceGriglia {
   Q_OBJECT
  public:
   explicit TfrmExpScadenzario(QWidget* owner = nullptr);

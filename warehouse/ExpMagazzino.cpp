@@ -4,10 +4,8 @@
 #include <vector>
 
 #include "common/core/SchedaProdotto.h"
-#include "common/ui/Esportazione.h"
-#include "common/ui/Eventi.h"
+#include "common/core/Testo.h"
 #include "common/ui/Griglia.h"
-#include "common/ui/Guida.h"
 
 TfrmExpMagazzino* frmExpMagazzino = nullptr;
 
@@ -79,49 +77,20 @@ constexpr size_t kSpazioRiga = [] {
   return n;
 }();
 
-// The decimal digits of n at d; returns their count.
-int CifreDecimali(int n, char16_t* d) {
-  char16_t cifre[12];
-  int k = 0;
-  do {
-    cifre[k++] = char16_t(u'0' + n % 10);
-    n /= 10;
-  } while (n > 0);
-  for (int i = 0; i < k; ++i) d[i] = cifre[k - 1 - i];
-  return k;
-}
-
 }  // namespace
 
-TfrmExpMagazzino::TfrmExpMagazzino(QWidget* owner) : TForm(owner) {
-  setupUi(this);
-  Prepara(Posizione::CentroSchermo);
-  ImpostaSfondo(QColor("#EEEDED"), QColor("#EEEDED"));
-  MantieniCentrati({panContainer});
-  grdRecords->ImpostaColonne(kColonne);
-  panInfo->adjustSize();
-
-  connect(cmdEsporta, &TImmagine::clicked, this, &TfrmExpMagazzino::cmdEsportaClick);
-  connect(cmdGuida, &TImmagine::clicked, this, &TfrmExpMagazzino::cmdGuidaClick);
-  connect(cmdEsci, &TImmagine::clicked, this, &TfrmExpMagazzino::cmdEsciClick);
-  Eventi::OnMouseMove(cmdEsporta, this, &TfrmExpMagazzino::cmdEsportaMouseMove);
-  Eventi::OnMouseMove(cmdGuida, this, &TfrmExpMagazzino::cmdGuidaMouseMove);
-  Eventi::OnMouseMove(cmdEsci, this, &TfrmExpMagazzino::cmdEsciMouseMove);
-  for (QWidget* w : {static_cast<QWidget*>(this), panContainer, static_cast<QWidget*>(grdRecords),
-                     grdRecords->viewport(), static_cast<QWidget*>(shpInfo),
-                     static_cast<QWidget*>(shpSfondo)})
-    Eventi::OnMouseMove(w, this, &TfrmExpMagazzino::FormMouseMove);
-  // A move belongs to the control under the pointer alone: it must not reach
-  // the panel behind it (the banner, the hand and the hint line leave the
-  // hint as it is).
-  for (QWidget* w : panContainer->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    w->setMouseTracking(true);
-    w->setAttribute(Qt::WA_NoMousePropagation);
-  }
+TfrmExpMagazzino::TfrmExpMagazzino(QWidget* owner)
+    : TFinestraGriglia(
+          owner,
+          {QStringLiteral(":/img/warehouse/banner-esporta.svg"), kColonne,
+           QStringLiteral("Magazzino.xls"), QStringLiteral("Magazzino Prodotti"), kTitoli,
+           QStringLiteral("esportazione")}) {
+  Ui::TfrmExpMagazzino::setupUi(this);
+  ImpostaCornice(*this, panContainer);
 }
 
 void TfrmExpMagazzino::FormShow() {
-  TModelloGriglia& griglia = *grdRecords->Modello();
+  TModelloGriglia& griglia = Griglia();
   SospensioneGriglia sospesa(griglia);
   griglia.SetRowCount(0);
   try {
@@ -148,33 +117,3 @@ void TfrmExpMagazzino::FormShow() {
     // The rows filled so far stay, the others stay empty, and no message.
   }
 }
-
-void TfrmExpMagazzino::cmdEsportaClick() {
-  EsportazioneExcel(QStringLiteral("Magazzino.xls"), QStringLiteral("Magazzino Prodotti"), kTitoli,
-                    *grdRecords->Modello());
-}
-
-void TfrmExpMagazzino::cmdGuidaClick() {
-  MostraGuida(this, QStringLiteral("esportazione"));
-}
-
-void TfrmExpMagazzino::cmdEsciClick() { Close(); }
-
-void TfrmExpMagazzino::Suggerimento(const QString& testo) {
-  panInfo->setText(testo);
-  panInfo->adjustSize();
-}
-
-void TfrmExpMagazzino::cmdEsportaMouseMove() {
-  Suggerimento(QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
-}
-
-void TfrmExpMagazzino::cmdGuidaMouseMove() {
-  Suggerimento(QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
-}
-
-void TfrmExpMagazzino::cmdEsciMouseMove() {
-  Suggerimento(QStringLiteral("Esci da questo ambiente di lavoro."));
-}
-
-void TfrmExpMagazzino::FormMouseMove() { Suggerimento(QString()); }

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "common/ui/Form.h"
+#include "common/ui/FinestraGriglia.h"
+#include "ui_CorniceGriglia.h"
 #include "ui_ExpMagazzino.h"
 
 // Every product of the product file in a grid, exported on request to the
 // spreadsheet file Magazzino.xls.
-class TfrmExpMagazzino : public TForm, public Ui::TfrmExpMagazzino {
+class TfrmExpMagazzino : public TFinestraGriglia,
+                         public Ui::TfrmExpMagazzino,
+                         public Ui::TCorniceGriglia {
   Q_OBJECT
  public:
   // The grid's columns.
@@ -18,19 +21,8 @@ class TfrmExpMagazzino : public TForm, public Ui::TfrmExpMagazzino {
 
   explicit TfrmExpMagazzino(QWidget* owner = nullptr);
 
-  void cmdEsportaClick();
-  void cmdGuidaClick();
-  void cmdEsciClick();
-  void cmdEsportaMouseMove();
-  void cmdGuidaMouseMove();
-  void cmdEsciMouseMove();
-  void FormMouseMove();
-
  protected:
   void FormShow() override;
-
- private:
-  void Suggerimento(const QString& testo);
 };
 
 extern TfrmExpMagazzino* frmExpMagazzino;

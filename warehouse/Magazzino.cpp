@@ -11,6 +11,7 @@
 #include "common/core/SchedaScadenza.h"
 #include "common/core/Testo.h"
 #include "common/ui/Controlli.h"
+#include "common/ui/Frecce.h"
 #include "common/ui/Messaggi.h"
 #include "common/ui/Guida.h"
 #include "common/ui/OpenURL.h"
@@ -38,7 +39,6 @@ const QString kNomeMancante = QStringLiteral(
 const QString kModificheSalvate = QStringLiteral(
     "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 const QString kSchedaInserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString kArchivioVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString kDuplicaNonSalvata = QStringLiteral(
     "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata "
     "inserita in archivio.");
@@ -355,21 +355,10 @@ void TfrmMagazzino::cmdSalvaClick() {
       Lascia(txtPercIva, Intero);
 
     TArchivio archivio = ApriArchivioProdotti();
-    const QByteArray record = ComponiScheda().Codifica();
-    const QString posizione = Trim(lblPosizione->text());
-    if (posizione.isEmpty()) {
-      const int n = archivio.Aggiungi(record);
-      archivio.Chiudi();
-      lblPosizione->setText(QString::number(n));
-      Informazione(kSchedaInserita);
-      return;
-    }
-    const auto n = NumeroPosizione(posizione);
-    if (!n) throw EArchivio(QStringLiteral("Numero di scheda non valido: %1").arg(posizione));
-    archivio.Riscrivi(*n, record);
+    const TEsitoSalvataggio esito = SalvaScheda(archivio, lblPosizione->text(), ComponiScheda().Codifica());
     archivio.Chiudi();
-    lblPosizione->setText(QString::number(*n));
-    Informazione(kModificheSalvate);
+    lblPosizione->setText(QString::number(esito.numero));
+    Informazione(esito.aggiunta ? kSchedaInserita : kModificheSalvate);
   } catch (const std::exception&) {
     Avviso(kAccessoNegato);
   }
@@ -400,57 +389,17 @@ void TfrmMagazzino::Carica(TArchivio& archivio, int n) {
   CaricaSchedaProdotto(scheda, n);
 }
 
-// The arrows. Each works on the open product file inside one handler: any
-// failure is said and leaves the card as it was.
-void TfrmMagazzino::Freccia(const std::function<void(TArchivio&)>& passo) {
-  try {
-    TArchivio archivio = ApriArchivioProdottiLettura();
-    passo(archivio);
-  } catch (const std::exception&) {
-    Avviso(kAccessoNegato);
-  }
+TRegoleFrecce TfrmMagazzino::Frecce() {
+  TRegoleFrecce r{ApriArchivioProdottiLettura, [this](TArchivio& a, int n) { Carica(a, n); },
+                  [] { Avviso(kAccessoNegato); }};
+  r.successivaSvuota = true;
+  return r;
 }
 
-// An empty file is closed and said.
-bool TfrmMagazzino::ArchivioVuoto(TArchivio& archivio, int conta) {
-  if (conta > 0) return false;
-  archivio.Chiudi();
-  Informazione(kArchivioVuoto);
-  return true;
-}
-
-void TfrmMagazzino::cmdPrimoClick() {
-  Freccia([this](TArchivio& archivio) {
-    if (!ArchivioVuoto(archivio, archivio.Conta())) Carica(archivio, 1);
-  });
-}
-
-void TfrmMagazzino::cmdIndietroClick() {
-  Freccia([this](TArchivio& archivio) {
-    const QString posizione = Trim(lblPosizione->text());
-    if (posizione == QLatin1String("1")) return;
-    if (ArchivioVuoto(archivio, archivio.Conta())) return;
-    const int n = NumeroPosizione(posizione).value_or(0);
-    Carica(archivio, n == 0 ? 1 : n - 1);
-  });
-}
-
-void TfrmMagazzino::cmdAvantiClick() {
-  Freccia([this](TArchivio& archivio) {
-    const int n = NumeroPosizione(lblPosizione->text()).value_or(0);
-    const int c = archivio.Conta();
-    if (c == 0) lblPosizione->clear();
-    if (ArchivioVuoto(archivio, c) || n >= c) return;
-    Carica(archivio, n + 1);
-  });
-}
-
-void TfrmMagazzino::cmdUltimoClick() {
-  Freccia([this](TArchivio& archivio) {
-    const int c = archivio.Conta();
-    if (!ArchivioVuoto(archivio, c)) Carica(archivio, c);
-  });
-}
+void TfrmMagazzino::cmdPrimoClick() { EseguiFreccia(Freccia::Prima, lblPosizione, Frecce()); }
+void TfrmMagazzino::cmdIndietroClick() { EseguiFreccia(Freccia::Precedente, lblPosizione, Frecce()); }
+void TfrmMagazzino::cmdAvantiClick() { EseguiFreccia(Freccia::Successiva, lblPosizione, Frecce()); }
+void TfrmMagazzino::cmdUltimoClick() { EseguiFreccia(Freccia::Ultima, lblPosizione, Frecce()); }
 
 void TfrmMagazzino::cmdEsciClick() { Close(); }
 

@@ -7,6 +7,7 @@
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Eventi.h"
 #include "common/ui/Form.h"
+#include "common/ui/Frecce.h"
 #include "ui_Magazzino.h"
 
 class QLineEdit;
@@ -100,8 +101,7 @@ class TfrmMagazzino : public TForm, public Ui::TfrmMagazzino {
   QLineEdit* Ritorno(const QLineEdit* edit) const;
   // Record n of the file into the card (the arrows).
   void Carica(TArchivio& archivio, int n);
-  void Freccia(const std::function<void(TArchivio&)>& passo);
-  bool ArchivioVuoto(TArchivio& archivio, int conta);
+  TRegoleFrecce Frecce();
   void Prezzi(EsitoCalcolo (*regola)(const QString&, const QString&, const QString&),
               const QString& nonValido);
   // Focus to an edit, with its highlight shown even when it had the focus already.

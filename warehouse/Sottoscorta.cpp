@@ -14,15 +14,7 @@ QString gUltimaChiave;
 TfrmSottoscorta::TfrmSottoscorta(QWidget* owner) : TFinestraElenco(owner, gUltimaChiave) {
   Ui::TfrmSottoscorta::setupUi(this);
   Ui::TCorniceElenco::setupUi(panContainer);
-  imgLogo->setSorgente(QStringLiteral(":/img/lists/banner-sottoscorta.svg"));
-  Prepara(Posizione::CentroSchermo);
-  ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
-  MantieniCentrati({panContainer});
-  ImpostaCornice(*this);
-  QWidget::setTabOrder(txtTrova, lstRecords);
-  QWidget::setTabOrder(lstRecords, btnStampa);
-  QWidget::setTabOrder(btnStampa, btnTrova);
-  QWidget::setTabOrder(btnTrova, btnChiudi);
+  ImpostaCornice(*this, QStringLiteral(":/img/lists/banner-sottoscorta.svg"));
   Eventi::OnDblClick(lstRecords->viewport(), this, &TfrmSottoscorta::lstRecordsDblClick);
   FormCreate();
 }

@@ -13,28 +13,18 @@ QString gUltimaChiave;
 TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : TFinestraRicerca(owner, gUltimaChiave) {
   Ui::TfrmTrovaMagazzino::setupUi(this);
   Ui::TCorniceElenco::setupUi(panContainer);
-  imgLogo->setSorgente(QStringLiteral(":/img/lists/banner-trova-magazzino.svg"));
-  Prepara(Posizione::CentroSchermo);
-  ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
-  MantieniCentrati({panContainer, panAvvio});
-  ImpostaCornice(*this);
-  ImpostaRicerca({{txtCodice, effCodice},
-                  {txtTipologia, effTipologia},
-                  {txtMarca, effMarca},
-                  {txtModello, effModello},
-                  {txtDescrizione, effDescrizione},
-                  {txtAccessori, effAccessori},
-                  {txtFornitore, effFornitore},
-                  {txtDocumento, effDocumento},
-                  {txtCollocazione, effCollocazione},
-                  {txtNote, effNote}},
-                 {panAvvio, panContainer, lblAttendere, lblConta, lblTrovate, btnCerca, btnAnnulla});
-  // Tab order: the criteria panel, then the list panel.
-  QWidget::setTabOrder(btnCerca, txtTrova);
-  QWidget::setTabOrder(txtTrova, btnTrova);
-  QWidget::setTabOrder(btnTrova, lstRecords);
-  QWidget::setTabOrder(lstRecords, btnStampa);
-  QWidget::setTabOrder(btnStampa, btnChiudi);
+  ImpostaCornice(*this, QStringLiteral(":/img/lists/banner-trova-magazzino.svg"));
+  ImpostaRicerca(*this, {{txtCodice, effCodice},
+                         {txtTipologia, effTipologia},
+                         {txtMarca, effMarca},
+                         {txtModello, effModello},
+                         {txtDescrizione, effDescrizione},
+                         {txtAccessori, effAccessori},
+                         {txtFornitore, effFornitore},
+                         {txtDocumento, effDocumento},
+                         {txtCollocazione, effCollocazione},
+                         {txtNote, effNote}},
+                 {panAvvio, lblAttendere, lblConta, lblTrovate, btnCerca, btnAnnulla});
 
   connect(btnCerca, &QPushButton::clicked, this, &TfrmTrovaMagazzino::btnCercaClick);
   Eventi::OnDblClick(lstRecords->viewport(), this, &TfrmTrovaMagazzino::lstRecordsDblClick);
@@ -64,12 +54,7 @@ void TfrmTrovaMagazzino::btnCercaClick() {
                                    {txtDocumento->text(), &S::Documento},
                                    {txtCollocazione->text(), &S::Collocazione},
                                    {txtNote->text(), &S::Note}});
-  Cerca(ricerca.Conta(), [&](TRigheElenco& righe) {
-    TArchivio archivio = ApriArchivioProdottiLettura();
-    SvuotaElenco();
-    RicercaSchede(archivio, ricerca, RigaProdotto, righe);
-    archivio.Chiudi();
-  });
+  Cerca(ricerca, ApriArchivioProdottiLettura, RigaProdotto);
 }
 
 void TfrmTrovaMagazzino::lstRecordsDblClick() {

@@ -229,3 +229,12 @@ std::optional<int> NumeroPosizione(const QString& testoEtichetta) {
   if (n < 1) return std::nullopt;
   return n;
 }
+
+TEsitoSalvataggio SalvaScheda(TArchivio& archivio, const QString& etichetta, const QByteArray& record) {
+  const QString posizione = Trim(etichetta);
+  if (posizione.isEmpty()) return {archivio.Aggiungi(record), true};
+  const auto n = NumeroPosizione(posizione);
+  if (!n) throw EArchivio(QStringLiteral("Numero di scheda non valido: %1").arg(posizione));
+  archivio.Riscrivi(*n, record);
+  return {*n, false};
+}

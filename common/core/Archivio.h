@@ -61,7 +61,6 @@ class TArchivio {
 
   bool Aperto() const;
   const QString& Percorso() const { return percorso_; }
-  int DimensioneRecord() const { return dimensione_; }
 
  private:
   TArchivio(const QString& percorso, int dimensione, std::unique_ptr<QFile> file, bool scrittura);
@@ -91,3 +90,13 @@ inline TArchivio ApriArchivioLettura(const QString& percorso, int dimensioneReco
 // The text of a card's record-number label: decimal digits n >= 1 give n;
 // empty (after trimming) or anything else gives nothing.
 std::optional<int> NumeroPosizione(const QString& testoEtichetta);
+
+// A card's save: with a record number in the label (n), record n is rewritten
+// in place; with an empty label the record is appended. Gives the record's
+// number and whether it was appended; anything else in the label, like every
+// file failure, throws EArchivio.
+struct TEsitoSalvataggio {
+  int numero = 0;
+  bool aggiunta = false;
+};
+TEsitoSalvataggio SalvaScheda(TArchivio& archivio, const QString& etichetta, const QByteArray& record);

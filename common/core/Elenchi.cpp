@@ -36,25 +36,27 @@ TChiaveOrdine ChiaveOrdine(QStringView riga, qsizetype indice) {
 }
 }  // namespace
 
-namespace {
-// The lines' positions in list order.
-std::vector<TChiaveOrdine> OrdineElenco(const QStringList& righe) {
-  // The keys decide almost every comparison without touching the lines' text,
-  // which for 100,000 lines lies far apart in memory.
-  std::vector<TChiaveOrdine> chiavi;
-  chiavi.reserve(righe.size());
-  for (qsizetype i = 0; i < righe.size(); ++i) chiavi.push_back(ChiaveOrdine(righe[i], i));
-  std::stable_sort(chiavi.begin(), chiavi.end(), [&righe](const TChiaveOrdine& a, const TChiaveOrdine& b) {
+std::vector<qsizetype> OrdineElenco(const QStringList& chiavi) {
+  // The packed keys decide almost every comparison without touching the
+  // texts, which for 100,000 lines lie far apart in memory.
+  std::vector<TChiaveOrdine> ordine;
+  ordine.reserve(size_t(chiavi.size()));
+  for (qsizetype i = 0; i < chiavi.size(); ++i) ordine.push_back(ChiaveOrdine(chiavi[i], i));
+  std::stable_sort(ordine.begin(), ordine.end(), [&chiavi](const TChiaveOrdine& a, const TChiaveOrdine& b) {
     if (a.parti != b.parti) return a.parti < b.parti;
-    return ConfrontaElenco(righe[a.indice], righe[b.indice]) < 0;
+    return ConfrontaElenco(chiavi[a.indice], chiavi[b.indice]) < 0;
   });
-  return chiavi;
+  std::vector<qsizetype> posizioni;
+  posizioni.reserve(ordine.size());
+  for (const TChiaveOrdine& c : ordine) posizioni.push_back(c.indice);
+  return posizioni;
 }
 
-void Riordina(QStringList& righe, const std::vector<TChiaveOrdine>& chiavi) {
+namespace {
+void Riordina(QStringList& righe, const std::vector<qsizetype>& ordine) {
   QStringList ordinate;
   ordinate.reserve(righe.size());
-  for (const TChiaveOrdine& c : chiavi) ordinate.append(std::move(righe[c.indice]));
+  for (qsizetype i : ordine) ordinate.append(std::move(righe[i]));
   righe = std::move(ordinate);
 }
 }  // namespace
@@ -63,11 +65,11 @@ void OrdinaElenco(QStringList& righe) { Riordina(righe, OrdineElenco(righe)); }
 
 void OrdinaElenco(QStringList& righe, std::vector<int>& numeri) {
   Q_ASSERT(qsizetype(numeri.size()) == righe.size());
-  const std::vector<TChiaveOrdine> chiavi = OrdineElenco(righe);
-  Riordina(righe, chiavi);
+  const std::vector<qsizetype> ordine = OrdineElenco(righe);
+  Riordina(righe, ordine);
   std::vector<int> ordinati;
   ordinati.reserve(numeri.size());
-  for (const TChiaveOrdine& c : chiavi) ordinati.push_back(numeri[size_t(c.indice)]);
+  for (qsizetype i : ordine) ordinati.push_back(numeri[size_t(i)]);
   numeri = std::move(ordinati);
 }
 

@@ -60,3 +60,14 @@ bool ContieneAZ(const QString& testo, const QString& chiave) {
   }
   return false;
 }
+
+int CifreDecimali(int n, char16_t* d) {
+  char16_t cifre[10];
+  int k = 0;
+  do {
+    cifre[k++] = char16_t(u'0' + n % 10);
+    n /= 10;
+  } while (n > 0);
+  for (int i = 0; i < k; ++i) d[i] = cifre[k - 1 - i];
+  return k;
+}

@@ -26,6 +26,10 @@ QString RightStr(const QString& S, quint16 Count);
 // S ends first, empty when From lies beyond the end. From 0 counts as 1.
 QString MidStr(const QString& S, quint16 From, quint16 Count);
 
+// The decimal digits of n >= 0 written at d (room for 10); returns their
+// count. For fills that lay many cells side by side without a QString each.
+int CifreDecimali(int n, char16_t* d);
+
 // True when the key occurs as a run of consecutive characters in the text,
 // both compared with A-Z folded to lower case. An empty key matches nowhere.
 bool ContieneAZ(const QString& testo, const QString& chiave);

@@ -90,11 +90,20 @@ void TFinestraElenco::ImpostaElenco(QListWidget* lista, QLineEdit* trova, QPushB
   connect(pulsanteTrova_, &QPushButton::clicked, this, &TFinestraElenco::btnTrovaClick);
 }
 
-void TFinestraElenco::ImpostaCornice(Ui::TCorniceElenco& cornice) {
+void TFinestraElenco::ImpostaCornice(Ui::TCorniceElenco& cornice, const QString& banner) {
+  QWidget* pannello = cornice.lstRecords->parentWidget();
+  Prepara(Posizione::CentroSchermo);
+  ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
+  MantieniCentrati({pannello});
+  cornice.imgLogo->setSorgente(banner);
   ImpostaElenco(cornice.lstRecords, cornice.txtTrova, cornice.btnTrova);
   Eventi::OnKeyDown(cornice.txtTrova, this, &TFinestraElenco::txtTrovaKeyDown);
   connect(cornice.btnStampa, &QPushButton::clicked, this, &TFinestraElenco::btnStampaClick);
   connect(cornice.btnChiudi, &QPushButton::clicked, this, &TFinestraElenco::btnChiudiClick);
+  QWidget::setTabOrder(cornice.txtTrova, cornice.lstRecords);
+  QWidget::setTabOrder(cornice.lstRecords, cornice.btnStampa);
+  QWidget::setTabOrder(cornice.btnStampa, cornice.btnTrova);
+  QWidget::setTabOrder(cornice.btnTrova, cornice.btnChiudi);
 }
 
 void TFinestraElenco::AzzeraElenco() {
@@ -167,9 +176,16 @@ void TFinestraElenco::FormClose() { SvuotaElenco(); }
 TFinestraRicerca::TFinestraRicerca(QWidget* owner, QString& ultimaChiave)
     : TFinestraElenco(owner, ultimaChiave) {}
 
-void TFinestraRicerca::ImpostaRicerca(const std::vector<TCriterioRicerca>& criteri,
+void TFinestraRicerca::ImpostaRicerca(Ui::TCorniceElenco& cornice, const std::vector<TCriterioRicerca>& criteri,
                                       const TControlliRicerca& controlli) {
   controlli_ = controlli;
+  panContainer_ = cornice.lstRecords->parentWidget();
+  MantieniCentrati({controlli_.panAvvio});
+  QWidget::setTabOrder(controlli_.btnCerca, cornice.txtTrova);
+  QWidget::setTabOrder(cornice.txtTrova, cornice.btnTrova);
+  QWidget::setTabOrder(cornice.btnTrova, cornice.lstRecords);
+  QWidget::setTabOrder(cornice.lstRecords, cornice.btnStampa);
+  QWidget::setTabOrder(cornice.btnStampa, cornice.btnChiudi);
   for (size_t i = 0; i < criteri.size(); ++i) {
     QLineEdit* prossimo = criteri[(i + 1) % criteri.size()].edit;
     Eventi::Evidenzia(criteri[i].edit, criteri[i].evidenziatore);
@@ -186,7 +202,7 @@ void TFinestraRicerca::btnCercaMouseDown() { controlli_.lblAttendere->show(); }
 
 void TFinestraRicerca::btnAnnullaClick() { Close(); }
 
-void TFinestraRicerca::Cerca(int criteriAttivi, const std::function<void(TRigheElenco&)>& raccogli) {
+void TFinestraRicerca::CercaRighe(int criteriAttivi, const std::function<void(TRigheElenco&)>& raccogli) {
   controlli_.lblConta->setText(QString::number(criteriAttivi));
   if (!RiempiElenco(raccogli)) {
     ShowMessage(kAccessoNegato);
@@ -194,7 +210,7 @@ void TFinestraRicerca::Cerca(int criteriAttivi, const std::function<void(TRigheE
   }
   controlli_.lblTrovate->setText(
       QStringLiteral("Il presente elenco contiene %1 schede.").arg(ContaRighe()));
-  controlli_.panContainer->show();
+  panContainer_->show();
   controlli_.panAvvio->hide();
   PreparaTrova();
 }

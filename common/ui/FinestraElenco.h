@@ -67,8 +67,12 @@ class TFinestraElenco : public TForm {
 
   // After setupUi: the list, the find edit and "Trova" (bound here).
   void ImpostaElenco(QListWidget* lista, QLineEdit* trova, QPushButton* pulsanteTrova);
-  // The shared frame: the above plus Return in the find edit, "Stampa" and "Chiudi".
-  void ImpostaCornice(Ui::TCorniceElenco& cornice);
+  // The shared frame, after Ui::TCorniceElenco::setupUi on the window's
+  // panel: the window's size, place and background, the panel kept centred,
+  // the banner picture, the above plus Return in the find edit, "Stampa" and
+  // "Chiudi", and the tab order of the lists (find edit, list, Stampa, Trova,
+  // Chiudi).
+  void ImpostaCornice(Ui::TCorniceElenco& cornice, const QString& banner);
 
   // The resets of every showing: the last key, the selection, the find key.
   void AzzeraElenco();
@@ -146,7 +150,6 @@ class TFinestraRicerca : public TFinestraElenco {
   };
   struct TControlliRicerca {
     QWidget* panAvvio;
-    QWidget* panContainer;
     QLabel* lblAttendere;
     QLabel* lblConta;
     QLabel* lblTrovate;
@@ -155,20 +158,35 @@ class TFinestraRicerca : public TFinestraElenco {
   };
   // After ImpostaCornice: the criteria in their Return order (each shows its
   // highlight while focused, Return goes to the next and from the last back
-  // to the first, never to "Cerca"), the panels, labels and buttons.
-  void ImpostaRicerca(const std::vector<TCriterioRicerca>& criteri, const TControlliRicerca& controlli);
+  // to the first, never to "Cerca"), the criteria panel, labels and buttons,
+  // and the tab order from "Cerca" on to the list panel (find edit, Trova,
+  // list, Stampa, Chiudi).
+  void ImpostaRicerca(Ui::TCorniceElenco& cornice, const std::vector<TCriterioRicerca>& criteri,
+                      const TControlliRicerca& controlli);
 
   // The search: the number of criteria taking part goes to lblConta, then the
-  // guarded fill. Complete, it writes the count line and shows the list panel
-  // with the focus on the find edit; failed, it tells the user and leaves the
-  // criteria panel as typed, so "Cerca" can be pressed again.
-  void Cerca(int criteriAttivi, const std::function<void(TRigheElenco&)>& raccogli);
+  // guarded fill with the line of every record the search lists. Complete, it
+  // writes the count line and shows the list panel with the focus on the find
+  // edit; failed, it tells the user and leaves the criteria panel as typed, so
+  // "Cerca" can be pressed again.
+  template <class S, class Apri, class Riga>
+  void Cerca(const TRicercaSchede<S>& ricerca, Apri apri, Riga riga) {
+    CercaRighe(ricerca.Conta(), [&](TRigheElenco& righe) {
+      TArchivio archivio = apri();
+      SvuotaElenco();
+      RicercaSchede(archivio, ricerca, riga, righe);
+      archivio.Chiudi();
+    });
+  }
 
   // Closing also hides the wait label.
   void FormClose() override;
 
  private:
+  void CercaRighe(int criteriAttivi, const std::function<void(TRigheElenco&)>& raccogli);
+
   TControlliRicerca controlli_{};
+  QWidget* panContainer_ = nullptr;
 };
 
 // The message of "Trova" on an empty list.

@@ -40,7 +40,6 @@ class TForm : public QWidget {
   // a maximised window gets its designed size (for pictures and tests).
   void MostraComeProgettata();
   bool InEsecuzioneModale() const { return modale_; }
-  Posizione PosizioneFinestra() const { return posizione_; }
 
  signals:
   // The window was hidden (a modal run ends on it).

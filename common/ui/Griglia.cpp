@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "common/core/Elenchi.h"
+
 TModelloGriglia::TModelloGriglia(QList<ColonnaGriglia> colonne, QObject* parent)
     : QAbstractTableModel(parent), colonne_(std::move(colonne)) {}
 
@@ -104,6 +106,28 @@ void TModelloGriglia::ImpostaRiga(int riga, QStringView testo, const quint32* fi
   if (sospensioni_ == 0) emit dataChanged(index(riga, 0), index(riga, ColCount() - 1));
 }
 
+void TModelloGriglia::RiordinaRighe(const std::vector<qsizetype>& ordine) {
+  const size_t righe = righe_.size(), colonne = size_t(colonne_.size());
+  if (ordine.size() != righe) throw std::invalid_argument("one position per row needed");
+  std::vector<bool> prese(righe, false);
+  for (qsizetype i : ordine) {
+    if (i < 0 || size_t(i) >= righe || prese[size_t(i)])
+      throw std::invalid_argument("not an order of the rows");
+    prese[size_t(i)] = true;
+  }
+  std::vector<QString> testi(righe);
+  std::vector<quint32> fini(fini_.size());
+  for (size_t r = 0; r < righe; ++r) {
+    const size_t da = size_t(ordine[r]);
+    testi[r] = std::move(righe_[da]);
+    std::copy_n(fini_.begin() + qsizetype(da * colonne), colonne, fini.begin() + qsizetype(r * colonne));
+  }
+  righe_ = std::move(testi);
+  fini_ = std::move(fini);
+  if (sospensioni_ == 0 && righe > 0)
+    emit dataChanged(index(0, 0), index(int(righe) - 1, ColCount() - 1));
+}
+
 void TModelloGriglia::BeginUpdate() {
   if (sospensioni_++ == 0) beginResetModel();
 }
@@ -144,6 +168,19 @@ QVariant TModelloGriglia::headerData(int section, Qt::Orientation orientation, i
   if (role == Qt::DisplayRole) return colonne_[section].intestazione;
   if (role == Qt::TextAlignmentRole) return int(Qt::AlignLeft | Qt::AlignVCenter);
   return {};
+}
+
+void StringGridSort(TModelloGriglia& griglia, int col) {
+  QStringList chiavi;
+  chiavi.reserve(griglia.RowCount());
+  for (int r = 0; r < griglia.RowCount(); ++r) chiavi.append(griglia.Cella(col, r));
+  OrdinaGriglia(griglia, chiavi);
+}
+
+void OrdinaGriglia(TModelloGriglia& griglia, const QStringList& chiavi) {
+  if (griglia.RowCount() == 0) return;
+  SospensioneGriglia sospesa(griglia);
+  griglia.RiordinaRighe(OrdineElenco(chiavi));
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QTableView>
 #include <initializer_list>
@@ -47,6 +48,10 @@ class TModelloGriglia : public QAbstractTableModel {
   // at fini[c] (the cheap way to fill many rows).
   void ImpostaRiga(int riga, QStringView testo, const quint32* fini, int quante);
 
+  // Moves whole rows: row r takes the cells that row ordine[r] had. `ordine`
+  // holds every row number once.
+  void RiordinaRighe(const std::vector<qsizetype>& ordine);
+
   // Suspends the views' updates while many cells change; pairs nest.
   void BeginUpdate();
   void EndUpdate();
@@ -83,6 +88,13 @@ class SospensioneGriglia {
  private:
   TModelloGriglia& m_;
 };
+
+// Sorts the data rows by the texts of column `col` in list order (A-Z
+// folded, ConfrontaElenco); whole rows move, rows of equal texts keep their
+// order, and the row count and the headers stay.
+void StringGridSort(TModelloGriglia& griglia, int col);
+// The same by keys of their own, one per row, which no column shows.
+void OrdinaGriglia(TModelloGriglia& griglia, const QStringList& chiavi);
 
 // The view: row height 21, alternating row background, the columns' headers
 // and widths, typing only in the columns that are not read-only; a text

@@ -7,6 +7,7 @@
 
 #include "common/ui/Esportazione.h"
 #include "common/ui/Griglia.h"
+#include "tests/harness/Excel.h"
 #include "tests/harness/Harness.h"
 
 namespace {
@@ -21,31 +22,10 @@ const QString kFallimento = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di "
     "Excel non sia già aperto.");
 
-// The header of every export, up to the sheet name and after it.
-QByteArray Intestazione(const QByteArray& foglio) {
-  return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-         "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-         "xmlns=\"http://www.w3.org/TR/REC-html40\"><head><meta http-equiv=\"Content-Type\" "
-         "content=\"text/html; charset=windows-1252\"><!--[if gte mso 9]><xml><x:ExcelWorkbook>"
-         "<x:ExcelWorksheets><x:ExcelWorksheet><x:Name>" +
-         foglio +
-         "</x:Name><x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
-         "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False"
-         "</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>"
-         "False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
-         "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
-}
-
-const QByteArray kFine = "</table></body></html>";
-
-QByteArray Titolo(const QByteArray& testo, int larghezza) {
-  return "<td style=\"text-align: left; font-weight: bold;\" width=" +
-         QByteArray::number(larghezza) + ">" + testo + "</td>";
-}
-
-QByteArray Dato(const QByteArray& testo) {
-  return "<td style=\"text-align: left;\">" + testo + "</td>";
-}
+using Excel::Dato;
+using Excel::Intestazione;
+using Excel::kFine;
+using Excel::Titolo;
 
 class Esportazione : public QuorvelTest {
  protected:

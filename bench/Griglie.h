@@ -1,0 +1,172 @@
+#pragma once
+// What the grid window benchmarks share: the answers to the export's two
+// questions, the fill and export of a fresh window timed apart, and the
+// yardstick of one write of the export's bytes.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "common/ui/Programma.h"
+
+#include "common/core/Ambiente.h"
+#include "common/ui/Messaggi.h"
+
+namespace BancoGriglie {
+
+// Yes to the export, No to opening the file; a failure is noted.
+class Risposte : public IMessaggi {
+ public:
+  Risposta Mostra(const QString& testo, TipoMessaggio, Pulsanti pulsanti) override {
+    if (pulsanti != Pulsanti::SiNo) fallita = true;
+    return testo.startsWith(QStringLiteral("Le schede")) ? Risposta::No : Risposta::Si;
+  }
+  bool fallita = false;
+};
+
+inline Risposte& Risposta() {
+  static Risposte r;
+  return r;
+}
+
+// Fresh windows made by `crea`, filled by `riempi` (timed up to the grid
+// laid out and painted), checked by `controlla` (untimed).
+template <class W>
+void Riempimento(benchmark::State& state, int righe, const std::function<void(W&)>& riempi,
+                 const std::function<void(benchmark::State&, W&)>& controlla) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = std::make_unique<W>();
+    state.ResumeTiming();
+    riempi(*w);
+    QApplication::processEvents();
+    state.PauseTiming();
+    controlla(state, *w);
+    w.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * righe);
+}
+
+// The same followed by the export, with the two parts' times as counters.
+template <class W>
+void RiempimentoEdEsportazione(benchmark::State& state, int righe,
+                               const std::function<void(W&)>& riempi,
+                               const std::function<void(benchmark::State&, W&)>& controlla) {
+  qint64 riempimento = 0, esportazione = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = std::make_unique<W>();
+    state.ResumeTiming();
+    QElapsedTimer t;
+    t.start();
+    riempi(*w);
+    QApplication::processEvents();
+    riempimento += t.nsecsElapsed();
+    w->cmdEsportaClick();
+    esportazione += t.nsecsElapsed();
+    state.PauseTiming();
+    controlla(state, *w);
+    w.reset();
+    state.ResumeTiming();
+  }
+  esportazione -= riempimento;
+  state.counters["riempimento_ms"] = double(riempimento) / 1e6 / double(state.iterations());
+  state.counters["esportazione_ms"] = double(esportazione) / 1e6 / double(state.iterations());
+  state.SetItemsProcessed(state.iterations() * righe);
+}
+
+// The bytes of the file `esportato`, handed to a file of the same folder at once.
+inline void ScritturaUnica(benchmark::State& state, const QString& esportato) {
+  QFile f(esportato);
+  if (!f.open(QIODevice::ReadOnly)) {
+    state.SkipWithError("no export to copy");
+    return;
+  }
+  const QByteArray dati = f.readAll();
+  f.close();
+  const QString percorso = Ambiente::PercorsoProgramma(QStringLiteral("Unica.xls"));
+  for (auto _ : state) {
+    QFile u(percorso);
+    if (!u.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
+        u.write(dati) != dati.size()) {
+      state.SkipWithError("write failed");
+      break;
+    }
+    u.close();
+  }
+  state.SetBytesProcessed(state.iterations() * dati.size());
+}
+
+// A grid window's benchmark program: `genera` writes the data file of
+// `righe` records, `riempi` fills a window, `conta` counts its rows and
+// `esportato` names the export file. Runs the fill, the export of a window
+// filled once, one write of the export's bytes and fill plus export, after
+// any benchmarks the program registered itself.
+template <class W>
+struct TBanco {
+  const char* nome;
+  int righe;
+  std::function<void()> genera;
+  std::function<void(W&)> riempi;
+  std::function<int(const W&)> conta;
+  std::function<QString()> esportato;
+};
+
+template <class W>
+int Esegui(int argc, char** argv, const TBanco<W>& banco) {
+  TProgramma programma(argc, argv, TProgramma::Schermo::SenzaSchermo);
+  benchmark::Initialize(&argc, argv);
+  QTemporaryDir cartella;
+  if (!cartella.isValid()) return 1;
+  Ambiente::ImpostaCartellaProgramma(cartella.path());
+  ImpostaMessaggi(&Risposta());
+
+  const std::function<void(benchmark::State&, W&)> controlla = [&banco](benchmark::State& state, W& w) {
+    if (banco.conta(w) != banco.righe) state.SkipWithError("the grid does not hold every record");
+    if (Risposta().fallita) state.SkipWithError("the export failed");
+  };
+  QElapsedTimer t;
+  t.start();
+  banco.genera();
+  auto piena = std::make_unique<W>();  // a window filled once, for the export alone
+  banco.riempi(*piena);
+  QApplication::processEvents();
+  piena->cmdEsportaClick();
+  std::fprintf(stderr, "Generated %d %s, filled and exported once (%lld bytes) in %lld ms\n",
+               banco.righe, banco.nome, static_cast<long long>(QFile(banco.esportato()).size()),
+               static_cast<long long>(t.elapsed()));
+
+  auto unita = [](benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->MinTime(2.0);
+  };
+  unita(benchmark::RegisterBenchmark("BM_Riempimento", [&](benchmark::State& state) {
+    Riempimento<W>(state, banco.righe, banco.riempi, controlla);
+  }));
+  unita(benchmark::RegisterBenchmark("BM_Esportazione", [&](benchmark::State& state) {
+    for (auto _ : state) piena->cmdEsportaClick();
+    controlla(state, *piena);
+    state.SetBytesProcessed(state.iterations() * QFile(banco.esportato()).size());
+  }));
+  unita(benchmark::RegisterBenchmark("BM_ScritturaUnica", [&](benchmark::State& state) {
+    ScritturaUnica(state, banco.esportato());
+  }));
+  unita(benchmark::RegisterBenchmark("BM_RiempimentoEdEsportazione", [&](benchmark::State& state) {
+    RiempimentoEdEsportazione<W>(state, banco.righe, banco.riempi, controlla);
+  }));
+
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  piena.reset();
+  ImpostaMessaggi(nullptr);
+  Ambiente::ImpostaCartellaProgramma(QString());
+  return 0;
+}
+
+}  // namespace BancoGriglie

@@ -1,0 +1,50 @@
+// The all-records schedule grid with 100,000 generated records: the fill
+// (from the start of the fill to the grid laid out and painted, offscreen),
+// the export of the filled grid and both together; as yardsticks, the core's
+// scan of the same file (read and decode into one reused record) and one
+// write of the export's bytes.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/Generatori.h"
+#include "bench/Griglie.h"
+#include "common/core/Ambiente.h"
+#include "common/core/Elenchi.h"
+#include "common/core/SchedaScadenza.h"
+#include "common/ui/GrigliaScadenze.h"
+#include "schedule/ExpScadenzario.h"
+
+namespace {
+
+constexpr int kSchede = 100000;
+
+QString Anno() { return PercorsoAnno(QStringLiteral("2026")); }
+
+void BM_Scansione(benchmark::State& state) {
+  for (auto _ : state) {
+    TArchivio a = ApriArchivioScadenze(Anno());
+    int n = 0;
+    PerOgniScheda<TSchedaScadenza>(a, [&n](const TSchedaScadenza& s, int) {
+      benchmark::DoNotOptimize(s);
+      ++n;
+    });
+    a.Chiudi();
+    if (n != kSchede) state.SkipWithError("wrong record count");
+  }
+  state.SetItemsProcessed(state.iterations() * kSchede);
+}
+BENCHMARK(BM_Scansione)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return BancoGriglie::Esegui<TfrmExpScadenzario>(
+      argc, argv,
+      {"schedule records", kSchede, [] { Generatori::ScriviArchivioScadenze(Anno(), kSchede); },
+       [](TfrmExpScadenzario& w) {
+         RiempiScadenzario(w.Griglia(), Anno());
+         w.Show();
+       },
+       [](const TfrmExpScadenzario& w) { return w.Griglia().RowCount(); },
+       [] { return Ambiente::PercorsoProgramma(QStringLiteral("Scadenze_Articoli.xls")); }});
+}

@@ -1,0 +1,57 @@
+#pragma once
+// What the grid windows share (the product export and the four schedule
+// grids): the frame of banner, hand, export, help and exit pictures, grid
+// and hint line (the form common/ui/CorniceGriglia.ui, set up on the
+// window's own panContainer), the export of the grid, the help page, the exit
+// and the hint line. A window differs from the others only by its
+// TImpostazioniGriglia and by the fill in its FormShow.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "common/core/EsportazioneExcel.h"
+#include "common/ui/Form.h"
+#include "common/ui/Griglia.h"
+
+namespace Ui {
+class TCorniceGriglia;
+}
+
+struct TImpostazioniGriglia {
+  QString banner;                 // the picture of imgLogo
+  QList<ColonnaGriglia> colonne;  // the grid's columns
+  QString fileEsportazione;       // in the program folder
+  QString foglio;                 // the worksheet's name
+  QList<ColonnaExcel> titoli;     // grid columns 1 to titoli.size()
+  QString guida;                  // the help page (LeggiGuida)
+};
+
+class TFinestraGriglia : public TForm {
+  Q_OBJECT
+ public:
+  // The export of the grid as it stands, typed cells included.
+  void cmdEsportaClick();
+  void cmdGuidaClick();
+  void cmdEsciClick();
+  void cmdEsportaMouseMove();
+  void cmdGuidaMouseMove();
+  void cmdEsciMouseMove();
+  void FormMouseMove();
+
+  TModelloGriglia& Griglia() const;
+
+ protected:
+  TFinestraGriglia(QWidget* owner, TImpostazioniGriglia impostazioni);
+
+  // After the window's own setupUi: sets the frame up on `pannello` (the
+  // window's panContainer), sizes, centres and colours the window, and binds
+  // the pictures and the hint line.
+  void ImpostaCornice(Ui::TCorniceGriglia& cornice, QWidget* pannello);
+
+ private:
+  void Suggerimento(const QString& testo);
+
+  TImpostazioniGriglia impostazioni_;
+  Ui::TCorniceGriglia* cornice_ = nullptr;
+};

@@ -1,0 +1,215 @@
+#include "common/ui/GrigliaScadenze.h"
+
+#include <array>
+#include <exception>
+#include <memory>
+
+#include "common/core/Elenchi.h"
+#include "common/core/GriglieScadenze.h"
+#include "common/core/SchedaScadenza.h"
+#include "common/core/Testo.h"
+#include "common/ui/Griglia.h"
+#include "common/ui/Messaggi.h"
+
+namespace {
+
+constexpr int kColonneDatate = 21;
+constexpr int kColonnaCodice = 20;
+
+QList<ColonnaGriglia> Colonne(TipoGrigliaScadenze tipo) {
+  const bool archivio = tipo == TipoGrigliaScadenze::Archivio;
+  const bool imminenti = tipo == TipoGrigliaScadenze::Imminenti;
+  QList<ColonnaGriglia> c = {
+      {"colNum", "N.", 60, true},
+      {"colData", "Data scadenza", 150, true},
+      {"colOraApp", "Ora scadenza", 150, true},
+      {"colPagatore", "Codice articolo", 200, true},
+      {"colCodFisc", "Nome prodotto", 250, true},
+      {"colRecapito", "Produttore", 250, true},
+      {archivio ? "colCodice" : "colCodArt", "Tipologia", 250, true},
+      {"colTipologia", "Fornitore", 250, true},
+      {"colMarca", "Recapito preferenziale", 200, true},
+      {"colDescrizione", "Estremi documento di acquisto", archivio ? 250 : 300, true},
+      {"colAccessori", "Data acquisto", archivio ? 120 : 150, true},
+      {"colFornitore", "Costo", 180, true},
+      {"colBeneficiario", "Collocazione in magazzino", 300, true},
+      {"colDettagli", "Causale scadenza", 300, true},
+      {"colOfficina", "Descrizione prodotto", 300, false},
+      {"colCosto", "Prezzo IVA inclusa", 180, false},
+      {"colContatto", "Giacenza", archivio || imminenti ? 120 : 150, false},
+      {"colDaConfermare", "Merce da smaltire", archivio ? 180 : 150, false},
+      {"colEffettuata", "Pagamento effettuato", archivio ? 180 : 150, false},
+      {"colNote", "Note", imminenti ? 300 : 350, true},
+  };
+  if (!archivio) c.append({"colCodice", "Codice univoco", 150, false});
+  return c;
+}
+
+// The title cells of the export: the headers of grid columns 1 to N with
+// widths of their own.
+QList<ColonnaExcel> Titoli(const QList<ColonnaGriglia>& colonne, bool archivio) {
+  static constexpr std::array<int, 20> kDatate = {150, 150, 200, 250, 250, 250, 250,
+                                                  200, 300, 150, 180, 300, 300, 300,
+                                                  180, 150, 150, 150, 350, 150};
+  static constexpr std::array<int, 19> kArchivio = {150, 150, 200, 250, 250, 250, 250,
+                                                    250, 300, 180, 180, 300, 300, 300,
+                                                    180, 150, 180, 180, 350};
+  QList<ColonnaExcel> t;
+  const int n = archivio ? int(kArchivio.size()) : int(kDatate.size());
+  for (int k = 0; k < n; ++k)
+    t.append({colonne[k + 1].intestazione, archivio ? kArchivio[size_t(k)] : kDatate[size_t(k)]});
+  return t;
+}
+
+// Writes records into the grid's rows: "N.", the fields of columns 1 to 19
+// and, where the grid has it, CodiceUnivoco.
+class TRigheScadenze {
+ public:
+  explicit TRigheScadenze(TModelloGriglia& griglia)
+      : griglia_(griglia), celle_(std::min(griglia.ColCount(), kColonneDatate)) {}
+
+  // From a decoded record.
+  void Imposta(int riga, const TSchedaScadenza& s, int numero) {
+    char16_t cifre[10];
+    std::array<QStringView, kColonneDatate> celle;
+    celle[0] = QStringView(cifre, CifreDecimali(numero, cifre));
+    for (size_t k = 0; k < kCampiGrigliaScadenze.size(); ++k)
+      celle[k + 1] = s.*(CampiScadenza[size_t(kCampiGrigliaScadenze[k])].Membro);
+    if (celle_ > kColonnaCodice) {
+      codice_ = CodiceUnivoco(s);
+      celle[kColonnaCodice] = codice_;
+    }
+    griglia_.ImpostaRiga(riga, celle.data(), celle_);
+  }
+
+  void Aggiungi(const TSchedaScadenza& s, int numero) {
+    const int riga = griglia_.RowCount();
+    griglia_.SetRowCount(riga + 1);
+    Imposta(riga, s, numero);
+  }
+
+ private:
+  TModelloGriglia& griglia_;
+  const int celle_;
+  QString codice_;
+};
+
+// The all-records grid's rows, decoded from the record's bytes straight into
+// one buffer, cells side by side (no key column, no field decoded twice).
+class TRigheArchivio {
+ public:
+  void Imposta(TModelloGriglia& griglia, int riga, const char* record, int numero) {
+    char16_t* const d = testo_.data();
+    quint32 fine = quint32(CifreDecimali(numero, d));
+    fini_[0] = fine;
+    for (size_t k = 0; k < kCampiGrigliaScadenze.size(); ++k) {
+      const auto& campo = CampiScadenza[size_t(kCampiGrigliaScadenze[k])];
+      fine += quint32(LeggiCampoIn(record + campo.Offset, campo.Larghezza, d + fine));
+      fini_[k + 1] = fine;
+    }
+    griglia.ImpostaRiga(riga, QStringView(d, fine), fini_.data(), int(fini_.size()));
+  }
+
+ private:
+  static constexpr size_t kSpazio = [] {
+    size_t n = 10;  // the record number
+    for (int campo : kCampiGrigliaScadenze) n += size_t(CampiScadenza[size_t(campo)].Larghezza);
+    return n;
+  }();
+  std::array<char16_t, kSpazio> testo_;
+  std::array<quint32, kCampiGrigliaScadenze.size() + 1> fini_;
+};
+
+// The dated grids' fill: the records of the year's file that `elenca`
+// lists, in file order, numbered as they are listed, then sorted.
+template <class Regola>
+void RiempiDatata(TModelloGriglia& griglia, const QString& anno, Regola elenca) {
+  SospensioneGriglia sospesa(griglia);
+  griglia.SetRowCount(0);
+  try {
+    TArchivio archivio = ApriArchivioScadenze(PercorsoAnno(anno));
+    TRigheScadenze righe(griglia);
+    int elencate = 0;
+    PerOgniScheda<TSchedaScadenza>(archivio, [&](const TSchedaScadenza& s, int) {
+      if (elenca(s)) righe.Aggiungi(s, ++elencate);
+    });
+    archivio.Chiudi();
+    StringGridSort(griglia, kColonnaCodice);
+  } catch (const std::exception&) {
+    // The rows listed so far stay, unsorted, and no message.
+  }
+}
+
+}  // namespace
+
+TImpostazioniGriglia ImpostazioniGrigliaScadenze(TipoGrigliaScadenze tipo) {
+  struct Propri {
+    const char *banner, *file, *foglio;
+  };
+  static constexpr Propri kPropri[] = {
+      {"banner-imminenti", "Scadenze_Imminenti.xls", "Scadenze imminenti"},
+      {"banner-giorno", "Scadenze_Giornaliere.xls", "Scadenze del giorno"},
+      {"banner-mese", "Scadenze_Mensili.xls", "Scadenze del mese"},
+      {"banner-esporta", "Scadenze_Articoli.xls", "Scadenze Articoli"},
+  };
+  const Propri& p = kPropri[int(tipo)];
+  const bool archivio = tipo == TipoGrigliaScadenze::Archivio;
+  TImpostazioniGriglia g;
+  g.banner = QStringLiteral(":/img/schedule/%1.svg").arg(QLatin1String(p.banner));
+  g.colonne = Colonne(tipo);
+  g.fileEsportazione = QString::fromUtf8(p.file);
+  g.foglio = QString::fromUtf8(p.foglio);
+  g.titoli = Titoli(g.colonne, archivio);
+  g.guida = archivio ? QStringLiteral("scadenze-esportazione") : QStringLiteral("scadenze-griglie");
+  return g;
+}
+
+void RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso) {
+  SospensioneGriglia sospesa(griglia);
+  griglia.SetRowCount(0);
+  try {
+    TArchivio archivio = ApriArchivioScadenze(Trim(percorso));
+    const int quanti = archivio.Conta();
+    griglia.SetRowCount(quanti);
+    auto righe = std::make_unique<TRigheArchivio>();
+    for (int n = 1; n <= quanti; ++n) {
+      const QByteArrayView record = archivio.LeggiVista(n);
+      ControllaDimensione(record, TSchedaScadenza::Dimensione);
+      righe->Imposta(griglia, n - 1, record.data(), n);
+    }
+    archivio.Chiudi();
+  } catch (const std::exception&) {
+    // The rows filled so far stay, the others stay empty, and no message.
+  }
+}
+
+void RiempiGiornaliere(TModelloGriglia& griglia, const QString& testoData) {
+  RiempiDatata(griglia, AnnoData(testoData),
+               [&testoData](const TSchedaScadenza& s) { return ScadenzaDelGiorno(s, testoData); });
+}
+
+void RiempiMensili(TModelloGriglia& griglia, const QString& testoData) {
+  const TRegolaMese regola(testoData);
+  RiempiDatata(griglia, regola.Anno(), regola);
+}
+
+TEsitoImminenti RiempiImminenti(TModelloGriglia& griglia, const QDate& oggi) {
+  SospensioneGriglia sospesa(griglia);
+  griglia.SetRowCount(0);
+  TRigheScadenze righe(griglia);
+  QStringList chiavi;
+  int elencate = 0;
+  const TEsitoImminenti esito =
+      ScansioneImminenti(oggi, [&](const TSchedaScadenza& s, int anno, int) {
+        righe.Aggiungi(s, ++elencate);
+        chiavi.append(QStringLiteral("%1").arg(anno, 4, 10, QLatin1Char('0')) + CodiceUnivoco(s));
+      });
+  OrdinaGriglia(griglia, chiavi);
+  return esito;
+}
+
+QString AvvisoImminentiIncompleti(const TEsitoImminenti& esito) {
+  return QStringLiteral("Attenzione: non è stato possibile leggere tutto l'archivio delle "
+                        "scadenze; l'elenco può essere incompleto.") +
+         kLfCrLfCr + esito.errori.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,112 @@
+// The four schedule exports: their files, sheets, titles and rows.
+
+#include <QFileInfo>
+#include <memory>
+
+#include "common/ui/GrigliaScadenze.h"
+#include "schedule/ExpGiornaliere.h"
+#include "schedule/ExpImminenti.h"
+#include "schedule/ExpMensili.h"
+#include "schedule/ExpScadenzario.h"
+#include "tests/harness/Excel.h"
+#include "tests/harness/Harness.h"
+#include "tests/schedule/SchedeGriglia.h"
+
+namespace {
+
+QByteArray Dati(const QList<QByteArray>& celle) {
+  QByteArray r = "<tr>";
+  for (const QByteArray& c : celle) r += Excel::Dato(c);
+  return r + "</tr>";
+}
+
+using Excel::Intestazione;
+using Excel::kFine;
+using Excel::Titolo;
+
+const QByteArray kTitoliDatate =
+    "<tr>" + Titolo("Data scadenza", 150) + Titolo("Ora scadenza", 150) +
+    Titolo("Codice articolo", 200) + Titolo("Nome prodotto", 250) + Titolo("Produttore", 250) +
+    Titolo("Tipologia", 250) + Titolo("Fornitore", 250) + Titolo("Recapito preferenziale", 200) +
+    Titolo("Estremi documento di acquisto", 300) + Titolo("Data acquisto", 150) +
+    Titolo("Costo", 180) + Titolo("Collocazione in magazzino", 300) +
+    Titolo("Causale scadenza", 300) + Titolo("Descrizione prodotto", 300) +
+    Titolo("Prezzo IVA inclusa", 180) + Titolo("Giacenza", 150) +
+    Titolo("Merce da smaltire", 150) + Titolo("Pagamento effettuato", 150) + Titolo("Note", 350) +
+    Titolo("Codice univoco", 150) + "</tr>";
+
+const QByteArray kTitoliArchivio =
+    "<tr>" + Titolo("Data scadenza", 150) + Titolo("Ora scadenza", 150) +
+    Titolo("Codice articolo", 200) + Titolo("Nome prodotto", 250) + Titolo("Produttore", 250) +
+    Titolo("Tipologia", 250) + Titolo("Fornitore", 250) + Titolo("Recapito preferenziale", 250) +
+    Titolo("Estremi documento di acquisto", 300) + Titolo("Data acquisto", 180) +
+    Titolo("Costo", 180) + Titolo("Collocazione in magazzino", 300) +
+    Titolo("Causale scadenza", 300) + Titolo("Descrizione prodotto", 300) +
+    Titolo("Prezzo IVA inclusa", 180) + Titolo("Giacenza", 150) +
+    Titolo("Merce da smaltire", 180) + Titolo("Pagamento effettuato", 180) + Titolo("Note", 350) +
+    "</tr>";
+
+class Esportazioni : public QuorvelTest {};
+
+}  // namespace
+
+TEST_F(Esportazioni, AMonthExportHoldsExactlyTheseBytes) {
+  TSchedaScadenza s = Scheda("05/03/2026", "14:30", "LAT-42");
+  s.NomeProdotto = QStringLiteral("Caffè & latte <bio>");
+  s.Note = QString();
+  ScriviSchede(Percorso("2026.sca"), {s});
+  TfrmExpMensili w;
+  RiempiMensili(w.Griglia(), QStringLiteral("12/03/2026"));
+  messaggi.Rispondi(Risposta::Si);
+  messaggi.Rispondi(Risposta::No);
+  w.cmdEsportaClick();
+  EXPECT_EQ(LeggiFile(Percorso("Scadenze_Mensili.xls")),
+            Intestazione("Scadenze del mese") + kTitoliDatate +
+                Dati({"05/03/2026", "14:30", "LAT-42", "Caff\xE8 &amp; latte &lt;bio&gt;",
+                      "Produttore LAT-42", "Tipo LAT-42", "Fornitore LAT-42", "Recapito LAT-42",
+                      "Fattura LAT-42", "01/02/2026", "1,50", "Scaffale LAT-42", "Causale LAT-42",
+                      "Descrizione LAT-42", "2,44", "7", "S\xEC", "No", "", "03051430"}) +
+                kFine);
+  EXPECT_TRUE(aperture.empty());
+}
+
+TEST_F(Esportazioni, EachWindowWritesItsOwnFileAndSheet) {
+  struct Caso {
+    std::unique_ptr<TFinestraGriglia> w;
+    const char *file, *foglio;
+    bool archivio;
+  };
+  Caso casi[] = {
+      {std::make_unique<TfrmExpImminenti>(), "Scadenze_Imminenti.xls", "Scadenze imminenti", false},
+      {std::make_unique<TfrmExpGiornaliere>(), "Scadenze_Giornaliere.xls", "Scadenze del giorno",
+       false},
+      {std::make_unique<TfrmExpMensili>(), "Scadenze_Mensili.xls", "Scadenze del mese", false},
+      {std::make_unique<TfrmExpScadenzario>(), "Scadenze_Articoli.xls", "Scadenze Articoli", true},
+  };
+  for (Caso& c : casi) {
+    SCOPED_TRACE(c.file);
+    // An empty year: the header and the title row only.
+    c.w->cmdEsportaClick();
+    EXPECT_EQ(LeggiFile(Percorso(c.file)), Intestazione(c.foglio) +
+                                               (c.archivio ? kTitoliArchivio : kTitoliDatate) +
+                                               kFine);
+    ASSERT_FALSE(aperture.empty());
+    EXPECT_EQ(aperture.back().target, QLatin1Char('"') + Percorso(c.file) + QLatin1Char('"'));
+  }
+}
+
+TEST_F(Esportazioni, TheAllRecordsExportWritesColumnsOneToNineteenInFileOrder) {
+  ScriviSchede(Percorso("2026.sca"),
+               {Scheda("10/03/2026", "09:15", "B"), Scheda("02/01/2026", "08:00", "A")});
+  TfrmExpScadenzario w;
+  RiempiScadenzario(w.Griglia(), Percorso("2026.sca"));
+  w.cmdEsportaClick();
+  const QByteArray file = LeggiFile(Percorso("Scadenze_Articoli.xls"));
+  auto riga = [](const QByteArray& data, const QByteArray& ora, const QByteArray& k) {
+    return Dati({data, ora, k, "Nome " + k, "Produttore " + k, "Tipo " + k, "Fornitore " + k,
+                 "Recapito " + k, "Fattura " + k, "01/02/2026", "1,50", "Scaffale " + k,
+                 "Causale " + k, "Descrizione " + k, "2,44", "7", "S\xEC", "No", "Note " + k});
+  };
+  EXPECT_EQ(file, Intestazione("Scadenze Articoli") + kTitoliArchivio +
+                      riga("10/03/2026", "09:15", "B") + riga("02/01/2026", "08:00", "A") + kFine);
+}

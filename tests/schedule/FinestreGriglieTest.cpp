@@ -1,0 +1,106 @@
+// The four schedule grid windows as a user meets them: caption, banner,
+// help, exit, and typing into the grid before an export.
+
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "common/ui/Guida.h"
+#include "schedule/ExpGiornaliere.h"
+#include "schedule/ExpImminenti.h"
+#include "schedule/ExpMensili.h"
+#include "schedule/ExpScadenzario.h"
+#include "tests/harness/Harness.h"
+#include "tests/schedule/SchedeGriglia.h"
+
+namespace {
+
+class FinestreGriglie : public QuorvelTest {};
+
+struct Finestra {
+  std::function<std::unique_ptr<TFinestraGriglia>()> crea;
+  const char *caption, *titoloGuida;
+  int paragrafi;
+};
+
+const Finestra kFinestre[] = {
+    {[] { return std::make_unique<TfrmExpImminenti>(); }, " Scadenze imminenti",
+     "Visualizzazione scadenze articoli.", 5},
+    {[] { return std::make_unique<TfrmExpGiornaliere>(); }, " Scadenze del giorno",
+     "Visualizzazione scadenze articoli.", 5},
+    {[] { return std::make_unique<TfrmExpMensili>(); }, " Scadenze del mese",
+     "Visualizzazione scadenze articoli.", 5},
+    {[] { return std::make_unique<TfrmExpScadenzario>(); }, " Esporta archivio Scadenze Articoli",
+     "Esportazione archivio Scadenze Articoli in Microsoft Excel.", 3},
+};
+
+}  // namespace
+
+TEST_F(FinestreGriglie, CaptionBannerHelpAndExit) {
+  for (const Finestra& f : kFinestre) {
+    SCOPED_TRACE(f.caption);
+    auto w = f.crea();
+    auto* cornice = dynamic_cast<Ui::TCorniceGriglia*>(w.get());
+    ASSERT_NE(cornice, nullptr);
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8(f.caption));
+    EXPECT_EQ(w->size(), QSize(862, 560));
+    EXPECT_TRUE(cornice->imgLogo->valida());
+    EXPECT_EQ(cornice->panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
+
+    QString titolo;
+    QStringList paragrafi;
+    QuandoSiApre<TfrmGuida>([&](TfrmGuida* g) {
+      titolo = g->lblTitolo->text();
+      paragrafi = g->txtGuida->toPlainText().split(QStringLiteral("\n\n"));
+      EXPECT_EQ(g->parentWidget(), w.get());
+      g->Close();
+    });
+    QTest::mouseClick(cornice->cmdGuida, Qt::LeftButton);
+    EXPECT_EQ(titolo, QString::fromUtf8(f.titoloGuida));
+    EXPECT_EQ(paragrafi.size(), f.paragrafi);
+
+    w->Show();
+    QTest::mouseClick(cornice->cmdEsci, Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(messaggi.mostrati.empty());
+  }
+}
+
+TEST_F(FinestreGriglie, TypedCellsAreExportedButNeverStored) {
+  ScriviSchede(Percorso("2026.sca"), {Scheda("12/12/2026", "11:00", "dopo", "0"),
+                                      Scheda("12/12/2026", "10:00", "prima", "0")});
+  const QByteArray archivio = LeggiFile(Percorso("2026.sca"));
+  {
+    TfrmExpImminenti w;
+    w.Show();
+    ASSERT_EQ(w.Griglia().RowCount(), 2);
+    // Into the middle of the stock "7": the cell is still being edited when
+    // the export is given.
+    w.grdRecords->setCurrentIndex(w.Griglia().index(0, 16));
+    QTest::keyClick(w.grdRecords, Qt::Key_F2);
+    auto* editor = w.grdRecords->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setCursorPosition(0);
+    QTest::keyClicks(editor, QStringLiteral("1"));
+    editor->end(false);
+    QTest::keyClicks(editor, QStringLiteral("0 "));
+    EXPECT_EQ(w.Griglia().Cella(16, 0), QStringLiteral("170 "));
+    // Typing into the key column of the second row moves no row.
+    w.grdRecords->setCurrentIndex(w.Griglia().index(1, 20));
+    QTest::keyClicks(w.grdRecords, QStringLiteral("0"));
+    EXPECT_EQ(Colonna(w.Griglia(), 3), (QStringList{"prima", "dopo"}));
+    messaggi.Rispondi(Risposta::Si);
+    messaggi.Rispondi(Risposta::No);
+    QTest::mouseClick(w.cmdEsporta, Qt::LeftButton);
+    const QByteArray file = LeggiFile(Percorso("Scadenze_Imminenti.xls"));
+    // Trimmed in the file.
+    EXPECT_TRUE(file.contains("<td style=\"text-align: left;\">170</td>")) << file.toStdString();
+    EXPECT_TRUE(file.contains("<td style=\"text-align: left;\">0</td></tr>"));
+    EXPECT_EQ(LeggiFile(Percorso("2026.sca")), archivio);
+  }
+  TfrmExpImminenti w;
+  w.Show();
+  EXPECT_EQ(w.Griglia().Cella(16, 0), QStringLiteral("7"));
+  EXPECT_EQ(Colonna(w.Griglia(), 20), (QStringList{"12121000", "12121100"}));
+}

@@ -1,0 +1,67 @@
+// The schedule card's import of a product from the product search.
+
+#include <QListWidget>
+
+#include "common/core/SchedaProdotto.h"
+#include "tests/schedule/Scadenzario.h"
+#include "warehouse/TrovaMagazzino.h"
+
+using Importazione = Scadenzario;
+
+TEST_F(Importazione, TheThirteenFieldsAreCopiedAndTheRestStays) {
+  TSchedaProdotto p;
+  for (const auto& c : CampiProdotto) p.*(c.Membro) = QStringLiteral("  %1 del prodotto ").arg(QLatin1String(c.Nome));
+  p.Tipologia = QString(40, QLatin1Char('T'));
+  p.DataAcquisto = QStringLiteral("03/12/2026, consegna parziale");
+  p.Costo = QStringLiteral(" 1,15");
+  p.PrezzoConIva = QStringLiteral("2,08 ");
+  p.Giacenza = QStringLiteral("24");
+  TArchivio magazzino = ApriArchivioProdotti();
+  magazzino.Aggiungi(p.Codifica());
+  magazzino.Chiudi();
+
+  // A stored schedule card is on display, with its date, notice, cause, notes and flags.
+  Archivia({Record(1), Record(2)});
+  ApriAnno();
+  Clic(f->cmdUltimo);
+  ASSERT_EQ(f->lblPosizione->text(), QStringLiteral("2"));
+  const TSchedaScadenza prima = f->ComponiScheda();
+
+  QuandoSiApre<TfrmTrovaMagazzino>([&](TfrmTrovaMagazzino* w) {
+    EXPECT_EQ(w->parentWidget(), f);
+    w->btnCercaClick();
+    ASSERT_EQ(w->lstRecords->count(), 1);
+    const QPoint centro = w->lstRecords->visualItemRect(w->lstRecords->item(0)).center();
+    QTest::mouseClick(w->lstRecords->viewport(), Qt::LeftButton, {}, centro);
+    QTest::mouseDClick(w->lstRecords->viewport(), Qt::LeftButton, {}, centro);
+  });
+  Clic(f->cmdImporta);
+
+  TSchedaScadenza atteso = prima;
+  atteso.Codice = "Codice del prodotto";
+  atteso.NomeProdotto = "NomeProdotto del prodotto";
+  atteso.Produttore = "Produttore del prodotto";
+  atteso.Tipologia = QString(40, QLatin1Char('T'));  // the card shows it whole; the save keeps 30
+  atteso.Fornitore = "Fornitore del prodotto";
+  atteso.Recapito = "Recapito del prodotto";
+  atteso.Documento = "Documento del prodotto";
+  atteso.DataAcquisto = "03/12/2026, consegna parziale";
+  atteso.Costo = "1,15";
+  atteso.Collocazione = "Collocazione del prodotto";
+  atteso.Descrizione = "Descrizione del prodotto";
+  atteso.PrezzoConIva = "2,08";
+  atteso.Giacenza = "24";
+  EXPECT_EQ(f->ComponiScheda(), atteso);
+  EXPECT_EQ(f->lblPosizione->text(), QStringLiteral("2"));
+  EXPECT_TRUE(messaggi.mostrati.empty());
+
+  // Saved, it rewrites the record shown, the narrow fields cut to their width.
+  Clic(f->cmdSalva);
+  UltimoMessaggio(testo::kSalvataModifica, TipoMessaggio::Informazione);
+  const auto archiviate = Archiviate();
+  ASSERT_EQ(archiviate.size(), 2u);
+  EXPECT_EQ(archiviate[0], Record(1));
+  EXPECT_EQ(archiviate[1].Tipologia, QString(30, QLatin1Char('T')));
+  EXPECT_EQ(archiviate[1].DataAcquisto, QStringLiteral("03/12/2026"));
+  EXPECT_EQ(archiviate[1].Causale, prima.Causale);
+}
