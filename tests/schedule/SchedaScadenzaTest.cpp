@@ -303,7 +303,10 @@ TEST_F(Frecce, EveryCellOfTheTable) {
     // Unsaved edits, which a load discards without asking.
     Scrivi(f->txtNote, QStringLiteral("non salvato"));
     messaggi.mostrati.clear();
-    (f->*c.freccia)();
+    // Through a local pointer: GCC's vptr check takes (member->*pointer)()
+    // for an access to a member of the pointed-to object and fails it.
+    TfrmScadenzario* const finestra = f;
+    (finestra->*c.freccia)();
     EXPECT_TRUE(messaggi.mostrati.empty());
     if (c.a == 0) {
       EXPECT_EQ(f->lblPosizione->text(), QString::number(c.da));
