@@ -117,6 +117,7 @@ struct TBanco {
   std::function<void(W&)> riempi;
   std::function<int(const W&)> conta;
   std::function<QString()> esportato;
+  std::function<void()> fine = {};  // after the runs, before the program ends
 };
 
 template <class W>
@@ -164,6 +165,7 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   piena.reset();
+  if (banco.fine) banco.fine();
   ImpostaMessaggi(nullptr);
   Ambiente::ImpostaCartellaProgramma(QString());
   return 0;

@@ -1,18 +1,19 @@
 // The all-records schedule grid with 100,000 generated records: the fill
-// (from the start of the fill to the grid laid out and painted, offscreen),
+// (from the show handler's start to the grid laid out and painted, offscreen),
 // the export of the filled grid and both together; as yardsticks, the core's
 // scan of the same file (read and decode into one reused record) and one
 // write of the export's bytes.
 
 #include <benchmark/benchmark.h>
 
+#include "app/Finestre.h"
 #include "bench/Generatori.h"
 #include "bench/Griglie.h"
 #include "common/core/Ambiente.h"
 #include "common/core/Elenchi.h"
 #include "common/core/SchedaScadenza.h"
-#include "common/ui/GrigliaScadenze.h"
 #include "schedule/ExpScadenzario.h"
+#include "schedule/Scadenzario.h"
 
 namespace {
 
@@ -40,11 +41,15 @@ BENCHMARK(BM_Scansione)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 int main(int argc, char** argv) {
   return BancoGriglie::Esegui<TfrmExpScadenzario>(
       argc, argv,
-      {"schedule records", kSchede, [] { Generatori::ScriviArchivioScadenze(Anno(), kSchede); },
-       [](TfrmExpScadenzario& w) {
-         RiempiScadenzario(w.Griglia(), Anno());
-         w.Show();
+      {"schedule records", kSchede,
+       [] {
+         Generatori::ScriviArchivioScadenze(Anno(), kSchede);
+         // The grid reads the year open in the schedule window.
+         CreaFinestre();
+         frmScadenzario->lblFile->setText(Anno());
        },
+       [](TfrmExpScadenzario& w) { w.Show(); },
        [](const TfrmExpScadenzario& w) { return w.Griglia().RowCount(); },
-       [] { return Ambiente::PercorsoProgramma(QStringLiteral("Scadenze_Articoli.xls")); }});
+       [] { return Ambiente::PercorsoProgramma(QStringLiteral("Scadenze_Articoli.xls")); },
+       [] { DistruggiFinestre(); }});
 }

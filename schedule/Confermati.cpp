@@ -4,14 +4,16 @@
 
 TfrmConfermati* frmConfermati = nullptr;
 
-TfrmConfermati::TfrmConfermati(QWidget* owner) : TForm(owner) {
-  setupUi(this);
-  Prepara(Posizione::CentroSchermo);
-  ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
-  MantieniCentrati({panContainer});
+namespace {
+QString gUltimaChiave;
+}
+
+TfrmConfermati::TfrmConfermati(QWidget* owner)
+    : TElencoScadenze(owner, gUltimaChiave, &TSchedaScadenza::Pagato, kNo,
+                      QStringLiteral("Riepilogo pagamenti da effettuare")) {
+  Ui::TfrmConfermati::setupUi(this);
+  ImpostaFinestra(panContainer, QStringLiteral(":/img/lists/banner-da-pagare.svg"));
   FormCreate();
 }
 
-void TfrmConfermati::FormCreate() {
-  ImpostaFormati();
-}
+void TfrmConfermati::FormCreate() { ImpostaFormati(); }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "common/ui/Form.h"
+#include "schedule/ElencoScadenze.h"
 #include "ui_Confermati.h"
 
-class TfrmConfermati : public TForm, public Ui::TfrmConfermati {
+// The payments still to make.
+class TfrmConfermati : public TElencoScadenze, public Ui::TfrmConfermati {
   Q_OBJECT
  public:
   explicit TfrmConfermati(QWidget* owner = nullptr);

@@ -4,14 +4,16 @@
 
 TfrmDaConfermare* frmDaConfermare = nullptr;
 
-TfrmDaConfermare::TfrmDaConfermare(QWidget* owner) : TForm(owner) {
-  setupUi(this);
-  Prepara(Posizione::CentroSchermo);
-  ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
-  MantieniCentrati({panContainer});
+namespace {
+QString gUltimaChiave;
+}
+
+TfrmDaConfermare::TfrmDaConfermare(QWidget* owner)
+    : TElencoScadenze(owner, gUltimaChiave, &TSchedaScadenza::DaSmaltire, kSi,
+                      QStringLiteral("Riepilogo merce da smaltire urgentemente")) {
+  Ui::TfrmDaConfermare::setupUi(this);
+  ImpostaFinestra(panContainer, QStringLiteral(":/img/lists/banner-da-smaltire.svg"));
   FormCreate();
 }
 
-void TfrmDaConfermare::FormCreate() {
-  ImpostaFormati();
-}
+void TfrmDaConfermare::FormCreate() { ImpostaFormati(); }

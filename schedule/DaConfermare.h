@@ -1,9 +1,10 @@
 #pragma once
 
-#include "common/ui/Form.h"
+#include "schedule/ElencoScadenze.h"
 #include "ui_DaConfermare.h"
 
-class TfrmDaConfermare : public TForm, public Ui::TfrmDaConfermare {
+// The goods to dispose of urgently.
+class TfrmDaConfermare : public TElencoScadenze, public Ui::TfrmDaConfermare {
   Q_OBJECT
  public:
   explicit TfrmDaConfermare(QWidget* owner = nullptr);

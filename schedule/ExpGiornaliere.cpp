@@ -1,7 +1,9 @@
 #include "schedule/ExpGiornaliere.h"
 
+#include "common/core/Date.h"
 #include "common/core/Formati.h"
 #include "common/ui/GrigliaScadenze.h"
+#include "schedule/Scadenzario.h"
 
 TfrmExpGiornaliere* frmExpGiornaliere = nullptr;
 
@@ -13,3 +15,7 @@ TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner)
 }
 
 void TfrmExpGiornaliere::FormCreate() { ImpostaFormati(); }
+
+void TfrmExpGiornaliere::FormShow() {
+  RiempiGiornaliere(Griglia(), DateToStr(frmScadenzario->calAppuntamenti->selectedDate()));
+}

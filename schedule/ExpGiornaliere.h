@@ -11,6 +11,9 @@ class TfrmExpGiornaliere : public TFinestraGriglia, public Ui::TfrmExpGiornalier
  public:
   explicit TfrmExpGiornaliere(QWidget* owner = nullptr);
 
+ protected:
+  void FormShow() override;
+
  private:
   void FormCreate();
 };

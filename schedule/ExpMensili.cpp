@@ -1,7 +1,9 @@
 #include "schedule/ExpMensili.h"
 
+#include "common/core/Date.h"
 #include "common/core/Formati.h"
 #include "common/ui/GrigliaScadenze.h"
+#include "schedule/Scadenzario.h"
 
 TfrmExpMensili* frmExpMensili = nullptr;
 
@@ -13,3 +15,7 @@ TfrmExpMensili::TfrmExpMensili(QWidget* owner)
 }
 
 void TfrmExpMensili::FormCreate() { ImpostaFormati(); }
+
+void TfrmExpMensili::FormShow() {
+  RiempiMensili(Griglia(), DateToStr(frmScadenzario->calAppuntamenti->selectedDate()));
+}

@@ -11,6 +11,9 @@ class TfrmExpMensili : public TFinestraGriglia, public Ui::TfrmExpMensili, publi
  public:
   explicit TfrmExpMensili(QWidget* owner = nullptr);
 
+ protected:
+  void FormShow() override;
+
  private:
   void FormCreate();
 };

@@ -1,6 +1,7 @@
 #include "schedule/ExpScadenzario.h"
 
 #include "common/ui/GrigliaScadenze.h"
+#include "schedule/Scadenzario.h"
 
 TfrmExpScadenzario* frmExpScadenzario = nullptr;
 
@@ -8,4 +9,8 @@ TfrmExpScadenzario::TfrmExpScadenzario(QWidget* owner)
     : TFinestraGriglia(owner, ImpostazioniGrigliaScadenze(TipoGrigliaScadenze::Archivio)) {
   Ui::TfrmExpScadenzario::setupUi(this);
   ImpostaCornice(*this, panContainer);
+}
+
+void TfrmExpScadenzario::FormShow() {
+  RiempiScadenzario(Griglia(), frmScadenzario->lblFile->text());
 }

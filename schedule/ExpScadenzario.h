@@ -9,6 +9,9 @@ class TfrmExpScadenzario : public TFinestraGriglia, public Ui::TfrmExpScadenzari
   Q_OBJECT
  public:
   explicit TfrmExpScadenzario(QWidget* owner = nullptr);
+
+ protected:
+  void FormShow() override;
 };
 
 extern TfrmExpScadenzario* frmExpScadenzario;

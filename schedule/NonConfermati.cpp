@@ -4,14 +4,16 @@
 
 TfrmNonConfermati* frmNonConfermati = nullptr;
 
-TfrmNonConfermati::TfrmNonConfermati(QWidget* owner) : TForm(owner) {
-  setupUi(this);
-  Prepara(Posizione::CentroSchermo);
-  ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
-  MantieniCentrati({panContainer});
+namespace {
+QString gUltimaChiave;
+}
+
+TfrmNonConfermati::TfrmNonConfermati(QWidget* owner)
+    : TElencoScadenze(owner, gUltimaChiave, &TSchedaScadenza::Pagato, kSi,
+                      QStringLiteral("Riepilogo pagamenti effettuati")) {
+  Ui::TfrmNonConfermati::setupUi(this);
+  ImpostaFinestra(panContainer, QStringLiteral(":/img/lists/banner-pagati.svg"));
   FormCreate();
 }
 
-void TfrmNonConfermati::FormCreate() {
-  ImpostaFormati();
-}
+void TfrmNonConfermati::FormCreate() { ImpostaFormati(); }

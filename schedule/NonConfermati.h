@@ -1,9 +1,10 @@
 #pragma once
 
-#include "common/ui/Form.h"
+#include "schedule/ElencoScadenze.h"
 #include "ui_NonConfermati.h"
 
-class TfrmNonConfermati : public TForm, public Ui::TfrmNonConfermati {
+// The payments made.
+class TfrmNonConfermati : public TElencoScadenze, public Ui::TfrmNonConfermati {
   Q_OBJECT
  public:
   explicit TfrmNonConfermati(QWidget* owner = nullptr);

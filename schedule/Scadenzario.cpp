@@ -29,6 +29,7 @@
 #include "schedule/ExpMensili.h"
 #include "schedule/ExpScadenzario.h"
 #include "schedule/NonConfermati.h"
+#include "schedule/StampaScadenza.h"
 #include "schedule/TrovaScadenzario.h"
 #include "warehouse/TrovaMagazzino.h"
 
@@ -187,6 +188,7 @@ void TfrmScadenzario::Collega() {
       {cmdSalva, &TfrmScadenzario::cmdSalvaClick},
       {cmdTrova, &TfrmScadenzario::cmdTrovaClick},
       {cmdImporta, &TfrmScadenzario::cmdImportaClick},
+      {cmdStampa, &TfrmScadenzario::cmdStampaClick},
       {cmdEsporta, &TfrmScadenzario::cmdEsportaClick},
       {cmdDaConfermare, &TfrmScadenzario::cmdDaConfermareClick},
       {cmdDaEffettuare, &TfrmScadenzario::cmdDaEffettuareClick},
@@ -403,7 +405,7 @@ void TfrmScadenzario::cmdDuplicaClick() {
   }
   lblPosizione->clear();
   try {
-    TArchivio archivio = ApriAnno();
+    TArchivio archivio = ApriArchivioScadenzeLettura(Trim(lblFile->text()));
     for (QComboBox* c : {txtGiorno, txtMese}) ScriviTesto(c->lineEdit(), QString());
     for (QComboBox* c : {txtOreApp, txtMinutiApp}) ScriviTesto(c->lineEdit(), kOreZero);
     TogliSelezioni();
@@ -513,14 +515,21 @@ void ApriModale(QWidget* owner) {
 void TfrmScadenzario::btnOKClick() { ApriModale<TfrmExpImminenti>(this); }
 void TfrmScadenzario::btnGiornoClick() { ApriModale<TfrmExpGiornaliere>(this); }
 void TfrmScadenzario::btnMeseClick() { ApriModale<TfrmExpMensili>(this); }
-void TfrmScadenzario::cmdTrovaClick() { ApriModale<TfrmTrovaScadenzario>(this); }
 void TfrmScadenzario::cmdEsportaClick() { ApriModale<TfrmExpScadenzario>(this); }
 void TfrmScadenzario::cmdDaConfermareClick() { ApriModale<TfrmDaConfermare>(this); }
 void TfrmScadenzario::cmdDaEffettuareClick() { ApriModale<TfrmConfermati>(this); }
 void TfrmScadenzario::cmdEffettuateClick() { ApriModale<TfrmNonConfermati>(this); }
+
+void TfrmScadenzario::cmdTrovaClick() {
+  auto trova = std::make_unique<TfrmTrovaScadenzario>(this);
+  trova->Destinazione = [this](const TSchedaScadenza& scheda, int numero) { CaricaSchedaScadenza(scheda, numero); };
+  trova->ShowModal();
+}
 
 void TfrmScadenzario::cmdImportaClick() {
   auto trova = std::make_unique<TfrmTrovaMagazzino>(this);
   trova->Destinazione = [this](const TSchedaProdotto& prodotto, int) { MappaImportazione(prodotto); };
   trova->ShowModal();
 }
+
+void TfrmScadenzario::cmdStampaClick() { StampaScadenza(this, ComponiScheda()); }

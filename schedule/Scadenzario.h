@@ -52,6 +52,8 @@ class TfrmScadenzario : public TForm, public Ui::TfrmScadenzario {
   void cmdUltimoClick();
   void cmdTrovaClick();
   void cmdImportaClick();
+  // The card as it stands, saved or not, on the printer.
+  void cmdStampaClick();
   void cmdEsportaClick();
   void cmdDaConfermareClick();
   void cmdDaEffettuareClick();

@@ -1,12 +1,31 @@
 #pragma once
 
-#include "common/ui/Form.h"
+#include <functional>
+
+#include "common/core/SchedaScadenza.h"
+#include "common/ui/FinestraElenco.h"
+#include "ui_CorniceElenco.h"
 #include "ui_TrovaScadenzario.h"
 
-class TfrmTrovaScadenzario : public TForm, public Ui::TfrmTrovaScadenzario {
+class TfrmTrovaScadenzario : public TFinestraRicerca,
+                             public Ui::TfrmTrovaScadenzario,
+                             public Ui::TCorniceElenco {
   Q_OBJECT
  public:
   explicit TfrmTrovaScadenzario(QWidget* owner = nullptr);
+
+  // Set by the caller: takes the record chosen with a double click and its
+  // record number. Without it the double click loads nothing.
+  std::function<void(const TSchedaScadenza& scheda, int numero)> Destinazione;
+
+  // RicercaSchede over the open year with the ten criteria.
+  void btnCercaClick();
+  // RitrovaScheda over the open year: the chosen record goes to the caller.
+  void lstRecordsDblClick();
+
+ protected:
+  void FormShow() override;
+  QString TitoloStampa() const override;
 
  private:
   void FormCreate();

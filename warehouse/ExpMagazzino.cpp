@@ -11,70 +11,62 @@ TfrmExpMagazzino* frmExpMagazzino = nullptr;
 
 namespace {
 
-const QList<ColonnaGriglia> kColonne = {
-    {"colNum", "N.", 60, true},
-    {"colCodice", "Codice articolo", 150, true},
-    {"colTipologia", "Tipologia", 180, true},
-    {"colMarca", "Nome prodotto", 200, true},
-    {"colModello", "Produttore", 200, true},
-    {"colDescrizione", "Descrizione", 350, true},
-    {"colAccessori", "Data scadenza", 120, false},
-    {"colFornitore", "Fornitore", 200, true},
-    {"colRecapiti", "Recapito preferenziale", 250, true},
-    {"colData", "Data acquisto", 120, true},
-    {"colDocumento", "Estremi documento di acquisto", 350, true},
-    {"colOrdine", "Modalità ordine merce", 250, true},
-    {"colGiacenza", "Giacenza", 100, true},
-    {"colCosto", "Costo", 100, true},
-    {"colValore", "Valore", 100, true},
-    {"colPrezzo", "Prezzo senza IVA", 100, true},
-    {"colPercIva", "Perc. IVA", 100, true},
-    {"colPrezzo_con_Iva", "Prezzo con IVA", 100, true},
-    {"colCollocazione", "Collocazione in magazzino", 300, true},
-    {"colConsumo", "Altezza", 200, false},
-    {"colAderenza", "Larghezza", 200, false},
-    {"colRumore", "Lunghezza", 200, false},
-    {"colOnde", "Confezione", 200, false},
-    {"colNote", "Note", 350, true},
+// The grid's columns after "N.": name, header, width and read-only in the
+// grid; title and width in the file; the record field shown, by its place in
+// the record. The description comes before the expiry date and the stock
+// before the cost; the minimum stock and the attachments are not shown.
+struct Colonna {
+  const char* nome;
+  const char* intestazione;
+  int larghezza;
+  bool solaLettura;
+  const char* titolo;
+  int larghezzaFile;
+  int campo;
 };
+constexpr std::array<Colonna, 23> kColonne = {{
+    {"colCodice", "Codice articolo", 150, true, "Codice articolo", 250, 0},
+    {"colTipologia", "Tipologia", 180, true, "Tipologia", 250, 1},
+    {"colMarca", "Nome prodotto", 200, true, "Nome prodotto", 250, 2},
+    {"colModello", "Produttore", 200, true, "Produttore", 250, 3},
+    {"colDescrizione", "Descrizione", 350, true, "Descrizione", 400, 5},
+    {"colAccessori", "Data scadenza", 120, false, "Data scadenza", 200, 4},
+    {"colFornitore", "Fornitore", 200, true, "Fornitore", 250, 6},
+    {"colRecapiti", "Recapito preferenziale", 250, true, "Recapito preferenziale", 250, 7},
+    {"colData", "Data acquisto", 120, true, "Data acquisto", 200, 8},
+    {"colDocumento", "Estremi documento di acquisto", 350, true, "Estremi documento acquisto", 350, 11},
+    {"colOrdine", "Modalità ordine merce", 250, true, "Modalità ordine merce", 350, 12},
+    {"colGiacenza", "Giacenza", 100, true, "Giacenza", 200, 17},
+    {"colCosto", "Costo", 100, true, "Costo", 220, 9},
+    {"colValore", "Valore", 100, true, "Valore", 220, 10},
+    {"colPrezzo", "Prezzo senza IVA", 100, true, "Prezzo senza IVA", 220, 13},
+    {"colPercIva", "Perc. IVA", 100, true, "Perc. IVA", 150, 14},
+    {"colPrezzo_con_Iva", "Prezzo con IVA", 100, true, "Prezzo con IVA", 220, 15},
+    {"colCollocazione", "Collocazione in magazzino", 300, true, "Collocazione in magazzino", 350, 16},
+    {"colConsumo", "Altezza", 200, false, "Altezza", 220, 19},
+    {"colAderenza", "Larghezza", 200, false, "Larghezza", 220, 20},
+    {"colRumore", "Lunghezza", 200, false, "Lunghezza", 220, 21},
+    {"colOnde", "Confezione", 200, false, "Confezione", 250, 22},
+    {"colNote", "Note", 350, true, "Note", 400, 23},
+}};
 
-// The title cells of the file, for grid columns 1 to 23.
-const QList<ColonnaExcel> kTitoli = {
-    {"Codice articolo", 250},
-    {"Tipologia", 250},
-    {"Nome prodotto", 250},
-    {"Produttore", 250},
-    {"Descrizione", 400},
-    {"Data scadenza", 200},
-    {"Fornitore", 250},
-    {"Recapito preferenziale", 250},
-    {"Data acquisto", 200},
-    {"Estremi documento acquisto", 350},
-    {"Modalità ordine merce", 350},
-    {"Giacenza", 200},
-    {"Costo", 220},
-    {"Valore", 220},
-    {"Prezzo senza IVA", 220},
-    {"Perc. IVA", 150},
-    {"Prezzo con IVA", 220},
-    {"Collocazione in magazzino", 350},
-    {"Altezza", 220},
-    {"Larghezza", 220},
-    {"Lunghezza", 220},
-    {"Confezione", 250},
-    {"Note", 400},
-};
+QList<ColonnaGriglia> ColonneGriglia() {
+  QList<ColonnaGriglia> c = {{"colNum", "N.", 60, true}};
+  for (const Colonna& k : kColonne)
+    c.append({QString::fromUtf8(k.nome), QString::fromUtf8(k.intestazione), k.larghezza, k.solaLettura});
+  return c;
+}
 
-// The record fields of columns 1 to 23, by their place in the record. The
-// description comes before the expiry date and the stock before the cost;
-// the minimum stock and the attachments are not shown.
-constexpr std::array<int, 23> kCampiMostrati = {0,  1,  2,  3,  5,  4,  6,  7,  8,  11, 12, 17,
-                                                9,  10, 13, 14, 15, 16, 19, 20, 21, 22, 23};
+QList<ColonnaExcel> TitoliFile() {
+  QList<ColonnaExcel> t;
+  for (const Colonna& k : kColonne) t.append({QString::fromUtf8(k.titolo), k.larghezzaFile});
+  return t;
+}
 
-constexpr size_t kSpazioRiga = [] {
-  size_t n = 12;  // the record number
-  for (int campo : kCampiMostrati) n += size_t(CampiProdotto[campo].Larghezza);
-  return n;
+constexpr std::array<int, kColonne.size()> kCampiMostrati = [] {
+  std::array<int, kColonne.size()> c{};
+  for (std::size_t k = 0; k < kColonne.size(); ++k) c[k] = kColonne[k].campo;
+  return c;
 }();
 
 }  // namespace
@@ -82,8 +74,8 @@ constexpr size_t kSpazioRiga = [] {
 TfrmExpMagazzino::TfrmExpMagazzino(QWidget* owner)
     : TFinestraGriglia(
           owner,
-          {QStringLiteral(":/img/warehouse/banner-esporta.svg"), kColonne,
-           QStringLiteral("Magazzino.xls"), QStringLiteral("Magazzino Prodotti"), kTitoli,
+          {QStringLiteral(":/img/warehouse/banner-esporta.svg"), ColonneGriglia(),
+           QStringLiteral("Magazzino.xls"), QStringLiteral("Magazzino Prodotti"), TitoliFile(),
            QStringLiteral("esportazione")}) {
   Ui::TfrmExpMagazzino::setupUi(this);
   ImpostaCornice(*this, panContainer);
@@ -98,19 +90,10 @@ void TfrmExpMagazzino::FormShow() {
     const int quanti = archivio.Conta();
     if (quanti == 0) return;
     griglia.SetRowCount(quanti);
-    // Each row is decoded straight into one buffer, its cells side by side.
-    std::vector<char16_t> testo(kSpazioRiga);
-    std::array<quint32, kCampiMostrati.size() + 1> fini;
+    TRigaCampi riga(CampiProdotto, kCampiMostrati);
     for (int n = 1; n <= quanti; ++n) {
-      const char* record = archivio.LeggiVista(n).data();
-      quint32 fine = quint32(CifreDecimali(n, testo.data()));
-      fini[0] = fine;
-      for (size_t k = 0; k < kCampiMostrati.size(); ++k) {
-        const auto& campo = CampiProdotto[kCampiMostrati[k]];
-        fine += quint32(LeggiCampoIn(record + campo.Offset, campo.Larghezza, testo.data() + fine));
-        fini[k + 1] = fine;
-      }
-      griglia.ImpostaRiga(n - 1, QStringView(testo.data(), fine), fini.data(), int(fini.size()));
+      riga.Leggi(archivio.LeggiVista(n).data(), n);
+      griglia.ImpostaRiga(n - 1, riga.Testo(), riga.Fini(), riga.Celle());
     }
     archivio.Chiudi();
   } catch (const std::exception&) {

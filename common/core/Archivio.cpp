@@ -73,8 +73,10 @@ TArchivio TArchivio::Apri(const QString& percorso, int dimensioneRecord, bool sc
   }
   if (fd < 0) Errore(QStringLiteral("Impossibile aprire l'archivio"), percorso, errno);
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    const int codice = S_ISDIR(info.st_mode) ? EISDIR : errno;
+  const bool letto = ::fstat(fd, &info) == 0;
+  if (!letto || !S_ISREG(info.st_mode)) {
+    // A folder or a device in the file's place is no data file.
+    const int codice = !letto ? errno : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
     ::close(fd);
     Errore(QStringLiteral("Impossibile aprire l'archivio"), percorso, codice);
   }

@@ -57,3 +57,13 @@ void ControllaDimensione(QByteArrayView dati, int dimensione) {
   if (dati.size() < dimensione)
     throw EArchivio(QStringLiteral("Record di %1 byte invece di %2").arg(dati.size()).arg(dimensione));
 }
+
+void TRigaCampi::Leggi(const char* record, int numero) {
+  char16_t* const d = testo_.data();
+  quint32 fine = quint32(CifreDecimali(numero, d));
+  fini_[0] = fine;
+  for (std::size_t k = 0; k < campi_.size(); ++k) {
+    fine += quint32(LeggiCampoIn(record + campi_[k].offset, campi_[k].larghezza, d + fine));
+    fini_[k + 1] = fine;
+  }
+}

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <exception>
-#include <memory>
 
 #include "common/core/Elenchi.h"
 #include "common/core/GriglieScadenze.h"
@@ -94,32 +93,6 @@ class TRigheScadenze {
   QString codice_;
 };
 
-// The all-records grid's rows, decoded from the record's bytes straight into
-// one buffer, cells side by side (no key column, no field decoded twice).
-class TRigheArchivio {
- public:
-  void Imposta(TModelloGriglia& griglia, int riga, const char* record, int numero) {
-    char16_t* const d = testo_.data();
-    quint32 fine = quint32(CifreDecimali(numero, d));
-    fini_[0] = fine;
-    for (size_t k = 0; k < kCampiGrigliaScadenze.size(); ++k) {
-      const auto& campo = CampiScadenza[size_t(kCampiGrigliaScadenze[k])];
-      fine += quint32(LeggiCampoIn(record + campo.Offset, campo.Larghezza, d + fine));
-      fini_[k + 1] = fine;
-    }
-    griglia.ImpostaRiga(riga, QStringView(d, fine), fini_.data(), int(fini_.size()));
-  }
-
- private:
-  static constexpr size_t kSpazio = [] {
-    size_t n = 10;  // the record number
-    for (int campo : kCampiGrigliaScadenze) n += size_t(CampiScadenza[size_t(campo)].Larghezza);
-    return n;
-  }();
-  std::array<char16_t, kSpazio> testo_;
-  std::array<quint32, kCampiGrigliaScadenze.size() + 1> fini_;
-};
-
 // The dated grids' fill: the records of the year's file that `elenca`
 // lists, in file order, numbered as they are listed, then sorted.
 template <class Regola>
@@ -127,7 +100,7 @@ void RiempiDatata(TModelloGriglia& griglia, const QString& anno, Regola elenca) 
   SospensioneGriglia sospesa(griglia);
   griglia.SetRowCount(0);
   try {
-    TArchivio archivio = ApriArchivioScadenze(PercorsoAnno(anno));
+    TArchivio archivio = ApriArchivioScadenzeLettura(PercorsoAnno(anno));
     TRigheScadenze righe(griglia);
     int elencate = 0;
     PerOgniScheda<TSchedaScadenza>(archivio, [&](const TSchedaScadenza& s, int) {
@@ -168,14 +141,17 @@ void RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso) {
   SospensioneGriglia sospesa(griglia);
   griglia.SetRowCount(0);
   try {
-    TArchivio archivio = ApriArchivioScadenze(Trim(percorso));
+    TArchivio archivio = ApriArchivioScadenzeLettura(Trim(percorso));
     const int quanti = archivio.Conta();
     griglia.SetRowCount(quanti);
-    auto righe = std::make_unique<TRigheArchivio>();
+    // Decoded from the record's bytes straight into one buffer (no key
+    // column, no field decoded twice).
+    TRigaCampi riga(CampiScadenza, kCampiGrigliaScadenze);
     for (int n = 1; n <= quanti; ++n) {
       const QByteArrayView record = archivio.LeggiVista(n);
       ControllaDimensione(record, TSchedaScadenza::Dimensione);
-      righe->Imposta(griglia, n - 1, record.data(), n);
+      riga.Leggi(record.data(), n);
+      griglia.ImpostaRiga(n - 1, riga.Testo(), riga.Fini(), riga.Celle());
     }
     archivio.Chiudi();
   } catch (const std::exception&) {

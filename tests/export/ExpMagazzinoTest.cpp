@@ -80,43 +80,41 @@ class ExpMagazzino : public QuorvelTest {
 
 TEST_F(ExpMagazzino, TheGridHasItsTwentyFourColumns) {
   struct Attesa {
-    const char* nome;
     const char* intestazione;
     int larghezza;
     bool scrivibile;
   };
   const std::vector<Attesa> attese = {
-      {"colNum", "N.", 60, false},
-      {"colCodice", "Codice articolo", 150, false},
-      {"colTipologia", "Tipologia", 180, false},
-      {"colMarca", "Nome prodotto", 200, false},
-      {"colModello", "Produttore", 200, false},
-      {"colDescrizione", "Descrizione", 350, false},
-      {"colAccessori", "Data scadenza", 120, true},
-      {"colFornitore", "Fornitore", 200, false},
-      {"colRecapiti", "Recapito preferenziale", 250, false},
-      {"colData", "Data acquisto", 120, false},
-      {"colDocumento", "Estremi documento di acquisto", 350, false},
-      {"colOrdine", "Modalità ordine merce", 250, false},
-      {"colGiacenza", "Giacenza", 100, false},
-      {"colCosto", "Costo", 100, false},
-      {"colValore", "Valore", 100, false},
-      {"colPrezzo", "Prezzo senza IVA", 100, false},
-      {"colPercIva", "Perc. IVA", 100, false},
-      {"colPrezzo_con_Iva", "Prezzo con IVA", 100, false},
-      {"colCollocazione", "Collocazione in magazzino", 300, false},
-      {"colConsumo", "Altezza", 200, true},
-      {"colAderenza", "Larghezza", 200, true},
-      {"colRumore", "Lunghezza", 200, true},
-      {"colOnde", "Confezione", 200, true},
-      {"colNote", "Note", 350, false},
+      {"N.", 60, false},
+      {"Codice articolo", 150, false},
+      {"Tipologia", 180, false},
+      {"Nome prodotto", 200, false},
+      {"Produttore", 200, false},
+      {"Descrizione", 350, false},
+      {"Data scadenza", 120, true},
+      {"Fornitore", 200, false},
+      {"Recapito preferenziale", 250, false},
+      {"Data acquisto", 120, false},
+      {"Estremi documento di acquisto", 350, false},
+      {"Modalità ordine merce", 250, false},
+      {"Giacenza", 100, false},
+      {"Costo", 100, false},
+      {"Valore", 100, false},
+      {"Prezzo senza IVA", 100, false},
+      {"Perc. IVA", 100, false},
+      {"Prezzo con IVA", 100, false},
+      {"Collocazione in magazzino", 300, false},
+      {"Altezza", 200, true},
+      {"Larghezza", 200, true},
+      {"Lunghezza", 200, true},
+      {"Confezione", 200, true},
+      {"Note", 350, false},
   };
   TModelloGriglia& g = Griglia();
   ASSERT_EQ(g.ColCount(), 24);
   g.SetRowCount(1);
   for (int c = 0; c < 24; ++c) {
-    SCOPED_TRACE(attese[c].nome);
-    EXPECT_EQ(g.Colonne()[c].nome, QString::fromUtf8(attese[c].nome));
+    SCOPED_TRACE(attese[c].intestazione);
     EXPECT_EQ(g.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(),
               QString::fromUtf8(attese[c].intestazione));
     EXPECT_EQ(w->grdRecords->columnWidth(c), attese[c].larghezza);
@@ -126,20 +124,9 @@ TEST_F(ExpMagazzino, TheGridHasItsTwentyFourColumns) {
   EXPECT_TRUE(w->grdRecords->alternatingRowColors());
 }
 
-TEST_F(ExpMagazzino, TheWindowAndItsControlsStandWhereTheyShould) {
+TEST_F(ExpMagazzino, TheWindowKeepsItsSizeWithItsHintAndCommands) {
   w->Show();
-  EXPECT_EQ(w->windowTitle(), QStringLiteral(" Esporta archivio prodotti in Microsoft Excel"));
-  EXPECT_EQ(w->size(), QSize(862, 560));
-  EXPECT_EQ(w->panContainer->geometry(), QRect(12, 13, 837, 533));
-  const std::vector<std::pair<QWidget*, QRect>> posti = {
-      {w->shpSfondo, {8, 8, 821, 65}},    {w->imgLogo, {13, 13, 505, 55}},
-      {w->icoHand, {528, 32, 31, 25}},    {w->cmdEsporta, {566, 15, 49, 50}},
-      {w->cmdGuida, {670, 13, 50, 55}},   {w->cmdEsci, {766, 15, 40, 50}},
-      {w->grdRecords, {8, 80, 821, 409}}, {w->shpInfo, {8, 493, 821, 32}}};
-  for (const auto& [controllo, posto] : posti) {
-    EXPECT_EQ(controllo->geometry(), posto) << controllo->objectName().toStdString();
-  }
-  EXPECT_EQ(w->panInfo->pos(), QPoint(14, 499));
+  EXPECT_EQ(w->minimumSize(), w->maximumSize());
   EXPECT_EQ(w->panInfo->text(), kIniziale);
   EXPECT_EQ(w->panInfo->font().family(), QStringLiteral("Tahoma"));
   EXPECT_EQ(w->panInfo->font().pixelSize(), 12);

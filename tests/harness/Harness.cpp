@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QTest>
 #include <QPrinter>
 #include <QWidget>
 #include <map>
@@ -199,4 +201,12 @@ void ScriviFile(const QString& percorso, const QByteArray& dati) {
   QFile f(percorso);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dati) != dati.size())
     ADD_FAILURE() << "cannot write " << percorso.toStdString();
+}
+
+void DoppioClic(QListWidget* lista, int riga) {
+  lista->scrollToItem(lista->item(riga));
+  QApplication::processEvents();
+  const QPoint centro = lista->visualItemRect(lista->item(riga)).center();
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centro);
+  QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, centro);
 }

@@ -23,6 +23,7 @@
 #include "common/ui/Stampante.h"
 #include "common/ui/Suono.h"
 
+class QListWidget;
 class QWidget;
 
 struct MessaggioMostrato {
@@ -120,6 +121,10 @@ class FinestreTest : public QuorvelTest {
   void SetUp() override;
   void TearDown() override;
 };
+
+// Double-clicks a line of a list as the user does: a click selects it, the
+// double click follows.
+void DoppioClic(QListWidget* lista, int riga);
 
 // Runs `azione` on the next modal window of type T as soon as it is running
 // its modal loop (call it before the command that opens the window). Fails

@@ -71,15 +71,6 @@ void Digita(QLineEdit* edit, const QString& testo) {
     edit->insert(testo);
 }
 
-// A click selects the line, the double click follows.
-void DoppioClic(QListWidget* l, int riga) {
-  l->scrollToItem(l->item(riga));
-  QApplication::processEvents();
-  const QPoint centro = l->visualItemRect(l->item(riga)).center();
-  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, centro);
-  QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, centro);
-}
-
 class Elenco : public FinestreTest {
  protected:
   // A search as the product card opens it: the chosen product goes to the card.

@@ -11,12 +11,30 @@
 #include "schedule/ExpImminenti.h"
 #include "schedule/ExpMensili.h"
 #include "schedule/ExpScadenzario.h"
+#include "schedule/Scadenzario.h"
 #include "tests/harness/Harness.h"
 #include "tests/schedule/SchedeGriglia.h"
 
 namespace {
 
-class FinestreGriglie : public QuorvelTest {};
+// With the schedule window, whose calendar and open year the grids read.
+class FinestreGriglie : public FinestreTest {};
+
+// Runs `comando` of the schedule window and hands the grid window it opens,
+// filled, to `guarda` before closing it.
+template <class W>
+void Apri(void (TfrmScadenzario::*comando)(), const std::function<void(W&)>& guarda) {
+  bool aperta = false;
+  QuandoSiApre<W>([&](W* w) {
+    aperta = true;
+    EXPECT_EQ(w->parentWidget(), frmScadenzario);
+    guarda(*w);
+    w->Close();
+  });
+  (frmScadenzario->*comando)();
+  EXPECT_TRUE(aperta);
+  EXPECT_TRUE(frmScadenzario->findChildren<W*>().isEmpty());
+}
 
 struct Finestra {
   std::function<std::unique_ptr<TFinestraGriglia>()> crea;
@@ -38,6 +56,10 @@ const Finestra kFinestre[] = {
 }  // namespace
 
 TEST_F(FinestreGriglie, CaptionBannerHelpAndExit) {
+  // The all-records grid is reached from a year open in the card.
+  frmScadenzario->Show();
+  frmScadenzario->txtAnno->setText(QStringLiteral("2026"));
+  frmScadenzario->btnApriClick();
   for (const Finestra& f : kFinestre) {
     SCOPED_TRACE(f.caption);
     auto w = f.crea();
@@ -103,4 +125,51 @@ TEST_F(FinestreGriglie, TypedCellsAreExportedButNeverStored) {
   w.Show();
   EXPECT_EQ(w.Griglia().Cella(16, 0), QStringLiteral("7"));
   EXPECT_EQ(Colonna(w.Griglia(), 20), (QStringList{"12121000", "12121100"}));
+}
+
+TEST_F(FinestreGriglie, TheDayAndMonthGridsReadTheCalendar) {
+  ScriviSchede(Percorso("2026.sca"),
+               {Scheda("10/03/2026", "09:00", "dieci"), Scheda("02/03/2026", "09:00", "due"),
+                Scheda("05/03/2026", "09:00", "cinque")});
+  ScriviSchede(Percorso("2027.sca"), {Scheda("05/03/2027", "18:00", "sera"),
+                                      Scheda("05/03/2027", "07:30", "mattina")});
+  frmScadenzario->Show();
+  frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2026, 3, 17));
+  Apri<TfrmExpMensili>(&TfrmScadenzario::btnMeseClick, [](TfrmExpMensili& w) {
+    EXPECT_EQ(Colonna(w.Griglia(), 1), (QStringList{"02/03/2026", "05/03/2026", "10/03/2026"}));
+    EXPECT_EQ(Colonna(w.Griglia(), 0), (QStringList{"2", "3", "1"}));
+  });
+  Apri<TfrmExpGiornaliere>(&TfrmScadenzario::btnGiornoClick,
+                           [](TfrmExpGiornaliere& w) { EXPECT_EQ(w.Griglia().RowCount(), 0); });
+  // The calendar in another year reads that year's file.
+  frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2027, 3, 5));
+  Apri<TfrmExpGiornaliere>(&TfrmScadenzario::btnGiornoClick, [](TfrmExpGiornaliere& w) {
+    EXPECT_EQ(Colonna(w.Griglia(), 3), (QStringList{"mattina", "sera"}));
+  });
+  Apri<TfrmExpMensili>(&TfrmScadenzario::btnMeseClick, [](TfrmExpMensili& w) {
+    EXPECT_EQ(Colonna(w.Griglia(), 3), (QStringList{"mattina", "sera"}));
+  });
+}
+
+TEST_F(FinestreGriglie, TheAllRecordsGridReadsTheYearOpenInTheCard) {
+  ScriviSchede(Percorso("2025.sca"),
+               {Scheda("10/03/2025", "09:00", "dieci"), Scheda("02/03/2025", "09:00", "due")});
+  ScriviSchede(Percorso("2026.sca"), {Scheda("01/01/2026", "09:00", "altro anno")});
+  frmScadenzario->Show();
+  frmScadenzario->txtAnno->setText(QStringLiteral("2025"));
+  frmScadenzario->btnApriClick();
+  Apri<TfrmExpScadenzario>(&TfrmScadenzario::cmdEsportaClick, [](TfrmExpScadenzario& w) {
+    EXPECT_EQ(Colonna(w.Griglia(), 3), (QStringList{"dieci", "due"}));
+    EXPECT_EQ(Colonna(w.Griglia(), 0), (QStringList{"1", "2"}));
+  });
+}
+
+TEST_F(FinestreGriglie, OkOpensTheImminentGridOfToday) {
+  ScriviSchede(Percorso("2026.sca"), {Scheda("13/12/2026", "09:00", "domani", "1"),
+                                      Scheda("12/12/2026", "09:00", "oggi", "0")});
+  frmScadenzario->Show();
+  ASSERT_TRUE(frmScadenzario->btnOK->isEnabled());
+  Apri<TfrmExpImminenti>(&TfrmScadenzario::btnOKClick, [](TfrmExpImminenti& w) {
+    EXPECT_EQ(Colonna(w.Griglia(), 3), (QStringList{"oggi", "domani"}));
+  });
 }

@@ -277,12 +277,13 @@ using Frecce = Scadenzario;
 TEST_F(Frecce, EveryCellOfTheTable) {
   Archivia({Record(1), Record(2), Record(3)});
   ApriAnno();
-  using Freccia = void (TfrmScadenzario::*)();
-  const Freccia primo = &TfrmScadenzario::cmdPrimoClick, indietro = &TfrmScadenzario::cmdIndietroClick,
-                avanti = &TfrmScadenzario::cmdAvantiClick, ultimo = &TfrmScadenzario::cmdUltimoClick;
+  TImmagine* const primo = f->cmdPrimo;
+  TImmagine* const indietro = f->cmdIndietro;
+  TImmagine* const avanti = f->cmdAvanti;
+  TImmagine* const ultimo = f->cmdUltimo;
   struct Caso {
     int da;  // 0: a new card
-    Freccia freccia;
+    TImmagine* freccia;
     const char* nome;
     int a;  // 0: nothing happens
   };
@@ -303,10 +304,7 @@ TEST_F(Frecce, EveryCellOfTheTable) {
     // Unsaved edits, which a load discards without asking.
     Scrivi(f->txtNote, QStringLiteral("non salvato"));
     messaggi.mostrati.clear();
-    // Through a local pointer: GCC's vptr check takes (member->*pointer)()
-    // for an access to a member of the pointed-to object and fails it.
-    TfrmScadenzario* const finestra = f;
-    (finestra->*c.freccia)();
+    Clic(c.freccia);
     EXPECT_TRUE(messaggi.mostrati.empty());
     if (c.a == 0) {
       EXPECT_EQ(f->lblPosizione->text(), QString::number(c.da));
@@ -511,4 +509,21 @@ TEST_F(Caricamento, ARecordLoadsWithoutRulesAndFlagsOutsideYesAndNoLeaveTheBoxes
   f->CaricaSchedaScadenza(r, 8);
   EXPECT_FALSE(f->chkDaConfermare->isChecked());
   EXPECT_TRUE(f->chkEffettuata->isChecked());
+}
+
+TEST_F(Salvataggio, DatesKeepTheirSlashesWhateverTheLocaleAndTheAlertReadsThem) {
+  struct LocaleRipristinato {
+    QLocale prima;
+    ~LocaleRipristinato() { QLocale::setDefault(prima); }
+  } ripristino;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  ApriAnno();
+  Compila();  // 22 Dicembre, ten days of notice: imminent today
+  Clic(f->cmdSalva);
+  UltimoMessaggio(testo::kSalvataNuova, TipoMessaggio::Informazione);
+  EXPECT_EQ(Archiviate()[0].DataScadenza, QStringLiteral("22/12/2026"));
+  f->Close();
+  Mostra();
+  EXPECT_TRUE(f->imgPresenti->isVisible());
+  EXPECT_TRUE(f->btnOK->isEnabled());
 }

@@ -1,7 +1,10 @@
 // The schedule card's print: the rows of the sheet and the printed page.
 
+#include <QCheckBox>
+
 #include "schedule/StampaScadenza.h"
 #include "tests/report/Aiuti.h"
+#include "tests/schedule/Scadenzario.h"
 
 namespace {
 
@@ -136,4 +139,55 @@ TEST_F(StampaScadenzaTest, AnEmptyCardPrintsItsDesignValues) {
     EXPECT_TRUE(righe.contains(
         (QString::fromUtf8(kDidascalie[n]) + QLatin1Char(' ') + kValoriVuota[n]).simplified()))
         << kDidascalie[n];
+}
+
+// "Stampa" on the schedule card: what the card shows, saved or not.
+class StampaDallaScheda : public Scadenzario {
+ protected:
+  void SetUp() override {
+    Scadenzario::SetUp();
+    formatoOra_ = FormatSettings().LongTimeFormat;
+    FormatSettings().LongTimeFormat = QStringLiteral("HH:mm:ss");
+  }
+  void TearDown() override {
+    FormatSettings().LongTimeFormat = formatoOra_;
+    Scadenzario::TearDown();
+  }
+
+  QStringList Stampata() {
+    const auto prima = stampa.fileProdotti.size();
+    Clic(f->cmdStampa);
+    EXPECT_EQ(stampa.fileProdotti.size(), prima + 1);
+    if (stampa.fileProdotti.size() != prima + 1) return {};
+    EXPECT_EQ(InfoPdf(stampa.fileProdotti.last()).value("Pages"), QStringLiteral("1"));
+    return TestoPdf(stampa.fileProdotti.last()).split(QLatin1Char('\n'));
+  }
+
+ private:
+  QString formatoOra_;
+};
+
+TEST_F(StampaDallaScheda, ANewCardAndALoadedOneWithUnsavedChanges) {
+  RICHIEDE_STRUMENTI_PDF();
+  ApriAnno();
+  QStringList righe = Stampata();
+  for (const char* riga : {"SCHEDA SCADENZA", "Data scadenza: 2026", "Ora scadenza: 00:00", "Giorni preavviso:",
+                           "Costo: € 0,00", "Prezzo IVA inclusa: € 0,00", "Giacenza: 0", "Merce da smaltire: No",
+                           "Pagamento effettuato: No", "Stampa eseguita in data 12/12/2026 alle ore 10:30:00"})
+    EXPECT_TRUE(righe.contains(QString::fromUtf8(riga))) << riga;
+
+  Archivia({Record(1), Record(2)});
+  Clic(f->cmdUltimo);
+  ASSERT_EQ(f->lblPosizione->text(), QStringLiteral("2"));
+  Scrivi(f->txtCodFisc, QStringLiteral("  Yogurt magro  "));
+  f->chkDaConfermare->setChecked(true);
+  righe = Stampata();
+  for (const char* riga : {"Data scadenza: 02 Marzo 2026", "Ora scadenza: 08:15", "Giorni preavviso: 2",
+                           "Codice articolo: Codice 2", "Nome prodotto: Yogurt magro", "Costo: € 1,50",
+                           "Merce da smaltire: Sì", "Pagamento effettuato: Sì", "Note: Note 2"})
+    EXPECT_TRUE(righe.contains(QString::fromUtf8(riga))) << riga;
+  EXPECT_EQ(stampa.dialoghi, 2);
+  // Printing saves nothing.
+  EXPECT_EQ(Archiviate()[1], Record(2));
+  EXPECT_TRUE(messaggi.mostrati.empty());
 }

@@ -5,11 +5,11 @@
 #include "common/core/Ambiente.h"
 #include "common/core/Date.h"
 #include "common/core/SchedaScadenza.h"
-#include "common/ui/GrigliaScadenze.h"
 #include "schedule/ExpGiornaliere.h"
 #include "schedule/ExpImminenti.h"
 #include "schedule/ExpMensili.h"
 #include "schedule/ExpScadenzario.h"
+#include "schedule/Scadenzario.h"
 #include "tools/render/Render.h"
 
 namespace {
@@ -59,6 +59,7 @@ TSchedaScadenza Scheda(const Esempio& e, int anno) {
   s.Descrizione = QStringLiteral("Conservare in luogo fresco e asciutto");
   s.PrezzoConIva = QStringLiteral("2,08");
   s.Giacenza = QString::fromLatin1(e.giacenza);
+  if (e.smaltire) s.Note = QStringLiteral("Da ritirare dallo scaffale entro la settimana");
   s.DaSmaltire = TestoFlag(e.smaltire);
   s.Pagato = TestoFlag(e.pagato);
   return s;
@@ -84,14 +85,13 @@ W* Apri() {
 }  // namespace
 
 REGISTRA_SCENA("schedule-grid-all", [] {
-  auto* w = Apri<TfrmExpScadenzario>();
-  RiempiScadenzario(w->Griglia(), ScriviAnno(2026));
-  return w;
+  frmScadenzario->lblFile->setText(ScriviAnno(2026));
+  return Apri<TfrmExpScadenzario>();
 });
 
 REGISTRA_SCENA("schedule-grid-all-right", [] {
+  frmScadenzario->lblFile->setText(ScriviAnno(2026));
   auto* w = Apri<TfrmExpScadenzario>();
-  RiempiScadenzario(w->Griglia(), ScriviAnno(2026));
   w->grdRecords->horizontalScrollBar()->setValue(w->grdRecords->horizontalScrollBar()->maximum());
   w->cmdGuidaMouseMove();
   return w;
@@ -99,15 +99,14 @@ REGISTRA_SCENA("schedule-grid-all-right", [] {
 
 REGISTRA_SCENA("schedule-grid-day", [] {
   ScriviAnno(2026);
-  auto* w = Apri<TfrmExpGiornaliere>();
-  RiempiGiornaliere(w->Griglia(), QStringLiteral("05/03/2026"));
-  return w;
+  frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2026, 3, 5));
+  return Apri<TfrmExpGiornaliere>();
 });
 
 REGISTRA_SCENA("schedule-grid-month", [] {
   ScriviAnno(2026);
+  frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2026, 3, 12));
   auto* w = Apri<TfrmExpMensili>();
-  RiempiMensili(w->Griglia(), QStringLiteral("12/03/2026"));
   w->grdRecords->horizontalScrollBar()->setValue(w->grdRecords->horizontalScrollBar()->maximum());
   return w;
 });

@@ -1,0 +1,38 @@
+#include "schedule/ElencoScadenze.h"
+
+#include "common/core/Elenchi.h"
+#include "common/core/Testo.h"
+#include "schedule/Scadenzario.h"
+
+TArchivio ApriAnnoScadenzario() { return ApriArchivioScadenzeLettura(Trim(frmScadenzario->lblFile->text())); }
+
+TElencoScadenze::TElencoScadenze(QWidget* owner, QString& ultimaChiave, QString TSchedaScadenza::*flag,
+                                 const QString& testoFlag, const QString& titoloStampa)
+    : TFinestraElenco(owner, ultimaChiave), flag_(flag), testoFlag_(testoFlag), titoloStampa_(titoloStampa) {}
+
+void TElencoScadenze::ImpostaFinestra(QWidget* pannello, const QString& banner) {
+  Ui::TCorniceElenco::setupUi(pannello);
+  ImpostaCornice(*this, banner);
+  Eventi::OnDblClick(lstRecords->viewport(), this, &TElencoScadenze::lstRecordsDblClick);
+}
+
+void TElencoScadenze::FormShow() {
+  AzzeraElenco();
+  const bool completo = RiempiElenco([this](TRigheElenco& righe) {
+    TArchivio archivio = ApriAnnoScadenzario();
+    SvuotaElenco();
+    PerOgniScheda<TSchedaScadenza>(archivio, [&](const TSchedaScadenza& s, int numero) {
+      // Exactly the flag's text: other capitals or no accent are another text.
+      if (TrimVista(s.*flag_) == testoFlag_) righe.Aggiungi(RigaScadenza(s), numero);
+    });
+    archivio.Chiudi();
+  });
+  if (completo) txtTrova->setFocus();
+}
+
+void TElencoScadenze::lstRecordsDblClick() {
+  RitrovaSchedaScelta<TSchedaScadenza>(ApriAnnoScadenzario, RigaScadenza,
+                                       [](const TSchedaScadenza& scheda, int numero) {
+                                         frmScadenzario->CaricaSchedaScadenza(scheda, numero);
+                                       });
+}

@@ -1,0 +1,342 @@
+// The schedule's summary lists and its search as the user meets them: which
+// records each list shows, the double click into the schedule card, the
+// search's criteria, count line and caller.
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "common/core/Elenchi.h"
+#include "common/core/SchedaScadenza.h"
+#include "schedule/Confermati.h"
+#include "schedule/DaConfermare.h"
+#include "schedule/NonConfermati.h"
+#include "schedule/Scadenzario.h"
+#include "schedule/TrovaScadenzario.h"
+#include "tests/harness/Harness.h"
+#include "tests/harness/Limiti.h"
+#include "tests/harness/Pdf.h"
+
+namespace {
+
+struct R {
+  QString codice;
+  QString daSmaltire = QStringLiteral("No"), pagato = QStringLiteral("No");
+  QString causale = QStringLiteral("Scadenza naturale");
+  QString data = QStringLiteral("15/03/2025"), ora = QStringLiteral("08:30");
+  QString nome = QStringLiteral("Latte intero"), note = {};
+};
+
+TSchedaScadenza Scheda(const R& r) {
+  TSchedaScadenza s;
+  s.Codice = r.codice;
+  s.DaSmaltire = r.daSmaltire;
+  s.Pagato = r.pagato;
+  s.Causale = r.causale;
+  s.DataScadenza = r.data;
+  s.Giorno = r.data.left(2);
+  s.Anno = r.data.right(4);
+  s.OraScadenza = r.ora;
+  s.NomeProdotto = r.nome;
+  s.Produttore = QStringLiteral("Centrale");
+  s.Tipologia = QStringLiteral("Latticini");
+  s.Giacenza = QStringLiteral("12");
+  s.Note = r.note;
+  return s;
+}
+
+QStringList Codici(const QListWidget* l) {
+  QStringList c;
+  for (int i = 0; i < l->count(); ++i) c << Trim(l->item(i)->text().mid(110, 25));
+  return c;
+}
+
+class ElenchiScadenze : public FinestreTest {
+ protected:
+  void SetUp() override {
+    FinestreTest::SetUp();
+    frmScadenzario->lblFile->setText(QStringLiteral("  ") + Anno() + QStringLiteral(" "));
+  }
+  QString Anno() const { return Percorso(QStringLiteral("2025.sca")); }
+  void Scrivi(const std::vector<R>& schede) {
+    TArchivio a = ApriArchivioScadenze(Anno());
+    for (const R& r : schede) a.Aggiungi(Scheda(r).Codifica());
+    a.Chiudi();
+  }
+  template <class T>
+  std::unique_ptr<T> Apri() {
+    auto w = std::make_unique<T>(frmScadenzario);
+    w->Show();
+    return w;
+  }
+  std::unique_ptr<TfrmTrovaScadenzario> NuovaRicerca() {
+    auto w = std::make_unique<TfrmTrovaScadenzario>(frmScadenzario);
+    w->Destinazione = [](const TSchedaScadenza& s, int n) { frmScadenzario->CaricaSchedaScadenza(s, n); };
+    w->Show();
+    return w;
+  }
+};
+
+}  // namespace
+
+TEST_F(ElenchiScadenze, EachListShowsTheRecordsWithItsFlagExactly) {
+  const QString si = kSi;
+  Scrivi({{"S1", si, "No"},
+          {"S2", si, si},
+          {"N1", "No", "No"},
+          {"X1", QStringLiteral("S\u00CC"), QStringLiteral("s\u00EC")},  // other capitals
+          {"X2", "Si", "si"},                                          // no accent
+          {"X3", "", ""},
+          {"X4", "NO", "no"},
+          {"P1", "No", si}});
+  auto smaltire = Apri<TfrmDaConfermare>();
+  auto daPagare = Apri<TfrmConfermati>();
+  auto pagati = Apri<TfrmNonConfermati>();
+  EXPECT_EQ(Codici(smaltire->lstRecords), (QStringList{"S1", "S2"}));
+  EXPECT_EQ(Codici(daPagare->lstRecords), (QStringList{"N1", "S1"}));
+  EXPECT_EQ(Codici(pagati->lstRecords), (QStringList{"P1", "S2"}));
+
+  // Captions, the line as built, the look after a complete fill, the focus.
+  EXPECT_EQ(smaltire->windowTitle(), QStringLiteral(" Riepilogo merce da smaltire urgentemente"));
+  EXPECT_EQ(daPagare->windowTitle(), QStringLiteral(" Riepilogo pagamenti da effettuare"));
+  EXPECT_EQ(pagati->windowTitle(), QStringLiteral(" Riepilogo pagamenti effettuati"));
+  EXPECT_EQ(daPagare->lstRecords->item(0)->text(), RigaScadenza(Scheda({"N1", "No", "No"})));
+  EXPECT_EQ(daPagare->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(daPagare->focusWidget(), daPagare->txtTrova);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+
+  pagati->Close();
+  EXPECT_EQ(pagati->lstRecords->count(), 0);
+}
+
+TEST_F(ElenchiScadenze, ListedByCauseThenByTheDateAsWritten) {
+  Scrivi({{"C1", "No", "No", "Scadenza naturale", "02/01/2025"},
+          {"C2", "No", "No", "Scadenza naturale", "01/12/2025"},
+          {"C3", "No", "No", "", "31/12/2025"},
+          {"C4", "No", "No", "Reso", "15/06/2025"}});
+  auto w = Apri<TfrmConfermati>();
+  EXPECT_EQ(Codici(w->lstRecords), (QStringList{"C3", "C4", "C2", "C1"}));
+}
+
+TEST_F(ElenchiScadenze, AMissingYearFileIsCreatedEmptyAndAnUnreadableOneListsNothing) {
+  auto w = Apri<TfrmDaConfermare>();
+  EXPECT_TRUE(QFile::exists(Anno()));
+  EXPECT_EQ(w->lstRecords->count(), 0);
+  QTest::mouseClick(w->btnTrova, Qt::LeftButton);
+  ASSERT_EQ(messaggi.Testi(), QStringList{QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.")});
+  // A double click on the empty list loads nothing and closes the window.
+  frmScadenzario->lblPosizione->setText(QStringLiteral("7"));
+  QTest::mouseDClick(w->lstRecords->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(frmScadenzario->lblPosizione->text(), QStringLiteral("7"));
+
+  // A year file that cannot be opened: silent, nothing listed, the fill's
+  // last steps skipped.
+  ASSERT_TRUE(QFile::remove(Anno()));
+  ASSERT_TRUE(QDir().mkdir(Anno()));
+  auto illeggibile = Apri<TfrmNonConfermati>();
+  EXPECT_EQ(illeggibile->lstRecords->count(), 0);
+  EXPECT_NE(illeggibile->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(messaggi.mostrati.size(), 1u);
+}
+
+TEST_F(ElenchiScadenze, DoubleClickLoadsTheRecordOfTheLineClickedNotItsTwin) {
+  // Record 1 is unpaid; record 3, later in the file, gives the same line but
+  // is paid and has other notes.
+  const QString si = kSi;
+  Scrivi({{"A1", "No", "No", "Scadenza naturale", "15/03/2025", "08:30", "Latte intero", "da pagare"},
+          {"B1", "No", "No"},
+          {"A1", si, si, "Scadenza naturale", "15/03/2025", "08:30", "Latte intero", "pagata"}});
+  frmScadenzario->chkEffettuata->setChecked(true);
+  auto w = Apri<TfrmConfermati>();
+  ASSERT_EQ(Codici(w->lstRecords), (QStringList{"A1", "B1"}));
+  DoppioClic(w->lstRecords, 0);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(frmScadenzario->lblPosizione->text(), QStringLiteral("1"));
+  EXPECT_EQ(frmScadenzario->txtNote->text(), QStringLiteral("da pagare"));
+  EXPECT_FALSE(frmScadenzario->chkEffettuata->isChecked());
+
+  // Meanwhile record 1 is given another cause at another workstation: the
+  // line clicked is looked for in the file again, and the last record that
+  // still gives it is record 3.
+  auto altra = Apri<TfrmConfermati>();
+  TArchivio a = ApriArchivioScadenze(Anno());
+  TSchedaScadenza cambiata = TSchedaScadenza::Decodifica(a.Leggi(1));
+  cambiata.Causale = QStringLiteral("Reso");
+  a.Riscrivi(1, cambiata.Codifica());
+  a.Chiudi();
+  DoppioClic(altra->lstRecords, 0);
+  EXPECT_EQ(frmScadenzario->lblPosizione->text(), QStringLiteral("3"));
+  EXPECT_EQ(frmScadenzario->txtNote->text(), QStringLiteral("pagata"));
+  EXPECT_TRUE(frmScadenzario->chkEffettuata->isChecked());
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+TEST_F(ElenchiScadenze, PrintTitles) {
+  RICHIEDE_STRUMENTI_PDF();
+  Scrivi({{"A1", kSi, kSi}});
+  const std::vector<std::pair<std::unique_ptr<TFinestraElenco>, QString>> finestre = [&] {
+    std::vector<std::pair<std::unique_ptr<TFinestraElenco>, QString>> v;
+    v.emplace_back(Apri<TfrmDaConfermare>(), QStringLiteral("Riepilogo merce da smaltire urgentemente"));
+    v.emplace_back(Apri<TfrmConfermati>(), QStringLiteral("Riepilogo pagamenti da effettuare"));
+    v.emplace_back(Apri<TfrmNonConfermati>(), QStringLiteral("Riepilogo pagamenti effettuati"));
+    return v;
+  }();
+  for (const auto& [w, titolo] : finestre) w->btnStampaClick();
+  ASSERT_EQ(stampa.fileProdotti.size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    // The PDF text may hold "ff" as one ligature.
+    const QString testo = TestoPdf(stampa.fileProdotti[i]).replace(QChar(0xFB00), QStringLiteral("ff"));
+    EXPECT_TRUE(testo.contains(finestre[size_t(i)].second)) << testo.toStdString();
+    // The list printed even when empty; the one with the record shows its line.
+    EXPECT_EQ(testo.contains(QStringLiteral("Scadenza naturale")), i != 1) << i;
+  }
+}
+
+TEST_F(ElenchiScadenze, SearchCriteriaOnTheScheduleFields) {
+  Scrivi({{"M1", "No", "No", "Scadenza naturale", "15/03/2025", "08:00", "Latte intero"},
+          {"M2", "No", "No", "Scadenza naturale", "31/03/2025", "18:08", "Panna da cucina"},
+          {"G1", "No", "No", "Reso al fornitore", "03/04/2025", "08:59", "Latte di capra", "\u00C8 urgente"},
+          {"G2", "No", "No", "Scadenza naturale", "20/05/2025", "09:00", "Crema di latte"}});
+  struct Caso {
+    std::vector<std::pair<QLineEdit* TfrmTrovaScadenzario::*, QString>> criteri;
+    QString conta;
+    QStringList codici;
+  };
+  using T = TfrmTrovaScadenzario;
+  const Caso casi[] = {
+      // By cause, then by the date as written (day first).
+      {{}, "0", {"G1", "M1", "G2", "M2"}},
+      {{{&T::txtData, "03/2025"}}, "1", {"M1", "M2"}},
+      {{{&T::txtOra, "08:"}}, "1", {"G1", "M1"}},
+      {{{&T::txtCodFisc, "latte"}, {&T::txtOra, "08:"}}, "2", {"G1", "M1"}},
+      {{{&T::txtCodFisc, "latte"}, {&T::txtNote, " "}}, "1", {"G1", "M1", "G2"}},
+      // The blank after it counts: "Crema di latte" ends there.
+      {{{&T::txtCodFisc, "latte "}}, "1", {"G1", "M1"}},
+      {{{&T::txtDettagli, "RESO"}, {&T::txtPagatore, "g"}}, "2", {"G1"}},
+      {{{&T::txtNote, "\u00E8"}}, "1", {}},
+  };
+  for (const Caso& c : casi) {
+    auto w = NuovaRicerca();
+    for (const auto& [edit, testo] : c.criteri) (w.get()->*edit)->insert(testo);
+    QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+    EXPECT_EQ(w->lblConta->text(), c.conta);
+    EXPECT_EQ(Codici(w->lstRecords), c.codici) << c.conta.toStdString();
+    EXPECT_EQ(w->lblTrovate->text(),
+              QStringLiteral("Il presente elenco contiene %1 schede.").arg(c.codici.size()));
+    EXPECT_TRUE(w->panContainer->isVisible());
+    EXPECT_FALSE(w->panAvvio->isVisible());
+    EXPECT_EQ(w->focusWidget(), w->txtTrova);
+    w->Close();
+  }
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+TEST_F(ElenchiScadenze, SearchWindowCriteriaChainAndTheFileThatCannotBeRead) {
+  auto w = NuovaRicerca();
+  EXPECT_EQ(w->windowTitle(), QStringLiteral(" Trova scadenze pagamenti in archivio"));
+  EXPECT_EQ(w->focusWidget(), w->txtData);
+  const std::vector<std::pair<QLineEdit*, QWidget*>> catena{
+      {w->txtData, w->effData},         {w->txtOra, w->effOra},
+      {w->txtPagatore, w->effPagatore}, {w->txtCodFisc, w->effCodFisc},
+      {w->txtCodice, w->effCodice},     {w->txtRecapito, w->effRecapito},
+      {w->txtTipologia, w->effTipologia}, {w->txtBeneficiario, w->effBeneficiario},
+      {w->txtDettagli, w->effDettagli}, {w->txtNote, w->effNote}};
+  QApplication::setActiveWindow(w.get());
+  for (size_t i = 0; i < catena.size(); ++i) {
+    const auto& [edit, eff] = catena[i];
+    ASSERT_EQ(w->focusWidget(), edit) << i;
+    EXPECT_TRUE(eff->isVisible()) << i;
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_FALSE(eff->isVisible()) << i;
+  }
+  EXPECT_EQ(w->focusWidget(), w->txtData);  // round to the first, never to "Cerca"
+
+  ASSERT_TRUE(QDir().mkdir(Anno()));
+  QTest::keyClicks(w->txtCodFisc, QStringLiteral("latte"));
+  QTest::mousePress(w->btnCerca, Qt::LeftButton);
+  EXPECT_TRUE(w->lblAttendere->isVisible());
+  QTest::mouseRelease(w->btnCerca, Qt::LeftButton);
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo,
+            QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                           "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."));
+  EXPECT_TRUE(w->panAvvio->isVisible());
+  EXPECT_TRUE(w->lblAttendere->isVisible());
+  EXPECT_EQ(w->txtCodFisc->text(), QStringLiteral("latte"));
+  w->Close();
+  EXPECT_FALSE(w->lblAttendere->isVisible());
+}
+
+TEST_F(ElenchiScadenze, SearchDoubleClickGoesToItsCallerOnly) {
+  const QString si = kSi;
+  Scrivi({{"A1", "No", "No", "Scadenza naturale", "15/03/2025", "08:30", "Latte intero", "prima"},
+          {"A1", si, si, "Scadenza naturale", "15/03/2025", "08:30", "Latte intero", "seconda"}});
+  // The twin clicked goes to the schedule card.
+  for (const auto& [riga, numero, note] : {std::tuple{0, "1", "prima"}, std::tuple{1, "2", "seconda"}}) {
+    auto w = NuovaRicerca();
+    w->btnCercaClick();
+    DoppioClic(w->lstRecords, riga);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(frmScadenzario->lblPosizione->text(), QString::fromUtf8(numero));
+    EXPECT_EQ(frmScadenzario->txtNote->text(), QString::fromUtf8(note));
+  }
+  // Opened by nobody who waits for a record (whatever its hidden label
+  // says), a double click loads nothing and closes the window.
+  frmScadenzario->lblPosizione->setText(QStringLiteral("9"));
+  auto w = std::make_unique<TfrmTrovaScadenzario>(frmScadenzario);
+  w->lblMemory->setText(QStringLiteral("Scadenzario"));
+  w->Show();
+  w->btnCercaClick();
+  DoppioClic(w->lstRecords, 0);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(frmScadenzario->lblPosizione->text(), QStringLiteral("9"));
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+TEST_F(ElenchiScadenze, TabOrderOfTheFrame) {
+  // The frame's five controls in the order Tab reaches them.
+  auto Ordine = [](QWidget* primo, const std::vector<QWidget*>& cornice) {
+    std::vector<QWidget*> visti;
+    for (QWidget* w = primo; visti.size() < cornice.size(); w = w->nextInFocusChain()) {
+      if (std::find(cornice.begin(), cornice.end(), w) != cornice.end() &&
+          std::find(visti.begin(), visti.end(), w) == visti.end())
+        visti.push_back(w);
+    }
+    return visti;
+  };
+  auto elenco = Apri<TfrmConfermati>();
+  EXPECT_EQ(Ordine(elenco->txtTrova, {elenco->txtTrova, elenco->lstRecords, elenco->btnStampa, elenco->btnTrova,
+                                      elenco->btnChiudi}),
+            (std::vector<QWidget*>{elenco->txtTrova, elenco->lstRecords, elenco->btnStampa, elenco->btnTrova,
+                                   elenco->btnChiudi}));
+  auto ricerca = NuovaRicerca();
+  EXPECT_EQ(Ordine(ricerca->btnCerca, {ricerca->txtTrova, ricerca->lstRecords, ricerca->btnStampa,
+                                       ricerca->btnTrova, ricerca->btnChiudi}),
+            (std::vector<QWidget*>{ricerca->txtTrova, ricerca->btnTrova, ricerca->lstRecords, ricerca->btnStampa,
+                                   ricerca->btnChiudi}));
+  // The criteria come before "Chiudi" and "Cerca".
+  EXPECT_EQ(ricerca->txtNote->nextInFocusChain(), ricerca->btnAnnulla);
+  EXPECT_EQ(ricerca->btnAnnulla->nextInFocusChain(), ricerca->btnCerca);
+}
+
+TEST_F(ElenchiScadenze, AFolderThatCanOnlyBeReadStillListsAndLoads) {
+  Scrivi({{"A1", "No", "No"}, {"B1", kSi, "No"}});
+  CartellaSolaLettura solaLettura(cartella.path());
+  auto elenco = Apri<TfrmConfermati>();
+  EXPECT_EQ(Codici(elenco->lstRecords), (QStringList{"A1", "B1"}));
+  DoppioClic(elenco->lstRecords, 1);
+  EXPECT_EQ(frmScadenzario->lblPosizione->text(), QStringLiteral("2"));
+  auto ricerca = NuovaRicerca();
+  ricerca->txtPagatore->insert(QStringLiteral("a"));
+  ricerca->btnCercaClick();
+  EXPECT_EQ(Codici(ricerca->lstRecords), QStringList{"A1"});
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
