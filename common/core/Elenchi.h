@@ -26,10 +26,10 @@
 int ConfrontaElenco(QStringView a, QStringView b);
 // Puts lines into list order; equal lines keep their order.
 void OrdinaElenco(QStringList& righe);
-// The positions of the texts in list order: equal texts keep their order.
-std::vector<qsizetype> OrdineElenco(const QStringList& chiavi);
 // The same, moving each line's record number along with it.
 void OrdinaElenco(QStringList& righe, std::vector<int>& numeri);
+// The positions of the texts in list order: equal texts keep their order.
+std::vector<qsizetype> OrdineElenco(const QStringList& chiavi);
 
 // The lines a fill gathers, each with the number (from 1) of the record it
 // came from, so that a double click can go back to exactly that record.
@@ -41,7 +41,6 @@ struct TRigheElenco {
     righe.append(std::move(riga));
     numeri.push_back(numero);
   }
-  qsizetype size() const { return righe.size(); }
 };
 
 // --- Lines --------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "common/core/Testo.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 inline bool Blank(QChar c) { return c.unicode() <= 0x20; }
@@ -62,12 +63,8 @@ bool ContieneAZ(const QString& testo, const QString& chiave) {
 }
 
 int CifreDecimali(int n, char16_t* d) {
-  char16_t cifre[10];
-  int k = 0;
-  do {
-    cifre[k++] = char16_t(u'0' + n % 10);
-    n /= 10;
-  } while (n > 0);
-  for (int i = 0; i < k; ++i) d[i] = cifre[k - 1 - i];
-  return k;
+  char cifre[10];
+  char* const fine = std::to_chars(cifre, cifre + sizeof cifre, n).ptr;
+  std::copy(cifre, fine, d);
+  return int(fine - cifre);
 }

@@ -7,6 +7,21 @@
 #include <QSvgRenderer>
 #include <algorithm>
 
+// --- TClic ------------------------------------------------------------------------
+
+bool TClic::Premi(const QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return false;
+  premuto_ = true;
+  return true;
+}
+
+TClic::Rilascio TClic::Rilascia(const QMouseEvent* e, const QRect& area) {
+  if (e->button() != Qt::LeftButton) return Rilascio::Altro;
+  const bool eraPremuto = premuto_;
+  premuto_ = false;
+  return eraPremuto && area.contains(e->position().toPoint()) ? Rilascio::Clic : Rilascio::Rilasciato;
+}
+
 // --- TRettangolo --------------------------------------------------------------
 
 TRettangolo::TRettangolo(QWidget* parent) : QWidget(parent) {}
@@ -109,17 +124,15 @@ void TImmagine::paintEvent(QPaintEvent*) {
 }
 
 void TImmagine::mousePressEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return QWidget::mousePressEvent(e);
-  premuto_ = true;
+  if (!clic_.Premi(e)) return QWidget::mousePressEvent(e);
   emit premuto();
 }
 
 void TImmagine::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(e);
-  const bool eraPremuto = premuto_;
-  premuto_ = false;
+  const TClic::Rilascio r = clic_.Rilascia(e, rect());
+  if (r == TClic::Rilascio::Altro) return QWidget::mouseReleaseEvent(e);
   emit rilasciato();
-  if (eraPremuto && rect().contains(e->position().toPoint())) emit clicked();
+  if (r == TClic::Rilascio::Clic) emit clicked();
 }
 
 // --- TLinkTesto ---------------------------------------------------------------
@@ -141,17 +154,15 @@ void TLinkTesto::ImpostaColore(const QColor& c) {
 }
 
 void TLinkTesto::mousePressEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return QLabel::mousePressEvent(e);
-  premuto_ = true;
+  if (!clic_.Premi(e)) return QLabel::mousePressEvent(e);
   emit premuto();
 }
 
 void TLinkTesto::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() != Qt::LeftButton) return QLabel::mouseReleaseEvent(e);
-  const bool eraPremuto = premuto_;
-  premuto_ = false;
+  const TClic::Rilascio r = clic_.Rilascia(e, rect());
+  if (r == TClic::Rilascio::Altro) return QLabel::mouseReleaseEvent(e);
   emit rilasciato();
-  if (eraPremuto && rect().contains(e->position().toPoint())) emit clicked();
+  if (r == TClic::Rilascio::Clic) emit clicked();
 }
 
 // --- typing limits ------------------------------------------------------------

@@ -11,7 +11,22 @@
 #include <QString>
 #include <QWidget>
 
+class QMouseEvent;
 class QSvgRenderer;
+
+// Press, release and click as the platform's buttons have them: a click is
+// a left-button release inside the control after a left-button press on it.
+class TClic {
+ public:
+  enum class Rilascio { Altro, Rilasciato, Clic };
+  // True for a left-button press, which counts.
+  bool Premi(const QMouseEvent* e);
+  // What a button release in `area` is: not the left button, a release, or a click.
+  Rilascio Rilascia(const QMouseEvent* e, const QRect& area);
+
+ private:
+  bool premuto_ = false;
+};
 
 // A rectangle: a plain fill (inizio only) or a linear gradient from inizio to
 // fine, top to bottom unless orizzontale; an optional border.
@@ -101,7 +116,7 @@ class TImmagine : public QWidget {
   QString didascalia_;
   QColor coloreDidascalia_ = QColor(0x20, 0x20, 0x20);
   bool riempi_ = false;
-  bool premuto_ = false;
+  TClic clic_;
   QSvgRenderer* svg_ = nullptr;
 };
 
@@ -127,7 +142,7 @@ class TLinkTesto : public QLabel {
 
  private:
   QColor colore_;
-  bool premuto_ = false;
+  TClic clic_;
 };
 
 // An edit's maximum length limits what the user types, never what the program

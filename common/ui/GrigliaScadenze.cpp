@@ -1,5 +1,6 @@
 #include "common/ui/GrigliaScadenze.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 

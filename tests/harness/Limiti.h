@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -49,8 +51,7 @@ class CartellaSolaLettura {
     chmod(QFile::encodeName(cartella_).constData(), 0555);
     if (geteuid() == 0) {
       radice_ = true;
-      setegid(65534);
-      seteuid(65534);
+      if (setegid(65534) != 0 || seteuid(65534) != 0) ADD_FAILURE() << "cannot act as the user nobody";
     }
   }
   ~CartellaSolaLettura() {
