@@ -1,7 +1,9 @@
 #pragma once
 // What the grid window benchmarks share: the answers to the export's two
-// questions, the fill and export of a fresh window timed apart, and the
-// yardstick of one write of the export's bytes.
+// questions, the fill and export of a fresh window timed apart, the
+// yardstick of one write of the export's bytes, a writer that hands the same
+// bytes to the file piece by piece with a flush after each, and a summary of
+// min and median of each with the ratios.
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +14,9 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "bench/Misure.h"
 #include "common/ui/Programma.h"
 
 #include "common/core/Ambiente.h"
@@ -44,8 +48,11 @@ void Riempimento(benchmark::State& state, int righe, const std::function<void(W&
     state.PauseTiming();
     auto w = std::make_unique<W>();
     state.ResumeTiming();
+    QElapsedTimer t;
+    t.start();
     riempi(*w);
     QApplication::processEvents();
+    Misure::Tempi()["fill"].push_back(t.nsecsElapsed() / 1e6);
     state.PauseTiming();
     controlla(state, *w);
     w.reset();
@@ -68,9 +75,12 @@ void RiempimentoEdEsportazione(benchmark::State& state, int righe,
     t.start();
     riempi(*w);
     QApplication::processEvents();
-    riempimento += t.nsecsElapsed();
+    const qint64 riempito = t.nsecsElapsed();
     w->cmdEsportaClick();
-    esportazione += t.nsecsElapsed();
+    const qint64 fine = t.nsecsElapsed();
+    riempimento += riempito;
+    esportazione += fine;
+    Misure::Tempi()["fill+export"].push_back(fine / 1e6);
     state.PauseTiming();
     controlla(state, *w);
     w.reset();
@@ -82,17 +92,24 @@ void RiempimentoEdEsportazione(benchmark::State& state, int righe,
   state.SetItemsProcessed(state.iterations() * righe);
 }
 
-// The bytes of the file `esportato`, handed to a file of the same folder at once.
-inline void ScritturaUnica(benchmark::State& state, const QString& esportato) {
+// The bytes of the file `esportato`; none, and the benchmark skipped, when it cannot be read.
+inline QByteArray Esportati(benchmark::State& state, const QString& esportato) {
   QFile f(esportato);
   if (!f.open(QIODevice::ReadOnly)) {
     state.SkipWithError("no export to copy");
-    return;
+    return {};
   }
-  const QByteArray dati = f.readAll();
-  f.close();
+  return f.readAll();
+}
+
+// The bytes of the file `esportato`, handed to a file of the same folder at once.
+inline void ScritturaUnica(benchmark::State& state, const QString& esportato) {
+  const QByteArray dati = Esportati(state, esportato);
+  if (dati.isEmpty()) return;
   const QString percorso = Ambiente::PercorsoProgramma(QStringLiteral("Unica.xls"));
   for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
     QFile u(percorso);
     if (!u.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
         u.write(dati) != dati.size()) {
@@ -100,7 +117,43 @@ inline void ScritturaUnica(benchmark::State& state, const QString& esportato) {
       break;
     }
     u.close();
+    Misure::Tempi()["single write"].push_back(t.nsecsElapsed() / 1e6);
   }
+  state.SetBytesProcessed(state.iterations() * dati.size());
+}
+
+// The same bytes cut into the export's pieces (each tag, each cell's text)
+// and handed to the file one by one, flushed after each: the writer the
+// export is compared with.
+inline void ScritturaAPezzi(benchmark::State& state, const QString& esportato) {
+  const QByteArray dati = Esportati(state, esportato);
+  if (dati.isEmpty()) return;
+  std::vector<QByteArrayView> pezzi;
+  for (qsizetype i = 0; i < dati.size();) {
+    // A tag runs to its '>', a text to the next '<'.
+    const qsizetype fine = dati[i] == '<' ? dati.indexOf('>', i) + 1 : dati.indexOf('<', i);
+    const qsizetype j = fine <= i ? dati.size() : fine;
+    pezzi.emplace_back(dati.constData() + i, j - i);
+    i = j;
+  }
+  const QString percorso = Ambiente::PercorsoProgramma(QStringLiteral("Pezzi.xls"));
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    QFile u(percorso);
+    bool riuscita = u.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    for (QByteArrayView p : pezzi) {
+      if (!riuscita) break;
+      riuscita = u.write(p.data(), p.size()) == p.size() && u.flush();
+    }
+    u.close();
+    if (!riuscita) {
+      state.SkipWithError("write failed");
+      break;
+    }
+    Misure::Tempi()["flush per piece"].push_back(t.nsecsElapsed() / 1e6);
+  }
+  state.counters["pieces"] = double(pezzi.size());
   state.SetBytesProcessed(state.iterations() * dati.size());
 }
 
@@ -151,12 +204,20 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
     Riempimento<W>(state, banco.righe, banco.riempi, controlla);
   }));
   unita(benchmark::RegisterBenchmark("BM_Esportazione", [&](benchmark::State& state) {
-    for (auto _ : state) piena->cmdEsportaClick();
+    for (auto _ : state) {
+      QElapsedTimer t;
+      t.start();
+      piena->cmdEsportaClick();
+      Misure::Tempi()["export"].push_back(t.nsecsElapsed() / 1e6);
+    }
     controlla(state, *piena);
     state.SetBytesProcessed(state.iterations() * QFile(banco.esportato()).size());
   }));
   unita(benchmark::RegisterBenchmark("BM_ScritturaUnica", [&](benchmark::State& state) {
     ScritturaUnica(state, banco.esportato());
+  }));
+  unita(benchmark::RegisterBenchmark("BM_ScritturaAPezzi", [&](benchmark::State& state) {
+    ScritturaAPezzi(state, banco.esportato());
   }));
   unita(benchmark::RegisterBenchmark("BM_RiempimentoEdEsportazione", [&](benchmark::State& state) {
     RiempimentoEdEsportazione<W>(state, banco.righe, banco.riempi, controlla);
@@ -164,6 +225,20 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  std::printf("\nOver %d %s (%lld bytes exported), min and median of each run:\n", banco.righe, banco.nome,
+              static_cast<long long>(QFile(banco.esportato()).size()));
+  for (const char* nome : {"single write", "fill", "export", "fill+export", "flush per piece"})
+    Misure::Riga(nome, "single write");
+  Misure::Riga("flush per piece", "export");
+  {
+    // Heap a filled grid holds, per row.
+    const long long prima = Misure::HeapInUso();
+    auto w = std::make_unique<W>();
+    banco.riempi(*w);
+    QApplication::processEvents();
+    std::printf("  heap held per row by a filled grid: %.0f B\n",
+                double(Misure::HeapInUso() - prima) / banco.righe);
+  }
   piena.reset();
   if (banco.fine) banco.fine();
   ImpostaMessaggi(nullptr);

@@ -1,8 +1,11 @@
-// The list windows over 100,000 products: the inventory fill, the product
-// search with no criterion and the under-stock list, each from the start of
-// its handler to the list laid out and painted (offscreen), against the bare
-// scan of the same file (every record read and every field decoded) in the
-// same run. The summary at the end gives each fill as a multiple of the scan.
+// The list windows over 100,000 products (--records=N for another size):
+// the inventory fill, the product search with no criterion and the
+// under-stock list, each from the start of its handler to the list laid out
+// and painted (offscreen), against two scans of the same file in the same
+// run: every record read and every field decoded into one reused record (the
+// cheapest honest scan, the yardstick), and the same building a new record
+// per row. The summary at the end gives min and median of each, each fill as
+// a multiple of both scans, and the heap each list holds per product.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +22,7 @@
 
 #include "app/Finestre.h"
 #include "bench/Generatori.h"
+#include "bench/Misure.h"
 #include "common/core/Ambiente.h"
 #include "common/core/Archivio.h"
 #include "common/core/SchedaProdotto.h"
@@ -31,23 +35,40 @@
 
 namespace {
 
-constexpr int kProdotti = 100000;
-
-// Milliseconds of every timed run, per benchmark.
-std::map<std::string, std::vector<double>>& Tempi() {
-  static std::map<std::string, std::vector<double>> t;
-  return t;
-}
+int kProdotti = 100000;
 
 void Registra(benchmark::State& state, const char* nome, double ms) {
   state.SetIterationTime(ms / 1000.0);
-  Tempi()[nome].push_back(ms);
+  Misure::Tempi()[nome].push_back(ms);
+}
+
+// Heap held by a filled list, per product, from the last run of each window.
+std::map<std::string, double>& Memoria() {
+  static std::map<std::string, double> m;
+  return m;
 }
 
 // Lays out and paints whatever is pending, as the event loop does before the
 // user sees the window.
 void Disegna() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+void BM_ScansioneRiuso(benchmark::State& state) {
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    TArchivio a = ApriArchivioProdotti();
+    const int n = a.Conta();
+    TSchedaProdotto p;
+    for (int i = 1; i <= n; ++i) {
+      TSchedaProdotto::Decodifica(a.LeggiVista(i), p);
+      benchmark::DoNotOptimize(p);
+    }
+    a.Chiudi();
+    Registra(state, "scan", t.nsecsElapsed() / 1e6);
+    if (n != kProdotti) state.SkipWithError("wrong record count");
+  }
 }
 
 void BM_ScansioneNuda(benchmark::State& state) {
@@ -58,7 +79,7 @@ void BM_ScansioneNuda(benchmark::State& state) {
     const int n = a.Conta();
     for (int i = 1; i <= n; ++i) benchmark::DoNotOptimize(TSchedaProdotto::Decodifica(a.LeggiVista(i)));
     a.Chiudi();
-    Registra(state, "scan", t.nsecsElapsed() / 1e6);
+    Registra(state, "scan-new-record", t.nsecsElapsed() / 1e6);
     if (n != kProdotti) state.SkipWithError("wrong record count");
   }
 }
@@ -67,11 +88,15 @@ void BM_Inventario(benchmark::State& state) {
   frmMenuRiepilogo->txtTipologia->clear();
   for (auto _ : state) {
     auto w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
+    const long long prima = Misure::HeapInUso();
     QElapsedTimer t;
     t.start();
     w->Show();  // the fill runs in the show handler
     Disegna();
     Registra(state, "inventory", t.nsecsElapsed() / 1e6);
+    state.PauseTiming();
+    Memoria()["inventory"] = double(Misure::HeapInUso() - prima) / kProdotti;
+    state.ResumeTiming();
     if (w->lstRecords->count() != kProdotti) state.SkipWithError("wrong line count");
     w->Close();
   }
@@ -106,20 +131,16 @@ void BM_Sottoscorta(benchmark::State& state) {
   }
 }
 
+BENCHMARK(BM_ScansioneRiuso)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_ScansioneNuda)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_Inventario)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_RicercaSenzaCriteri)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_Sottoscorta)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
-double Mediana(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  kProdotti = Misure::Record(argc, argv, kProdotti);
   TProgramma programma(argc, argv, TProgramma::Schermo::SenzaSchermo);
   benchmark::Initialize(&argc, argv);
   QTemporaryDir cartella;
@@ -134,16 +155,16 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  const auto& tempi = Tempi();
-  if (tempi.count("scan")) {
-    const double scansione = Mediana(tempi.at("scan"));
-    std::printf("\nMedians over %d products, each against the bare scan (%.1f ms):\n", kProdotti, scansione);
-    for (const char* nome : {"inventory", "search", "under-stock"}) {
-      if (!tempi.count(nome)) continue;
-      const double m = Mediana(tempi.at(nome));
-      std::printf("  %-12s %8.1f ms   %.2fx\n", nome, m, m / scansione);
-    }
+  std::printf("\nOver %d products, min and median of each, each against the scan into one reused\n"
+              "record (the yardstick) and against the scan building a new record per row:\n",
+              kProdotti);
+  Misure::Riga("scan", "scan");
+  Misure::Riga("scan-new-record", "scan");
+  for (const char* nome : {"inventory", "search", "under-stock"}) {
+    Misure::Riga(nome, "scan");
+    Misure::Riga(nome, "scan-new-record");
   }
+  for (const auto& [nome, byte] : Memoria()) std::printf("  heap held per product, %s list: %.0f B\n", nome.c_str(), byte);
   DistruggiFinestre();
   Ambiente::ImpostaCartellaProgramma(QString());
   return 0;

@@ -37,7 +37,10 @@ void TfrmRiepilogo::FormShow() {
   const bool completo = RiempiElenco([&](TRigheElenco& righe) {
     TArchivio archivio = ApriArchivioProdottiLettura();
     SvuotaElenco();
-    PerOgniScheda<TSchedaProdotto>(archivio, [&](const TSchedaProdotto& p, int numero) {
+    std::vector<QString TSchedaProdotto::*> campi = kCampiRigaProdotto;
+    campi.push_back(&TSchedaProdotto::Tipologia);
+    PerOgniScheda<TSchedaProdotto>(archivio, CampiScelti(CampiProdotto, campi),
+                                   [&](const TSchedaProdotto& p, int numero) {
       if (std::optional<QString> t = filtro.Intestazione(p)) intestazione = std::move(t);
       if (!filtro.Elenca(p)) return;
       righe.Aggiungi(RigaInventario(p), numero);

@@ -28,7 +28,10 @@ void TfrmSottoscorta::FormShow() {
   const bool completo = RiempiElenco([this](TRigheElenco& righe) {
     TArchivio archivio = ApriArchivioProdottiLettura();
     SvuotaElenco();
-    PerOgniScheda<TSchedaProdotto>(archivio, [&righe](const TSchedaProdotto& p, int numero) {
+    std::vector<QString TSchedaProdotto::*> campi = kCampiRigaProdotto;
+    campi.push_back(&TSchedaProdotto::Sottoscorta);
+    PerOgniScheda<TSchedaProdotto>(archivio, CampiScelti(CampiProdotto, campi),
+                                   [&righe](const TSchedaProdotto& p, int numero) {
       // A stock or minimum stock that is not a number leaves the product out
       // and the scan goes on.
       if (InEsaurimento(p).value_or(false)) righe.Aggiungi(RigaProdotto(p), numero);

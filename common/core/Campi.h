@@ -52,6 +52,21 @@ QByteArray CodificaCampi(const S& scheda, const std::array<TCampo<S>, N>& campi,
   return r;
 }
 
+// The fields of `campi` whose members are among `membri`, in record order:
+// for scans that read only what they show.
+template <class S, std::size_t N>
+std::vector<TCampo<S>> CampiScelti(const std::array<TCampo<S>, N>& campi,
+                                   const std::vector<QString S::*>& membri) {
+  std::vector<TCampo<S>> scelti;
+  for (const auto& c : campi)
+    for (QString S::*m : membri)
+      if (c.Membro == m) {
+        scelti.push_back(c);
+        break;
+      }
+  return scelti;
+}
+
 // `dati` holds at least `dimensione` bytes (checked by the callers).
 template <class S, std::size_t N>
 S DecodificaCampi(const char* dati, const std::array<TCampo<S>, N>& campi) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/core/Archivio.h"
+#include "common/core/Campi.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/core/SchedaScadenza.h"
 #include "common/core/Testo.h"
@@ -74,6 +75,11 @@ QString RigaProdotto(const TSchedaProdotto& p);
 // Code, name and producer, expiry date, cost, stock, value: the value starts
 // at character 145.
 QString RigaInventario(const TSchedaProdotto& p);
+// The fields both product lines read (the price and the value besides).
+inline const std::vector<QString TSchedaProdotto::*> kCampiRigaProdotto{
+    &TSchedaProdotto::Codice,   &TSchedaProdotto::NomeProdotto, &TSchedaProdotto::Produttore,
+    &TSchedaProdotto::Costo,    &TSchedaProdotto::Giacenza,     &TSchedaProdotto::DataScadenza,
+    &TSchedaProdotto::Prezzo,   &TSchedaProdotto::Valore};
 // Cause, date, time, name and producer, code, stock: the stock starts at
 // character 148.
 QString RigaScadenza(const TSchedaScadenza& s);
@@ -117,6 +123,12 @@ class TRicercaSchede {
   }
   // The criteria that take part.
   int Conta() const { return int(attivi_.size()); }
+  // The fields the criteria that take part look in.
+  std::vector<QString S::*> Campi() const {
+    std::vector<QString S::*> campi;
+    for (const auto& c : attivi_) campi.push_back(c.campo);
+    return campi;
+  }
   bool Soddisfa(const S& scheda) const {
     for (const auto& c : attivi_)
       if (!ContieneAZ(scheda.*(c.campo), c.testo)) return false;
@@ -140,14 +152,37 @@ void PerOgniScheda(TArchivio& archivio, Azione azione) {
   }
 }
 
+// The same decoding only `campi`; the record's other fields stay empty. For
+// the fills, which show a few fields of each record.
+template <class S, class Azione>
+void PerOgniScheda(TArchivio& archivio, const std::vector<TCampo<S>>& campi, Azione azione) {
+  const int n = archivio.Conta();
+  S scheda;
+  for (int i = 1; i <= n; ++i) {
+    const QByteArrayView dati = archivio.LeggiVista(i);
+    ControllaDimensione(dati, S::Dimensione);
+    for (const auto& c : campi) LeggiCampoIn(dati.data() + c.Offset, c.Larghezza, scheda.*(c.Membro));
+    azione(static_cast<const S&>(scheda), i);
+  }
+}
+
+// Every field of a record, for the generic scans.
+inline const auto& CampiScheda(const TSchedaProdotto*) { return CampiProdotto; }
+inline const auto& CampiScheda(const TSchedaScadenza*) { return CampiScadenza; }
+
 // The search: the line of every matching record with its number, in file
 // order, appended to `righe` (so the lines found before a failure stay there).
+// `campiRiga` are the fields the line reads: only those and the criteria's
+// are decoded; none given, every field is.
 template <class S, class Riga>
 void RicercaSchede(TArchivio& archivio, const TRicercaSchede<S>& ricerca, Riga riga,
-                   TRigheElenco& righe) {
-  PerOgniScheda<S>(archivio, [&](const S& s, int numero) {
+                   TRigheElenco& righe, std::vector<QString S::*> campiRiga = {}) {
+  auto aggiungi = [&](const S& s, int numero) {
     if (ricerca.Soddisfa(s)) righe.Aggiungi(riga(s), numero);
-  });
+  };
+  if (campiRiga.empty()) return PerOgniScheda<S>(archivio, aggiungi);
+  for (QString S::*c : ricerca.Campi()) campiRiga.push_back(c);
+  PerOgniScheda<S>(archivio, CampiScelti(CampiScheda(static_cast<const S*>(nullptr)), campiRiga), aggiungi);
 }
 
 // The double click's scan: every record of the file, listed or not, whose

@@ -5,10 +5,15 @@
 
 #include <QFile>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -90,6 +95,12 @@ class Uscita {
     const char16_t* const fine = p + s.size();
     bool dopoBlank = false;
     while (p < fine) {
+      if (const qsizetype n = CopiaSemplici(d, p, fine, dopoBlank)) {
+        d += n;
+        p += n;
+        dopoBlank = p[-1] == ' ';
+        continue;
+      }
       char32_t c = *p++;
       if (c < 0x100 && kDiretto[c]) {
         *d++ = char(c);
@@ -128,6 +139,44 @@ class Uscita {
       }
     }
     return d;
+  }
+
+  // Copies the run of printable ASCII characters at p (not "&", "<", ">",
+  // and no blank after a blank: those are what Codifica turns into
+  // references) as bytes to d, eight at a time, and returns its length; d
+  // has room for 8 bytes past the run. Most cells are such runs.
+  static qsizetype CopiaSemplici(char* d, const char16_t* p, const char16_t* fine, bool dopoBlank) {
+    const char16_t* const inizio = p;
+#ifdef __SSE2__
+    const __m128i blank = _mm_set1_epi16(' ');
+    __m128i prima = dopoBlank ? blank : _mm_setzero_si128();  // the unit before, in lane 7
+    while (fine - p >= 8) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      // Signed compares: units from 0x8000 up read as negative and fail.
+      __m128i semplice = _mm_and_si128(_mm_cmpgt_epi16(v, _mm_set1_epi16(0x1F)),
+                                       _mm_cmplt_epi16(v, _mm_set1_epi16(0x7F)));
+      const __m128i markup = _mm_or_si128(
+          _mm_cmpeq_epi16(v, _mm_set1_epi16('&')),
+          _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('<')), _mm_cmpeq_epi16(v, _mm_set1_epi16('>'))));
+      const __m128i precedente = _mm_or_si128(_mm_slli_si128(v, 2), _mm_srli_si128(prima, 14));
+      const __m128i doppio = _mm_and_si128(_mm_cmpeq_epi16(v, blank), _mm_cmpeq_epi16(precedente, blank));
+      semplice = _mm_andnot_si128(_mm_or_si128(markup, doppio), semplice);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(v, v));
+      const unsigned maschera = unsigned(_mm_movemask_epi8(semplice));
+      if (maschera != 0xFFFF) return (p - inizio) + std::countr_one(maschera) / 2;
+      d += 8;
+      p += 8;
+      prima = v;
+    }
+    dopoBlank = p > inizio ? p[-1] == ' ' : dopoBlank;
+#endif
+    for (; p < fine; ++p) {
+      const char16_t c = *p;
+      if (c < 0x20 || c > 0x7E || c == '&' || c == '<' || c == '>' || (c == ' ' && dopoBlank)) break;
+      *d++ = char(c);
+      dopoBlank = c == ' ';
+    }
+    return p - inizio;
   }
 
   static char* Riferimento(char* d, char32_t codice) {

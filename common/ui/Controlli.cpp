@@ -1,5 +1,7 @@
 #include "common/ui/Controlli.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -81,21 +83,38 @@ void TEvidenziatore::paintEvent(QPaintEvent*) {
 
 // --- TImmagine ----------------------------------------------------------------
 
+namespace {
+// Each picture is parsed once, when a control first needs it, and shared by
+// every control that shows it: many windows show the same pictures and most
+// are never painted. The renderers belong to the application.
+QSvgRenderer* Disegno(const QString& percorso) {
+  if (percorso.isEmpty()) return nullptr;
+  static QHash<QString, QPointer<QSvgRenderer>> disegni;
+  QPointer<QSvgRenderer>& d = disegni[percorso];
+  if (!d) d = new QSvgRenderer(percorso, QCoreApplication::instance());
+  return d;
+}
+}  // namespace
+
 TImmagine::TImmagine(QWidget* parent) : QWidget(parent) {}
 
 TImmagine::~TImmagine() = default;
 
 void TImmagine::setSorgente(const QString& s) {
   sorgente_ = s;
-  delete svg_;
-  svg_ = new QSvgRenderer(s, this);
+  svg_ = nullptr;
   update();
+}
+
+QSvgRenderer* TImmagine::Svg() const {
+  if (!svg_) svg_ = Disegno(sorgente_);
+  return svg_;
 }
 
 void TImmagine::setDidascalia(const QString& d) { didascalia_ = d; update(); }
 void TImmagine::setColoreDidascalia(const QColor& c) { coloreDidascalia_ = c; update(); }
 void TImmagine::setRiempi(bool r) { riempi_ = r; update(); }
-bool TImmagine::valida() const { return svg_ && svg_->isValid(); }
+bool TImmagine::valida() const { return Svg() && svg_->isValid(); }
 
 void TImmagine::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -111,16 +130,17 @@ void TImmagine::paintEvent(QPaintEvent*) {
                Qt::AlignVCenter | Qt::AlignLeft, didascalia_);
   }
   if (!valida()) return;
+  QSvgRenderer* const svg = Svg();
   if (riempi_) {
-    svg_->render(&p, area);
+    svg->render(&p, area);
     return;
   }
-  QSizeF s = svg_->defaultSize();
+  QSizeF s = svg->defaultSize();
   if (s.isEmpty()) s = area.size();
   s.scale(area.size(), Qt::KeepAspectRatio);
   const QRectF dest(area.x() + (area.width() - s.width()) / 2,
                     area.y() + (area.height() - s.height()) / 2, s.width(), s.height());
-  svg_->render(&p, dest);
+  svg->render(&p, dest);
 }
 
 void TImmagine::mousePressEvent(QMouseEvent* e) {

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -116,8 +117,11 @@ class TImmagine : public QWidget {
   QString didascalia_;
   QColor coloreDidascalia_ = QColor(0x20, 0x20, 0x20);
   bool riempi_ = false;
+  // The shared renderer of sorgente_, found when first needed.
+  QSvgRenderer* Svg() const;
+
   TClic clic_;
-  QSvgRenderer* svg_ = nullptr;
+  mutable QPointer<QSvgRenderer> svg_;
 };
 
 // A text link: Tahoma 14, underlined, dark blue; orange while the mouse

@@ -169,12 +169,14 @@ class TFinestraRicerca : public TFinestraElenco {
   // writes the count line and shows the list panel with the focus on the find
   // edit; failed, it tells the user and leaves the criteria panel as typed, so
   // "Cerca" can be pressed again.
+  // `campiRiga`: the fields the line reads, as for RicercaSchede.
   template <class S, class Apri, class Riga>
-  void Cerca(const TRicercaSchede<S>& ricerca, Apri apri, Riga riga) {
+  void Cerca(const TRicercaSchede<S>& ricerca, Apri apri, Riga riga,
+             const std::vector<QString S::*>& campiRiga = {}) {
     CercaRighe(ricerca.Conta(), [&](TRigheElenco& righe) {
       TArchivio archivio = apri();
       SvuotaElenco();
-      RicercaSchede(archivio, ricerca, riga, righe);
+      RicercaSchede(archivio, ricerca, riga, righe, campiRiga);
       archivio.Chiudi();
     });
   }
