@@ -2,12 +2,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <exception>
 
 #include "common/core/Elenchi.h"
+#include "common/ui/ListaElenco.h"
 #include "common/ui/StampaElenco.h"
 #include "ui_CorniceElenco.h"
 
@@ -36,20 +36,19 @@ class TDelegatoElenco : public QStyledItemDelegate {
   int larghezza_ = 0;
 };
 
-TDelegatoElenco* Delegato(QListWidget* lista) {
+TDelegatoElenco* Delegato(TListaElenco* lista) {
   return dynamic_cast<TDelegatoElenco*>(lista->itemDelegate());
 }
 
 }  // namespace
 
-void PreparaListaElenco(QListWidget* lista) {
+void PreparaListaElenco(TListaElenco* lista) {
   QFont carattere(QStringLiteral("Courier New"));
   carattere.setPixelSize(12);
   lista->setFont(carattere);
   QPalette tavolozza = lista->palette();
   tavolozza.setColor(QPalette::Text, Qt::black);
   lista->setPalette(tavolozza);
-  lista->setSortingEnabled(false);
   lista->setUniformItemSizes(true);
   lista->setSelectionMode(QAbstractItemView::SingleSelection);
   lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -59,30 +58,23 @@ void PreparaListaElenco(QListWidget* lista) {
   if (!Delegato(lista)) lista->setItemDelegate(new TDelegatoElenco(lista));
 }
 
-void CompletaListaElenco(QListWidget* lista) {
+void CompletaListaElenco(TListaElenco* lista) {
   if (TDelegatoElenco* d = Delegato(lista)) d->ImpostaLarghezza(kLarghezzaVoci);
   lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   lista->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-void SvuotaListaElenco(QListWidget* lista) {
-  lista->clear();
+void SvuotaListaElenco(TListaElenco* lista) {
+  lista->Svuota();
   if (TDelegatoElenco* d = Delegato(lista)) d->ImpostaLarghezza(0);
   lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   lista->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-QStringList RigheElenco(const QListWidget* lista) {
-  QStringList righe;
-  righe.reserve(lista->count());
-  for (int i = 0; i < lista->count(); ++i) righe.append(lista->item(i)->text());
-  return righe;
-}
-
 TFinestraElenco::TFinestraElenco(QWidget* owner, QString& ultimaChiave)
     : TForm(owner), ultimaChiave_(ultimaChiave) {}
 
-void TFinestraElenco::ImpostaElenco(QListWidget* lista, QLineEdit* trova, QPushButton* pulsanteTrova) {
+void TFinestraElenco::ImpostaElenco(TListaElenco* lista, QLineEdit* trova, QPushButton* pulsanteTrova) {
   lista_ = lista;
   trova_ = trova;
   pulsanteTrova_ = pulsanteTrova;
@@ -117,7 +109,7 @@ std::optional<TFinestraElenco::TRigaScelta> TFinestraElenco::RigaScelta() const 
   if (i < 0 || i >= lista_->count()) return std::nullopt;
   // Numbers that do not match the lines one to one are no guide: 0 leaves it to the scan.
   const bool numerate = qsizetype(numeri_.size()) == qsizetype(lista_->count());
-  return TRigaScelta{lista_->item(i)->text(), numerate ? numeri_[size_t(i)] : 0};
+  return TRigaScelta{lista_->Riga(i), numerate ? numeri_[size_t(i)] : 0};
 }
 
 int TFinestraElenco::ContaRighe() const { return lista_->count(); }
@@ -142,16 +134,16 @@ bool TFinestraElenco::RiempiElenco(const std::function<void(TRigheElenco&)>& rac
   }
   OrdinaElenco(righe.righe, righe.numeri);
   numeri_.insert(numeri_.end(), righe.numeri.begin(), righe.numeri.end());
-  lista_->addItems(righe.righe);
+  lista_->Aggiungi(righe.righe);
   if (completo) CompletaListaElenco(lista_);
   return completo;
 }
 
-QStringList TFinestraElenco::Righe() const { return RigheElenco(lista_); }
+QStringList TFinestraElenco::Righe() const { return lista_->Righe(); }
 
 void TFinestraElenco::btnTrovaClick() {
   const TEsitoTrova esito = TrovaInElenco(
-      lista_->count(), [this](int i) { return lista_->item(i)->text(); }, lista_->currentRow(),
+      lista_->count(), [this](int i) { return lista_->Riga(i); }, lista_->currentRow(),
       trova_->text(), ultimaChiave_);
   if (esito.listaVuota) {
     MessageDlg(kListaVuota, TipoListaVuota(), PulsantiListaVuota());

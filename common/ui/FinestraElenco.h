@@ -9,10 +9,9 @@
 // window's own panContainer. Each window module keeps its class's last find
 // key (UltimaChiave) as a static of its own and hands it to the constructor.
 //
-// The lines are sorted here (OrdinaElenco) and added in one go to a list with
-// its own sorting off and uniform item sizes: the list widget's sorting
-// follows the locale's collation, which is not the lists' order, and 100,000
-// lines of varying size take seconds to lay out.
+// The lines are sorted here (OrdinaElenco) and added in one go to the list
+// (TListaElenco), which keeps them in that order with uniform item sizes:
+// 100,000 lines of varying size would take seconds to lay out.
 //
 // Beside the list the window keeps, line by line, the number of the record
 // each line came from, so that a double click loads the record clicked even
@@ -32,21 +31,19 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class TListaElenco;
 class QPushButton;
 namespace Ui {
 class TCorniceElenco;
 }
 
-// The look of a list of lines: Courier New 12, black, sorting off, uniform
-// item sizes, one line selected at a time.
-void PreparaListaElenco(QListWidget* lista);
+// The look of a list of lines: Courier New 12, black, uniform item sizes,
+// one line selected at a time.
+void PreparaListaElenco(TListaElenco* lista);
 // After a complete fill: items 1600 units wide and both scroll bars shown.
-void CompletaListaElenco(QListWidget* lista);
+void CompletaListaElenco(TListaElenco* lista);
 // Back to the design values (natural item width, scroll bars as needed) and no lines.
-void SvuotaListaElenco(QListWidget* lista);
-// The list's lines in list order.
-QStringList RigheElenco(const QListWidget* lista);
+void SvuotaListaElenco(TListaElenco* lista);
 
 class TFinestraElenco : public TForm {
   Q_OBJECT
@@ -66,7 +63,7 @@ class TFinestraElenco : public TForm {
   TFinestraElenco(QWidget* owner, QString& ultimaChiave);
 
   // After setupUi: the list, the find edit and "Trova" (bound here).
-  void ImpostaElenco(QListWidget* lista, QLineEdit* trova, QPushButton* pulsanteTrova);
+  void ImpostaElenco(TListaElenco* lista, QLineEdit* trova, QPushButton* pulsanteTrova);
   // The shared frame, after Ui::TCorniceElenco::setupUi on the window's
   // panel: the window's size, place and background, the panel kept centred,
   // the banner picture, the above plus Return in the find edit, "Stampa" and
@@ -123,7 +120,7 @@ class TFinestraElenco : public TForm {
   virtual Pulsanti PulsantiListaVuota() const { return Pulsanti::Ok; }
 
  private:
-  QListWidget* lista_ = nullptr;
+  TListaElenco* lista_ = nullptr;
   QLineEdit* trova_ = nullptr;
   QPushButton* pulsanteTrova_ = nullptr;
   QString& ultimaChiave_;

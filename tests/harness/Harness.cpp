@@ -1,8 +1,8 @@
+#include "common/ui/ListaElenco.h"
 #include "tests/harness/Harness.h"
 
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QTest>
 #include <QPrinter>
 #include <QWidget>
@@ -203,10 +203,10 @@ void ScriviFile(const QString& percorso, const QByteArray& dati) {
     ADD_FAILURE() << "cannot write " << percorso.toStdString();
 }
 
-void DoppioClic(QListWidget* lista, int riga) {
-  lista->scrollToItem(lista->item(riga));
+void DoppioClic(TListaElenco* lista, int riga) {
+  lista->scrollTo(lista->model()->index(riga, 0));
   QApplication::processEvents();
-  const QPoint centro = lista->visualItemRect(lista->item(riga)).center();
+  const QPoint centro = lista->RettangoloRiga(riga).center();
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centro);
   QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, centro);
 }

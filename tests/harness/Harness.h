@@ -23,7 +23,7 @@
 #include "common/ui/Stampante.h"
 #include "common/ui/Suono.h"
 
-class QListWidget;
+class TListaElenco;
 class QWidget;
 
 struct MessaggioMostrato {
@@ -124,7 +124,7 @@ class FinestreTest : public QuorvelTest {
 
 // Double-clicks a line of a list as the user does: a click selects it, the
 // double click follows.
-void DoppioClic(QListWidget* lista, int riga);
+void DoppioClic(TListaElenco* lista, int riga);
 
 // Runs `azione` on the next modal window of type T as soon as it is running
 // its modal loop (call it before the command that opens the window). Fails

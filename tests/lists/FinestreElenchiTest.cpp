@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -13,6 +12,7 @@
 #include <memory>
 #include <tuple>
 
+#include "common/ui/ListaElenco.h"
 #include "common/core/Elenchi.h"
 #include "common/core/SchedaProdotto.h"
 #include "inventory/MenuRiepilogo.h"
@@ -55,9 +55,9 @@ void ScriviProdotti(const std::vector<P>& prodotti) {
   a.Chiudi();
 }
 
-QStringList Codici(const QListWidget* l) {
+QStringList Codici(const TListaElenco* l) {
   QStringList c;
-  for (int i = 0; i < l->count(); ++i) c << Trim(l->item(i)->text().left(25));
+  for (int i = 0; i < l->count(); ++i) c << Trim(l->Riga(i).left(25));
   return c;
 }
 
@@ -115,20 +115,19 @@ TEST_F(Elenco, SearchWithoutCriteriaListsEveryProductInListOrder) {
   EXPECT_EQ(w->focusWidget(), w->txtTrova);
   // a-z taken as A-Z, a prefix first, other characters by their code.
   EXPECT_EQ(Codici(w->lstRecords), (QStringList{"a1", "A10", "B", "b2", "_z", "\u00C8X"}));
-  EXPECT_EQ(w->lstRecords->item(0)->text(), RigaProdotto(Scheda({"a1", "Acqua", "", "1", "0", "1"})));
+  EXPECT_EQ(w->lstRecords->Riga(0), RigaProdotto(Scheda({"a1", "Acqua", "", "1", "0", "1"})));
 
   // The look: Courier New 12, black, no sorting of its own, uniform sizes,
   // items 1600 wide and both scroll bars once the fill is complete.
-  QListWidget* l = w->lstRecords;
+  TListaElenco* l = w->lstRecords;
   EXPECT_EQ(l->font().family(), QStringLiteral("Courier New"));
   EXPECT_EQ(l->font().pixelSize(), 12);
   EXPECT_EQ(l->palette().color(QPalette::Text), QColor(Qt::black));
-  EXPECT_FALSE(l->isSortingEnabled());
   EXPECT_TRUE(l->uniformItemSizes());
   EXPECT_EQ(l->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(l->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   QApplication::processEvents();
-  EXPECT_EQ(l->visualItemRect(l->item(0)).width(), 1600);
+  EXPECT_EQ(l->RettangoloRiga(0).width(), 1600);
   EXPECT_EQ(l->horizontalScrollBar()->maximum(), 1600 - l->viewport()->width());
 
   w->Close();
@@ -227,14 +226,14 @@ TEST_F(Elenco, QuickFindInTheList) {
                   {"D", "Caff\u00E8", "", "1", "0", "1"}});
   auto w = NuovaRicerca();
   w->btnCercaClick();
-  QListWidget* l = w->lstRecords;
+  TListaElenco* l = w->lstRecords;
   QTest::keyClicks(w->txtTrova, QStringLiteral("LATTE"));
   QTest::keyClick(w->txtTrova, Qt::Key_Return);
   EXPECT_EQ(w->focusWidget(), w->btnTrova);
   // Return on the focused button presses it.
   QTest::keyClick(w->btnTrova, Qt::Key_Return);
   EXPECT_EQ(l->currentRow(), 0);
-  EXPECT_TRUE(l->item(0)->isSelected());
+  EXPECT_TRUE(l->selectionModel()->isRowSelected(0));
   w->txtTrova->setText(QStringLiteral("latte"));  // the same key in small letters
   w->btnTrovaClick();
   EXPECT_EQ(l->currentRow(), 2);
@@ -293,7 +292,7 @@ TEST_F(Elenco, UnderStockListSkipsRecordsThatDoNotConvert) {
   auto w = std::make_unique<TfrmSottoscorta>(frmMagazzino);
   w->Show();
   EXPECT_EQ(Codici(w->lstRecords), (QStringList{"P1", "P3", "P6", "P7"}));
-  EXPECT_EQ(w->lstRecords->item(0)->text(), RigaProdotto(Scheda({"P1", "Pari", "", "3", "3", "1"})));
+  EXPECT_EQ(w->lstRecords->Riga(0), RigaProdotto(Scheda({"P1", "Pari", "", "3", "3", "1"})));
   EXPECT_EQ(w->focusWidget(), w->txtTrova);
   EXPECT_EQ(w->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_TRUE(messaggi.mostrati.empty());

@@ -1,9 +1,9 @@
 // A program folder that can be read but not written (a write-protected
 // stick, a share mounted read-only): the lists still show the products.
 
-#include <QListWidget>
 #include <memory>
 
+#include "common/ui/ListaElenco.h"
 #include "common/core/SchedaProdotto.h"
 #include "inventory/MenuRiepilogo.h"
 #include "inventory/Riepilogo.h"
@@ -24,7 +24,7 @@ TSchedaProdotto Prodotto(const QString& codice, const QString& giacenza) {
   return s;
 }
 
-int Righe(QListWidget* l) { return l->count(); }
+int Righe(TListaElenco* l) { return l->count(); }
 }  // namespace
 
 using ElencoSolaLettura = FinestreTest;

@@ -2,9 +2,9 @@
 // each shows its window over the year the card has open, and a double click
 // there loads the record clicked into the card.
 
-#include <QListWidget>
 #include <QTest>
 
+#include "common/ui/ListaElenco.h"
 #include "schedule/Confermati.h"
 #include "schedule/DaConfermare.h"
 #include "schedule/NonConfermati.h"

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/ui/ListaElenco.h"
 #include "common/core/Elenchi.h"
 #include "common/core/SchedaScadenza.h"
 #include "schedule/Confermati.h"
@@ -52,9 +52,9 @@ TSchedaScadenza Scheda(const R& r) {
   return s;
 }
 
-QStringList Codici(const QListWidget* l) {
+QStringList Codici(const TListaElenco* l) {
   QStringList c;
-  for (int i = 0; i < l->count(); ++i) c << Trim(l->item(i)->text().mid(110, 25));
+  for (int i = 0; i < l->count(); ++i) c << Trim(l->Riga(i).mid(110, 25));
   return c;
 }
 
@@ -107,7 +107,7 @@ TEST_F(ElenchiScadenze, EachListShowsTheRecordsWithItsFlagExactly) {
   EXPECT_EQ(smaltire->windowTitle(), QStringLiteral(" Riepilogo merce da smaltire urgentemente"));
   EXPECT_EQ(daPagare->windowTitle(), QStringLiteral(" Riepilogo pagamenti da effettuare"));
   EXPECT_EQ(pagati->windowTitle(), QStringLiteral(" Riepilogo pagamenti effettuati"));
-  EXPECT_EQ(daPagare->lstRecords->item(0)->text(), RigaScadenza(Scheda({"N1", "No", "No"})));
+  EXPECT_EQ(daPagare->lstRecords->Riga(0), RigaScadenza(Scheda({"N1", "No", "No"})));
   EXPECT_EQ(daPagare->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(daPagare->focusWidget(), daPagare->txtTrova);
   EXPECT_TRUE(messaggi.mostrati.empty());

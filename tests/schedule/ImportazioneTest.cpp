@@ -1,7 +1,7 @@
 // The schedule card's import of a product from the product search.
 
-#include <QListWidget>
 
+#include "common/ui/ListaElenco.h"
 #include "common/core/SchedaProdotto.h"
 #include "tests/schedule/Scadenzario.h"
 #include "warehouse/TrovaMagazzino.h"
@@ -31,7 +31,7 @@ TEST_F(Importazione, TheThirteenFieldsAreCopiedAndTheRestStays) {
     EXPECT_EQ(w->parentWidget(), f);
     w->btnCercaClick();
     ASSERT_EQ(w->lstRecords->count(), 1);
-    const QPoint centro = w->lstRecords->visualItemRect(w->lstRecords->item(0)).center();
+    const QPoint centro = w->lstRecords->RettangoloRiga(0).center();
     QTest::mouseClick(w->lstRecords->viewport(), Qt::LeftButton, {}, centro);
     QTest::mouseDClick(w->lstRecords->viewport(), Qt::LeftButton, {}, centro);
   });

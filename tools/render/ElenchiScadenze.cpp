@@ -2,7 +2,6 @@
 // search (criteria and results), over a year file of realistic records.
 
 #include <QLineEdit>
-#include <QListWidget>
 
 #include "bench/Generatori.h"
 #include "common/core/SchedaScadenza.h"

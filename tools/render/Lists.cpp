@@ -2,7 +2,6 @@
 // under-stock list, the inventory start window and the inventory.
 
 #include <QLineEdit>
-#include <QListWidget>
 
 #include "bench/Generatori.h"
 #include "common/core/SchedaProdotto.h"
