@@ -34,22 +34,32 @@ TChiaveOrdine ChiaveOrdine(QStringView riga, qsizetype indice) {
     c.parti[i / 4] |= quint64(MaiuscolaAZ(d[i])) << (48 - 16 * (i % 4));
   return c;
 }
-}  // namespace
 
-std::vector<qsizetype> OrdineElenco(const QStringList& chiavi) {
+// The order of the n texts that chiave(i) gives.
+template <class Chiave>
+std::vector<qsizetype> Ordine(qsizetype n, Chiave chiave) {
   // The packed keys decide almost every comparison without touching the
   // texts, which for 100,000 lines lie far apart in memory.
   std::vector<TChiaveOrdine> ordine;
-  ordine.reserve(size_t(chiavi.size()));
-  for (qsizetype i = 0; i < chiavi.size(); ++i) ordine.push_back(ChiaveOrdine(chiavi[i], i));
-  std::stable_sort(ordine.begin(), ordine.end(), [&chiavi](const TChiaveOrdine& a, const TChiaveOrdine& b) {
+  ordine.reserve(size_t(n));
+  for (qsizetype i = 0; i < n; ++i) ordine.push_back(ChiaveOrdine(chiave(i), i));
+  std::stable_sort(ordine.begin(), ordine.end(), [&chiave](const TChiaveOrdine& a, const TChiaveOrdine& b) {
     if (a.parti != b.parti) return a.parti < b.parti;
-    return ConfrontaElenco(chiavi[a.indice], chiavi[b.indice]) < 0;
+    return ConfrontaElenco(chiave(a.indice), chiave(b.indice)) < 0;
   });
   std::vector<qsizetype> posizioni;
   posizioni.reserve(ordine.size());
   for (const TChiaveOrdine& c : ordine) posizioni.push_back(c.indice);
   return posizioni;
+}
+}  // namespace
+
+std::vector<qsizetype> OrdineElenco(const QStringList& chiavi) {
+  return Ordine(chiavi.size(), [&chiavi](qsizetype i) { return QStringView(chiavi[i]); });
+}
+
+std::vector<qsizetype> TRigheElenco::Ordine() const {
+  return ::Ordine(Conta(), [this](qsizetype i) { return Riga(i); });
 }
 
 namespace {

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,15 +35,38 @@ void OrdinaElenco(QStringList& righe, std::vector<int>& numeri);
 std::vector<qsizetype> OrdineElenco(const QStringList& chiavi);
 
 // The lines a fill gathers, each with the number (from 1) of the record it
-// came from, so that a double click can go back to exactly that record.
-struct TRigheElenco {
-  QStringList righe;
-  std::vector<int> numeri;
-
-  void Aggiungi(QString riga, int numero) {
-    righe.append(std::move(riga));
-    numeri.push_back(numero);
+// came from, so that a double click can go back to exactly that record. The
+// lines lie side by side in large blocks: no allocation per line, and the
+// sort reads them close together.
+class TRigheElenco {
+ public:
+  void Aggiungi(QStringView riga, int numero) {
+    const size_t n = size_t(riga.size());
+    if (n > liberi_) {
+      liberi_ = std::max(kBlocco, n);
+      blocchi_.push_back(std::make_unique_for_overwrite<char16_t[]>(liberi_));
+      libero_ = blocchi_.back().get();
+    }
+    std::copy_n(riga.utf16(), n, libero_);
+    righe_.push_back(QStringView(libero_, riga.size()));
+    libero_ += n;
+    liberi_ -= n;
+    numeri_.push_back(numero);
   }
+  qsizetype Conta() const { return qsizetype(righe_.size()); }
+  QStringView Riga(qsizetype i) const { return righe_[size_t(i)]; }
+  int Numero(qsizetype i) const { return numeri_[size_t(i)]; }
+  // The positions of the lines in list order (OrdineElenco).
+  std::vector<qsizetype> Ordine() const;
+
+ private:
+  // Blocks that are filled and never moved, so the lines stay where they were written.
+  static constexpr size_t kBlocco = size_t(1) << 16;
+  std::vector<std::unique_ptr<char16_t[]>> blocchi_;
+  char16_t* libero_ = nullptr;
+  size_t liberi_ = 0;
+  std::vector<QStringView> righe_;
+  std::vector<int> numeri_;
 };
 
 // --- Lines --------------------------------------------------------------------

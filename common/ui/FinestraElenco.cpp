@@ -132,9 +132,10 @@ bool TFinestraElenco::RiempiElenco(const std::function<void(TRigheElenco&)>& rac
   } catch (const std::exception&) {
     completo = false;
   }
-  OrdinaElenco(righe.righe, righe.numeri);
-  numeri_.insert(numeri_.end(), righe.numeri.begin(), righe.numeri.end());
-  lista_->Aggiungi(righe.righe);
+  const std::vector<qsizetype> ordine = righe.Ordine();
+  numeri_.reserve(numeri_.size() + ordine.size());
+  for (qsizetype i : ordine) numeri_.push_back(righe.Numero(i));
+  lista_->Aggiungi(qsizetype(ordine.size()), [&](qsizetype k) { return righe.Riga(ordine[size_t(k)]); });
   if (completo) CompletaListaElenco(lista_);
   return completo;
 }

@@ -18,19 +18,19 @@ QString TModelloElenco::Riga(int i) const {
   return QString::fromUtf8(testo_.constData() + inizi_[k], inizi_[k + 1] - inizi_[k]);
 }
 
-void TModelloElenco::Aggiungi(const QStringList& righe) {
-  if (righe.isEmpty()) return;
+void TModelloElenco::Aggiungi(qsizetype n, const std::function<QStringView(qsizetype)>& riga) {
+  if (n <= 0) return;
   QStringEncoder utf8(QStringEncoder::Utf8);
   qsizetype spazio = 0;
-  for (const QString& r : righe) spazio += utf8.requiredSpace(r.size());
+  for (qsizetype i = 0; i < n; ++i) spazio += utf8.requiredSpace(riga(i).size());
   const qsizetype usati = testo_.size();
   testo_.resize(usati + spazio);
   char* const base = testo_.data();
   char* d = base + usati;
-  beginInsertRows({}, Conta(), Conta() + int(righe.size()) - 1);
-  inizi_.reserve(inizi_.size() + size_t(righe.size()));
-  for (const QString& r : righe) {
-    d = utf8.appendToBuffer(d, r);
+  beginInsertRows({}, Conta(), Conta() + int(n) - 1);
+  inizi_.reserve(inizi_.size() + size_t(n));
+  for (qsizetype i = 0; i < n; ++i) {
+    d = utf8.appendToBuffer(d, riga(i));
     inizi_.push_back(d - base);
   }
   testo_.resize(d - base);

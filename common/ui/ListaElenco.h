@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class TModelloElenco : public QAbstractListModel {
@@ -23,8 +24,8 @@ class TModelloElenco : public QAbstractListModel {
 
   int Conta() const { return int(inizi_.size()) - 1; }
   QString Riga(int i) const;
-  // The lines after the last one.
-  void Aggiungi(const QStringList& righe);
+  // The n lines riga(0) to riga(n - 1) after the last one.
+  void Aggiungi(qsizetype n, const std::function<QStringView(qsizetype)>& riga);
   void Svuota();
 
  private:
@@ -48,7 +49,9 @@ class TListaElenco : public QListView {
   // Where line i is drawn in the viewport.
   QRect RettangoloRiga(int i) const;
 
-  void Aggiungi(const QStringList& righe) { modello_.Aggiungi(righe); }
+  void Aggiungi(qsizetype n, const std::function<QStringView(qsizetype)>& riga) {
+    modello_.Aggiungi(n, riga);
+  }
   void Svuota() { modello_.Svuota(); }
 
  private:
