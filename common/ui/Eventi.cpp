@@ -9,6 +9,8 @@
 #include <QWindow>
 #include <vector>
 
+#include "common/ui/Controlli.h"
+
 namespace {
 
 constexpr int kAltroTasto = -1;  // a key with neither a code of ours nor a character
@@ -183,20 +185,17 @@ class Filtro : public QObject {
         for (auto& g : mouseMove) g();
         break;
       case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-          premuto_ = true;
+        if (clic_.Premi(static_cast<QMouseEvent*>(e)))
           for (auto& g : mouseDown) g();
-        }
         break;
-      case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-          const bool eraPremuto = premuto_;
-          premuto_ = false;
-          for (auto& g : mouseUp) g();
-          if (eraPremuto && w->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
-            for (auto& g : click) g();
-        }
+      case QEvent::MouseButtonRelease: {
+        const TClic::Rilascio r = clic_.Rilascia(static_cast<QMouseEvent*>(e), w->rect());
+        if (r == TClic::Rilascio::Altro) break;
+        for (auto& g : mouseUp) g();
+        if (r == TClic::Rilascio::Clic)
+          for (auto& g : click) g();
         break;
+      }
       case QEvent::MouseButtonDblClick:
         for (auto& g : dblClick) g();
         break;
@@ -208,7 +207,7 @@ class Filtro : public QObject {
 
  private:
   const QMetaObject* classe_;
-  bool premuto_ = false;
+  TClic clic_;
 };
 
 Filtro* TrovaFiltro(QWidget* w) {

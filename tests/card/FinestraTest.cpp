@@ -375,7 +375,9 @@ TEST_F(Finestra, TheWebSearchNeedsANameAndHandsTheAddressToTheOpenerInOnePiece) 
     ASSERT_EQ(aperture[0].argomenti.size(), 1);
     const QString indirizzo = aperture[0].argomenti[0];
     EXPECT_EQ(aperture[0].target, QLatin1Char('"') + indirizzo + QLatin1Char('"'));
-    if (!c.indirizzo.isEmpty()) EXPECT_EQ(indirizzo, c.indirizzo);
+    if (!c.indirizzo.isEmpty()) {
+      EXPECT_EQ(indirizzo, c.indirizzo);
+    }
     const QUrl url(indirizzo, QUrl::StrictMode);
     EXPECT_TRUE(url.isValid());
     EXPECT_EQ(url.toString(QUrl::RemoveQuery), QStringLiteral("http://www.google.com/search"));
