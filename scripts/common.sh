@@ -28,11 +28,12 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build [cmake options]: the options are given when the folder is first configured.
 build() {
   local generator=()
   command -v ninja >/dev/null && generator=(-G Ninja)
   if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release
+    cmake -S "$ROOT" -B "$BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release "$@"
   fi
   cmake --build "$BUILD" --parallel "${QUORVEL_JOBS:-$(nproc 2>/dev/null || sysctl -n hw.ncpu)}"
 }

@@ -17,10 +17,12 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner) {
 }
 
 QString TfrmInfo::CollegamentoEmail() {
-  return QStringLiteral("\"mailto:") + Collegamenti::kEmail + QStringLiteral("?subject=") +
-         QStringLiteral("Software Quorvel") + QStringLiteral("&body=") +
-         QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:") +
-         QStringLiteral("\"");
+  const QString indirizzo = IndirizzoConParametri(
+      QStringLiteral("mailto:") + Collegamenti::kEmail,
+      {{QStringLiteral("subject"), QStringLiteral("Software Quorvel")},
+       {QStringLiteral("body"),
+        QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:")}});
+  return QLatin1Char('"') + indirizzo + QLatin1Char('"');
 }
 
 void TfrmInfo::lnkWebClick() {

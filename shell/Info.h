@@ -9,7 +9,7 @@ class TfrmInfo : public TForm, public Ui::TfrmInfo {
   explicit TfrmInfo(QWidget* owner = nullptr);
 
   // What the mail link hands to the opener: the address with its subject and
-  // body as they stand, in double quotes.
+  // body encoded so that they arrive intact, in double quotes.
   static QString CollegamentoEmail();
 
   void lnkWebClick();

@@ -2,8 +2,10 @@
 
 #include <exception>
 
+#include "common/core/Cp1252.h"
 #include "common/core/Testo.h"
 #include "common/ui/Dialoghi.h"
+#include "common/ui/Messaggi.h"
 #include "common/ui/OpenURL.h"
 
 TfrmAllegaCartella* frmAllegaCartella = nullptr;
@@ -12,6 +14,14 @@ namespace {
 const QString kTitoloScelta = QStringLiteral("Selezionare il file da allegare:");
 // Every file may be chosen, with or without an extension.
 const QString kFiltroScelta = QStringLiteral("Tutti i file (*)");
+// The product file keeps a path in Windows-1252: one with a character it
+// lacks would come back with "?" and never open again.
+const QString kPercorsoNonMemorizzabile =
+    QStringLiteral("Attenzione: il percorso del file scelto contiene caratteri che l'archivio non "
+                   "può memorizzare.") +
+    kLfCrLfCr +
+    QStringLiteral("Rinominare il file, o la cartella che lo contiene, usando soltanto lettere "
+                   "dell'alfabeto latino, cifre e segni comuni, quindi sceglierlo di nuovo.");
 }  // namespace
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : TForm(owner) {
@@ -36,7 +46,13 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : TForm(owner) {
 
 void TfrmAllegaCartella::Sfoglia(QLineEdit* file) {
   try {
-    if (const auto scelto = ScegliFileDaAprire(this, kTitoloScelta, kFiltroScelta)) file->setText(*scelto);
+    const auto scelto = ScegliFileDaAprire(this, kTitoloScelta, kFiltroScelta);
+    if (!scelto) return;
+    if (!InCp1252(*scelto)) {
+      MessageDlg(kPercorsoNonMemorizzabile, TipoMessaggio::Avviso, Pulsanti::OkAnnulla);
+      return;  // the former path stays
+    }
+    file->setText(*scelto);
   } catch (const std::exception&) {
     file->clear();
   }

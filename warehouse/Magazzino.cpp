@@ -82,8 +82,8 @@ const QString kWebNonRiuscita =
                    "Google.") +
     kLfCrLfCr + QStringLiteral("Accertarsi che la propria connessione a Internet funzioni correttamente.");
 
-// The search engine's page; the query goes after it as typed.
-const QString kRicercaWeb = QStringLiteral("http://www.google.com/search?q=");
+// The search engine's page; the query goes after it as "q".
+const QString kRicercaWeb = QStringLiteral("http://www.google.com/search");
 
 
 bool Vuoto(const QLineEdit* e) { return Trim(e->text()).isEmpty(); }
@@ -100,6 +100,10 @@ void ImpostaTesto(QWidget* w, const QString& t) {
   else
     static_cast<QLabel*>(w)->setText(t);
 }
+
+// The leaving rules of the number edits.
+QString Importo4(const QString& t) { return NormalizzaImporto(t, 4); }
+QString Intero(const QString& t) { return NormalizzaIntero(t); }
 
 void Avviso(const QString& testo) { MessageDlg(testo, TipoMessaggio::Avviso, Pulsanti::OkAnnulla); }
 void Informazione(const QString& testo) {
@@ -342,6 +346,13 @@ void TfrmMagazzino::cmdSalvaClick() {
     }
     btnCalcolaClick();
     btnValoreClick();
+    // Salva takes no focus: the number edit still being typed in has not been
+    // left, and is stored in the form that leaving it gives. (A loaded record
+    // is stored back as it was.)
+    if (QWidget* f = focusWidget(); f == txtCosto || f == txtPrezzo)
+      Lascia(static_cast<QLineEdit*>(f), Importo4);
+    else if (f == txtPercIva)
+      Lascia(txtPercIva, Intero);
 
     TArchivio archivio = ApriArchivioProdotti();
     const TEsitoSalvataggio esito = SalvaScheda(archivio, lblPosizione->text(), ComponiScheda().Codifica());
@@ -415,11 +426,6 @@ void TfrmMagazzino::Lascia(QLineEdit* edit, QString (*regola)(const QString&)) {
   ScriviTesto(edit, regola(edit->text()));
 }
 
-namespace {
-QString Importo4(const QString& t) { return NormalizzaImporto(t, 4); }
-QString Intero(const QString& t) { return NormalizzaIntero(t); }
-}  // namespace
-
 void TfrmMagazzino::txtGiacenzaExit() { Lascia(txtGiacenza, Intero); }
 void TfrmMagazzino::txtSottoscortaExit() { Lascia(txtSottoscorta, Intero); }
 void TfrmMagazzino::txtCostoExit() { Lascia(txtCosto, Importo4); }
@@ -484,7 +490,8 @@ void TfrmMagazzino::cmdWebClick() {
       Fuoco(txtMarca);
       return;
     }
-    const QString indirizzo = kRicercaWeb + nome + QLatin1Char(' ') + Trim(txtModello->text());
+    const QString indirizzo = IndirizzoConParametri(
+        kRicercaWeb, {{QStringLiteral("q"), nome + QLatin1Char(' ') + Trim(txtModello->text())}});
     TMisc::Open(QLatin1Char('"') + indirizzo + QLatin1Char('"'));
   } catch (const std::exception&) {
     Avviso(kWebNonRiuscita);

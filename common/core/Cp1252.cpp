@@ -1,5 +1,7 @@
 #include "common/core/Cp1252.h"
 
+#include <algorithm>
+
 namespace {
 constexpr char16_t kCp1252Alto[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
@@ -17,6 +19,10 @@ int ByteCp1252(char32_t c) {
 }
 
 bool InCp1252(QChar c) { return !c.isSurrogate() && ByteCp1252(c.unicode()) >= 0; }
+
+bool InCp1252(const QString& s) {
+  return std::all_of(s.begin(), s.end(), [](QChar c) { return InCp1252(c); });
+}
 
 QByteArray ToCp1252(const QString& s) {
   QByteArray r;

@@ -18,5 +18,7 @@ void DecodificaCp1252(const char* dati, qsizetype n, char16_t* destinazione);
 
 // True when ToCp1252 keeps the character (it has a byte of its own).
 bool InCp1252(QChar c);
+// True when ToCp1252 keeps every character of the text.
+bool InCp1252(const QString& s);
 // The byte of a character, or -1 when Windows-1252 lacks it.
 int ByteCp1252(char32_t c);

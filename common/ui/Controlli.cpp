@@ -190,9 +190,23 @@ void TLinkTesto::mouseReleaseEvent(QMouseEvent* e) {
 namespace {
 constexpr char kLimite[] = "limiteDigitazione";
 
+// setMaxLength writes the text again, which puts the cursor at the end and
+// drops the selection: it is called only when the length really changes, and
+// the cursor and the selection are put back.
 void AdattaLimite(QLineEdit* e, qsizetype lunghezza) {
-  const int limite = e->property(kLimite).toInt();
-  e->setMaxLength(std::max(limite, int(lunghezza)));
+  const int massimo = std::max(e->property(kLimite).toInt(), int(lunghezza));
+  if (e->maxLength() == massimo) return;
+  const int cursore = e->cursorPosition();
+  const int inizio = e->selectionStart();
+  const int fine = e->selectionEnd();
+  e->setMaxLength(massimo);
+  if (inizio < 0) {
+    e->setCursorPosition(cursore);
+  } else if (cursore == inizio) {  // selected leftwards
+    e->setSelection(fine, inizio - fine);
+  } else {
+    e->setSelection(inizio, fine - inizio);
+  }
 }
 }  // namespace
 

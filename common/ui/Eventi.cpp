@@ -4,7 +4,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <vector>
 
 namespace {
@@ -63,15 +65,89 @@ bool Traduci(const QKeyEvent* e, TTasto& t) {
   return true;
 }
 
+class Filtro;
+Filtro* TrovaFiltro(QWidget* w);
+
+// One per window: the control that holds the window's focus, entered and not
+// yet left. The focus passes from one control to another by the user or by
+// the program; when the window is not active (a message box has just closed
+// and the window is not yet active again) the program's move sends no focus
+// events, so the window's focus object is followed as well. A window coming on
+// top changes neither, so it never counts as leaving.
+class FuocoFinestra : public QObject {
+ public:
+  explicit FuocoFinestra(QWidget* finestra) : QObject(finestra), finestra_(finestra) {}
+
+  // Follows the focus object of the platform window, once it has one.
+  void Segui() {
+    QWindow* w = finestra_->windowHandle();
+    if (!w || w == seguita_) return;
+    seguita_ = w;
+    connect(w, &QWindow::focusObjectChanged, this, [this](QObject* o) {
+      // During a deletion the focus object can be a control or a window half
+      // destroyed: nothing runs then.
+      if (congedata_ || !o || !o->isWidgetType()) return;
+      auto* nuovo = static_cast<QWidget*>(o);
+      if (nuovo == finestra_ || nuovo->window() != finestra_) return;
+      Passa(nuovo);
+    });
+  }
+
+  // The focus is now in `nuovo`: the control left runs its leave handlers,
+  // then `nuovo` its enter handlers.
+  // True when it ran them.
+  bool Passa(QWidget* nuovo);
+  // `controllo` loses the focus to no control of this window (a click
+  // elsewhere, the focus cleared): it is left, unless it was left already.
+  void Lascia(QWidget* controllo);
+
+  QWidget* Attuale() const { return attuale_; }
+  void Congeda() { congedata_ = true; }
+  bool Congedata() const { return congedata_; }
+
+ private:
+  QWidget* finestra_;
+  QPointer<QWidget> attuale_;
+  QPointer<QWindow> seguita_;
+  bool congedata_ = false;
+};
+
+FuocoFinestra* FuocoDi(QWidget* finestra, bool crea) {
+  for (QObject* c : finestra->children())
+    if (auto* f = dynamic_cast<FuocoFinestra*>(c)) return f;
+  return crea ? new FuocoFinestra(finestra) : nullptr;
+}
+
 class Filtro : public QObject {
  public:
-  explicit Filtro(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+  explicit Filtro(QWidget* w) : QObject(w), classe_(w->metaObject()) { w->installEventFilter(this); }
 
   std::vector<Eventi::GestoreTasto> keyDown, keyUp;
   std::vector<Eventi::Gestore> enter, exit, mouseMove, mouseDown, mouseUp, click, dblClick;
 
+  // A control being deleted has lost its own class (its destructor has run)
+  // and may still get events (the focus taken from it): no handler runs for it
+  // then, nor once its window has begun to be deleted.
+  bool Attivo(const QObject* o) const {
+    if (spento || o->metaObject() != classe_) return false;
+    const auto* w = static_cast<const QWidget*>(o);
+    FuocoFinestra* f = FuocoDi(w->window(), false);
+    return !f || !f->Congedata();
+  }
+
+  void Entra() {
+    for (auto& g : enter) g();
+  }
+  void Esci() {
+    for (auto& g : exit) g();
+  }
+
+  bool spento = false;
+
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
+    if (!Attivo(o)) return false;
+    auto* w = static_cast<QWidget*>(o);
     switch (e->type()) {
       case QEvent::KeyPress:
       case QEvent::KeyRelease: {
@@ -85,15 +161,22 @@ class Filtro : public QObject {
         }
         break;
       }
-      case QEvent::FocusIn:
-        for (auto& g : enter) g();
+      case QEvent::FocusIn: {
+        FuocoFinestra* f = FuocoDi(w->window(), true);
+        f->Segui();
+        // Enter runs again when the window comes back on top (the highlight
+        // is shown again); a move the window's focus object told of already
+        // is not entered twice.
+        const bool ritorno = static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason;
+        if (!f->Passa(w) && ritorno && f->Attuale() == w && Attivo(o)) Entra();
         break;
+      }
       case QEvent::FocusOut: {
         // A message box, a dialog or a menu over the window takes the focus
         // from the window, not from the control: the control is not left.
         const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
         if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason) break;
-        for (auto& g : exit) g();
+        FuocoDi(w->window(), true)->Lascia(w);
         break;
       }
       case QEvent::MouseMove:
@@ -110,7 +193,6 @@ class Filtro : public QObject {
           const bool eraPremuto = premuto_;
           premuto_ = false;
           for (auto& g : mouseUp) g();
-          auto* w = static_cast<QWidget*>(o);
           if (eraPremuto && w->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
             for (auto& g : click) g();
         }
@@ -125,13 +207,41 @@ class Filtro : public QObject {
   }
 
  private:
+  const QMetaObject* classe_;
   bool premuto_ = false;
 };
 
-Filtro* FiltroDi(QWidget* w) {
+Filtro* TrovaFiltro(QWidget* w) {
   for (QObject* c : w->children())
     if (auto* f = dynamic_cast<Filtro*>(c)) return f;
+  return nullptr;
+}
+
+Filtro* FiltroDi(QWidget* w) {
+  if (Filtro* f = TrovaFiltro(w)) return f;
   return new Filtro(w);
+}
+
+void EsciDa(QWidget* controllo) {
+  if (Filtro* f = TrovaFiltro(controllo); f && f->Attivo(controllo)) f->Esci();
+}
+
+bool FuocoFinestra::Passa(QWidget* nuovo) {
+  if (attuale_ == nuovo || congedata_) return false;
+  // The new control is recorded first: a leave handler that moves the focus
+  // again is a move of its own.
+  QPointer<QWidget> lasciato = attuale_;
+  attuale_ = nuovo;
+  if (lasciato) EsciDa(lasciato);
+  if (attuale_ != nuovo) return true;
+  if (Filtro* f = TrovaFiltro(nuovo); f && f->Attivo(nuovo)) f->Entra();
+  return true;
+}
+
+void FuocoFinestra::Lascia(QWidget* controllo) {
+  if (attuale_ != controllo || congedata_) return;
+  attuale_ = nullptr;
+  EsciDa(controllo);
 }
 
 }  // namespace
@@ -152,8 +262,20 @@ void OnClick(QWidget* w, Gestore g) { FiltroDi(w)->click.push_back(std::move(g))
 void OnDblClick(QWidget* w, Gestore g) { FiltroDi(w)->dblClick.push_back(std::move(g)); }
 
 void Evidenzia(QWidget* controllo, QWidget* evidenziatore) {
-  OnEnter(controllo, [evidenziatore] { evidenziatore->show(); });
-  OnExit(controllo, [evidenziatore] { evidenziatore->hide(); });
+  // The highlight can go before its edit (both are deleted with their window).
+  QPointer<QWidget> eff(evidenziatore);
+  OnEnter(controllo, [eff] {
+    if (eff) eff->show();
+  });
+  OnExit(controllo, [eff] {
+    if (eff) eff->hide();
+  });
+}
+
+void Congeda(QWidget* finestra) {
+  if (FuocoFinestra* f = FuocoDi(finestra, false)) f->Congeda();
+  for (QObject* o : finestra->findChildren<QObject*>())
+    if (auto* f = dynamic_cast<Filtro*>(o)) f->spento = true;
 }
 
 }  // namespace Eventi

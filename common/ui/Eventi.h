@@ -50,7 +50,8 @@ using Gestore = std::function<void()>;
 void OnKeyDown(QWidget* w, GestoreTasto g);
 void OnKeyUp(QWidget* w, GestoreTasto g);
 void OnEnter(QWidget* w, Gestore g);       // gets the focus
-void OnExit(QWidget* w, Gestore g);        // the focus moves to another control
+void OnExit(QWidget* w, Gestore g);        // the focus moves to another control of
+                                           // the window, by the user or by the program
                                            // (not: another window comes on top)
 void OnMouseMove(QWidget* w, Gestore g);   // turns on mouse tracking
 void OnMouseDown(QWidget* w, Gestore g);   // left button pressed
@@ -60,6 +61,10 @@ void OnDblClick(QWidget* w, Gestore g);
 
 // The highlight behind an edit: shown while the edit has the focus.
 void Evidenzia(QWidget* controllo, QWidget* evidenziatore);
+
+// No handler of the window's controls runs any more: the window is being
+// deleted (TForm's destructor calls it, before the controls go).
+void Congeda(QWidget* finestra);
 
 // Member-function forms: Eventi::OnKeyDown(txtCodice, this, &TfrmX::txtCodiceKeyDown).
 template <class T>

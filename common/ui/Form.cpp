@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "common/ui/Eventi.h"
+
 namespace {
 void ConvertiFont(QWidget* w) {
   if (!w->testAttribute(Qt::WA_SetFont)) return;
@@ -27,6 +29,10 @@ TForm::TForm(QWidget* owner) : QWidget(owner) {
   f.setPixelSize(12);
   setFont(f);
 }
+
+// The controls are deleted after the window's own parts: none of their
+// handlers may run while they go (the focus taken from a deleted edit).
+TForm::~TForm() { Eventi::Congeda(this); }
 
 void TForm::Prepara(Posizione posizione) {
   posizione_ = posizione;

@@ -29,6 +29,7 @@ class TForm : public QWidget {
   };
 
   explicit TForm(QWidget* owner = nullptr);
+  ~TForm() override;
 
   // The platform form's operations.
   void Show();       // shows (maximised or centred, by the window's rule) and activates

@@ -97,7 +97,9 @@ void StringGridSort(TModelloGriglia& griglia, int col);
 void OrdinaGriglia(TModelloGriglia& griglia, const QStringList& chiavi);
 
 // The view: row height 21, alternating row background, the columns' headers
-// and widths, typing only in the columns that are not read-only.
+// and widths, typing only in the columns that are not read-only; a text
+// longer than its cell is cut at the cell's edge (no "...": a stored text
+// may end so itself).
 class TGriglia : public QTableView {
   Q_OBJECT
  public:
@@ -108,6 +110,12 @@ class TGriglia : public QTableView {
   TModelloGriglia* Modello() const { return modello_; }
 
   static constexpr int kAltezzaRiga = 21;
+
+ protected:
+  // Typing in a read-only cell does nothing: the view's own search by the
+  // typed letters would move the selection to another row, and the text
+  // typed next would land there.
+  void keyboardSearch(const QString&) override {}
 
  private:
   TModelloGriglia* modello_ = nullptr;

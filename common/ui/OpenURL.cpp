@@ -1,6 +1,8 @@
 #include "common/ui/OpenURL.h"
 
 #include <QProcess>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 TMisc::Avvio& avvio() {
@@ -18,9 +20,11 @@ QString TMisc::Programma() {
 }
 
 QString TMisc::Argomento(const QString& target) {
+  QString argomento = target;
   if (target.size() >= 2 && target.startsWith('"') && target.endsWith('"'))
-    return target.mid(1, target.size() - 2);
-  return target;
+    argomento = target.mid(1, target.size() - 2);
+  if (argomento.startsWith(QLatin1Char('-'))) argomento.prepend(QStringLiteral("./"));
+  return argomento;
 }
 
 void TMisc::Open(const QString& target) {
@@ -36,3 +40,15 @@ void TMisc::Open(const QString& target) {
 }
 
 void TMisc::ImpostaAvvio(Avvio a) { avvio() = std::move(a); }
+
+QString IndirizzoConParametri(const QString& base,
+                              const QList<std::pair<QString, QString>>& parametri) {
+  QUrl indirizzo(base);
+  QUrlQuery domanda;
+  // QUrlQuery leaves "+" as it is, which a web server reads as a blank: the
+  // values go in already encoded.
+  for (const auto& [chiave, valore] : parametri)
+    domanda.addQueryItem(chiave, QString::fromLatin1(QUrl::toPercentEncoding(valore)));
+  indirizzo.setQuery(domanda);
+  return indirizzo.toString(QUrl::FullyEncoded);
+}

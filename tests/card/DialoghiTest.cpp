@@ -362,6 +362,53 @@ TEST_F(Allegati, AttachmentsReachTheFileOnlyWithSalva) {
   EXPECT_EQ(s.DescFile01, QStringLiteral("Listino"));
 }
 
+// The product file holds a path in Windows-1252: a path with a character it
+// lacks would come back with "?" and never open again, so it is refused when
+// chosen and the former path stays; every path it can hold is taken whole.
+TEST_F(Allegati, APathTheProductFileCannotHoldIsRefusedAndTheFormerOneStays) {
+  const QString avviso = QStringLiteral(
+      "Attenzione: il percorso del file scelto contiene caratteri che l'archivio non può "
+      "memorizzare.\n\r\n\rRinominare il file, o la cartella che lo contiene, usando soltanto "
+      "lettere dell'alfabeto latino, cifre e segni comuni, quindi sceglierlo di nuovo.");
+  struct Caso {
+    QString scelto;
+    bool preso;
+  };
+  const std::vector<Caso> casi = {
+      {QStringLiteral("/dati/Λίστα τιμών.pdf"), false},
+      {QStringLiteral("/dati/Прайс/листино.xls"), false},
+      {QStringLiteral("/dati/ricette 🍝.doc"), false},
+      {QStringLiteral("/dati/Łódź.pdf"), false},
+      {QStringLiteral("/dati/città/perché € œ – “nuovo”.pdf"), true},
+  };
+  frmMagazzino->txtCodice->setText(QStringLiteral("A"));
+  frmMagazzino->txtMarca->setText(QStringLiteral("B"));
+  frmMagazzino->lblFile01->setText(QStringLiteral("/dati/vecchio.pdf"));
+  for (const Caso& c : casi) sceltaFile.risposte.push_back(c.scelto);
+  QuandoSiApre<TfrmAllegaCartella>([&](TfrmAllegaCartella* w) {
+    QString atteso = QStringLiteral("/dati/vecchio.pdf");
+    for (const Caso& c : casi) {
+      messaggi.mostrati.clear();
+      QTest::mouseClick(w->btnSfoglia01, Qt::LeftButton);
+      if (c.preso) {
+        atteso = c.scelto;
+        EXPECT_TRUE(messaggi.mostrati.empty());
+      } else {
+        ASSERT_EQ(messaggi.mostrati.size(), 1u) << c.scelto.toStdString();
+        EXPECT_EQ(messaggi.mostrati[0].testo, avviso);
+        EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
+        EXPECT_EQ(messaggi.mostrati[0].pulsanti, Pulsanti::OkAnnulla);
+      }
+      EXPECT_EQ(w->txtFile01->text(), atteso) << c.scelto.toStdString();
+      EXPECT_TRUE(w->btnApri01->isEnabled());
+    }
+    w->btnApplicaClick();
+  });
+  Clic(frmMagazzino->cmdFile);
+  Clic(frmMagazzino->cmdSalva);
+  EXPECT_EQ(Archiviate().at(0).File01, casi.back().scelto);
+}
+
 using AspettoDialoghi = Scheda;
 
 TEST_F(AspettoDialoghi, FixedBordersAndEveryPictureDrawn) {

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include "common/ui/Guida.h"
 #include "tests/card/Scheda.h"
@@ -352,13 +354,17 @@ TEST_F(Finestra, TheWebSearchNeedsANameAndHandsTheAddressToTheOpenerInOnePiece) 
   EXPECT_EQ(frmMagazzino->focusWidget(), frmMagazzino->txtMarca);
   EXPECT_TRUE(aperture.empty());
 
+  // The engine receives exactly the name and the producer typed, joined by a
+  // blank (there also when the producer is empty).
   struct Caso {
     QString nome, produttore, indirizzo;
   };
   const std::vector<Caso> casi = {
-      {" Yogurt bianco ", "", "http://www.google.com/search?q=Yogurt bianco "},
-      {"Caffè d'orzo", " Bottega \"Rossi\" & figli ",
-       "http://www.google.com/search?q=Caffè d'orzo Bottega \"Rossi\" & figli"},
+      {" Yogurt bianco ", "", "http://www.google.com/search?q=Yogurt%20bianco%20"},
+      {"Sòle & C.", "", "http://www.google.com/search?q=S%C3%B2le%20%26%20C.%20"},
+      {"Caffè d'orzo", " Bottega \"Rossi\" & figli ", ""},
+      {"Olio #1", "A+B=C", "http://www.google.com/search?q=Olio%20%231%20A%2BB%3DC"},
+      {"Ψωμί 100%", "Αθήνα", ""},
   };
   for (const Caso& c : casi) {
     aperture.clear();
@@ -366,8 +372,18 @@ TEST_F(Finestra, TheWebSearchNeedsANameAndHandsTheAddressToTheOpenerInOnePiece) 
     frmMagazzino->txtModello->setText(c.produttore);
     Clic(frmMagazzino->cmdWeb);
     ASSERT_EQ(aperture.size(), 1u);
-    EXPECT_EQ(aperture[0].target, QLatin1Char('"') + c.indirizzo + QLatin1Char('"'));
-    EXPECT_EQ(aperture[0].argomenti, QStringList{c.indirizzo});
+    ASSERT_EQ(aperture[0].argomenti.size(), 1);
+    const QString indirizzo = aperture[0].argomenti[0];
+    EXPECT_EQ(aperture[0].target, QLatin1Char('"') + indirizzo + QLatin1Char('"'));
+    if (!c.indirizzo.isEmpty()) EXPECT_EQ(indirizzo, c.indirizzo);
+    const QUrl url(indirizzo, QUrl::StrictMode);
+    EXPECT_TRUE(url.isValid());
+    EXPECT_EQ(url.toString(QUrl::RemoveQuery), QStringLiteral("http://www.google.com/search"));
+    const QUrlQuery domanda(url);
+    EXPECT_EQ(domanda.queryItems().size(), 1);
+    EXPECT_EQ(domanda.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
+              c.nome.trimmed() + QLatin1Char(' ') + c.produttore.trimmed())
+        << indirizzo.toStdString();
   }
   EXPECT_EQ(messaggi.mostrati.size(), 1u);
 }

@@ -99,3 +99,72 @@ TEST_F(Fondamenta, MessageBoxesGoThroughTheSeam) {
   EXPECT_EQ(messaggi.mostrati[2].pulsanti, Pulsanti::Ok);
   EXPECT_EQ(messaggi.Testi().last(), QStringLiteral("Fatto."));
 }
+
+// The focus moved by the program while the window is not active (a message
+// box has just closed and the window is not yet active again) sends no focus
+// events; the control left runs its leave handlers all the same, at once and
+// once. A window on top is not leaving.
+TEST_F(Fondamenta, TheControlLeftRunsItsLeaveHandlersWhoeverMovesTheFocus) {
+  QWidget finestra;
+  auto* a = new QLineEdit(&finestra);
+  auto* b = new QLineEdit(&finestra);
+  auto* c = new QPushButton(&finestra);
+  QStringList cronaca;
+  for (auto [edit, nome] : {std::pair{a, "a"}, std::pair{b, "b"}}) {
+    Eventi::OnEnter(edit, [&cronaca, n = QString(nome)] { cronaca << "enter " + n; });
+    Eventi::OnExit(edit, [&cronaca, n = QString(nome)] { cronaca << "exit " + n; });
+  }
+  finestra.show();
+  QApplication::setActiveWindow(&finestra);
+  QApplication::processEvents();
+  a->setFocus();
+  EXPECT_EQ(cronaca, QStringList{"enter a"});
+
+  QWidget sopra;  // a message box
+  sopra.show();
+  QApplication::setActiveWindow(&sopra);
+  QApplication::processEvents();
+  EXPECT_EQ(cronaca, QStringList{"enter a"}) << "a window on top is not leaving";
+  sopra.hide();
+  ASSERT_FALSE(finestra.isActiveWindow());
+
+  b->setFocus();  // by the program, the window still inactive
+  EXPECT_EQ(cronaca, (QStringList{"enter a", "exit a", "enter b"}));
+  QApplication::setActiveWindow(&finestra);
+  QApplication::processEvents();
+  EXPECT_EQ(finestra.focusWidget(), b);
+  EXPECT_EQ(cronaca.count("exit a"), 1);
+
+  // To a control without handlers, by the program and then by the user.
+  cronaca.clear();
+  QApplication::setActiveWindow(&sopra);
+  c->setFocus();
+  EXPECT_EQ(cronaca, QStringList{"exit b"});
+  QApplication::setActiveWindow(&finestra);
+  QTest::mouseClick(a, Qt::LeftButton);
+  QTest::mouseClick(b, Qt::LeftButton);
+  EXPECT_EQ(cronaca, (QStringList{"exit b", "enter a", "exit a", "enter b"}));
+}
+
+// A window deleted while one of its edits has the focus takes the focus from
+// that edit as it goes: no handler runs then, so none touches a control
+// already deleted (the highlight goes before its edit).
+TEST_F(Fondamenta, NoHandlerRunsWhileAWindowIsDeleted) {
+  QWidget proprietaria;
+  proprietaria.show();
+  for (const bool forma : {true, false}) {
+    QWidget* finestra = forma ? new TForm(&proprietaria) : new QWidget(&proprietaria, Qt::Dialog);
+    auto* eff = new QWidget(finestra);
+    auto* edit = new QLineEdit(finestra);
+    int uscite = 0;
+    Eventi::Evidenzia(edit, eff);
+    Eventi::OnExit(edit, [&] { ++uscite; });
+    finestra->show();
+    QApplication::setActiveWindow(finestra);
+    edit->setFocus();
+    ASSERT_TRUE(eff->isVisible());
+    finestra->hide();
+    delete finestra;
+    EXPECT_EQ(uscite, 0) << (forma ? "TForm" : "QWidget");
+  }
+}

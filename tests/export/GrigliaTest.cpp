@@ -82,6 +82,58 @@ TEST_F(Griglia, OnlyColumnsThatAreNotReadOnlyTakeTyping) {
   EXPECT_EQ(Riga(m, 1), (QStringList{"", "y", ""}));
 }
 
+// A letter typed in a read-only cell is not a search: the selection stays,
+// and nothing typed after it reaches another row.
+TEST_F(Griglia, TypingInAReadOnlyCellChangesNothing) {
+  TGriglia vista;
+  vista.ImpostaColonne(TreColonne());
+  TModelloGriglia& m = *vista.Modello();
+  m.SetRowCount(3);
+  m.ImpostaRiga(0, {u"1", u"alfa", u"beta"});
+  m.ImpostaRiga(1, {u"2", u"zeta", u"zucca"});
+  m.ImpostaRiga(2, {u"3", u"zorro", u"zz"});
+  vista.resize(400, 200);
+  vista.show();
+  QApplication::setActiveWindow(&vista);
+  for (const QModelIndex cella : {m.index(0, 2), m.index(0, 0)}) {
+    vista.setCurrentIndex(cella);
+    QTest::keyClicks(&vista, QStringLiteral("zu2z"));
+    QApplication::processEvents();
+    EXPECT_EQ(vista.currentIndex(), cella);
+    EXPECT_EQ(vista.selectionModel()->selectedIndexes(), QModelIndexList{cella});
+  }
+  EXPECT_EQ(Riga(m, 0), (QStringList{"1", "alfa", "beta"}));
+  EXPECT_EQ(Riga(m, 1), (QStringList{"2", "zeta", "zucca"}));
+  EXPECT_EQ(Riga(m, 2), (QStringList{"3", "zorro", "zz"}));
+}
+
+// A text longer than its cell is cut at the cell's edge: what the narrow
+// cell shows is the beginning of what a wide one shows, with no "..." drawn.
+TEST_F(Griglia, ALongTextIsCutAtTheCellsEdge) {
+  const QString lungo = QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");
+  auto disegna = [&](int larghezza) {
+    TGriglia vista;
+    vista.ImpostaColonne({{"colA", "Alfa", larghezza, true}});
+    vista.Modello()->SetRowCount(1);
+    vista.Modello()->ImpostaCella(0, 0, lungo);
+    vista.resize(600, 100);
+    vista.show();
+    vista.clearSelection();
+    vista.setCurrentIndex(QModelIndex());
+    const QRect cella = vista.visualRect(vista.Modello()->index(0, 0));
+    return vista.viewport()->grab(QRect(cella.left(), cella.top(), 80, cella.height())).toImage();
+  };
+  const QImage stretta = disegna(80);
+  const QImage larga = disegna(500);
+  ASSERT_EQ(stretta.size(), larga.size());
+  // The last pixels hold the cell's border and margin.
+  const int fino = stretta.width() - 6;
+  int diversi = 0;
+  for (int y = 0; y < stretta.height(); ++y)
+    for (int x = 0; x < fino; ++x) diversi += stretta.pixel(x, y) != larga.pixel(x, y);
+  EXPECT_EQ(diversi, 0);
+}
+
 TEST_F(Griglia, TheViewHasFixedRowsAlternatingBackgroundHeadersAndWidths) {
   TGriglia vista;
   vista.ImpostaColonne(TreColonne());

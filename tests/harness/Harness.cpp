@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTest>
 #include <QPrinter>
+#include <QWidget>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,18 @@ Risposta MessaggiRegistrati::Mostra(const QString& testo, TipoMessaggio tipo, Pu
   mostrati.push_back({testo, tipo, pulsanti, r});
   if (alMostrare) alMostrare(mostrati.back());
   return r;
+}
+
+void MessaggiRegistrati::ComeFinestre(std::function<void()> durante) {
+  alMostrare = [durante](const MessaggioMostrato&) {
+    QWidget box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    QApplication::processEvents();
+    if (durante) durante();
+    box.hide();
+    QApplication::processEvents();
+  };
 }
 
 QStringList MessaggiRegistrati::Testi() const {

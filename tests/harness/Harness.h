@@ -44,6 +44,12 @@ class MessaggiRegistrati : public IMessaggi {
   std::vector<MessaggioMostrato> mostrati;
   std::deque<Risposta> risposte;
   std::function<void(const MessaggioMostrato&)> alMostrare;  // runs while the box is "open"
+  // From now on every box is a window on top while it is open, as on the
+  // user's screen: the window below is not active then, nor when the box has
+  // just closed, so a focus move by the program reaches an inactive window
+  // (reactivate it with QApplication::setActiveWindow). `durante` runs while
+  // the box is open.
+  void ComeFinestre(std::function<void()> durante = {});
 };
 
 struct Apertura {

@@ -3,6 +3,8 @@
 
 #include <QScrollBar>
 #include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
 #include <memory>
 
 #include "common/core/Ambiente.h"
@@ -97,7 +99,7 @@ TEST_F(Guida, TheLinkTurnsOrangeWhileTheButtonIsHeldOnItOrOnItsPicture) {
   EXPECT_EQ(TLinkTesto::ColorePremuto(), QColor("#FFA500"));
 }
 
-TEST_F(Guida, TheAboutMailLinkIsPassedAsWrittenWithoutEncoding) {
+TEST_F(Guida, TheAboutMailLinkArrivesWithItsSubjectAndBodyIntact) {
   TfrmInfo info;
   info.Show();
   QTest::mouseClick(info.imgEmail, Qt::LeftButton);
@@ -105,10 +107,19 @@ TEST_F(Guida, TheAboutMailLinkIsPassedAsWrittenWithoutEncoding) {
   const QString indirizzo = info.lnkWeb->text();
   EXPECT_TRUE(indirizzo.contains('@'));
   const QString atteso = QStringLiteral("mailto:") + indirizzo +
-                         QStringLiteral("?subject=Software Quorvel&body=Salve, desidererei avere "
-                                        "le seguenti informazioni sul software in oggetto:");
+                         QStringLiteral("?subject=Software%20Quorvel&body=Salve%2C%20desidererei%20"
+                                        "avere%20le%20seguenti%20informazioni%20sul%20software%20in%20"
+                                        "oggetto%3A");
   EXPECT_EQ(aperture[0].target, QLatin1Char('"') + atteso + QLatin1Char('"'));
   EXPECT_EQ(aperture[0].argomenti, QStringList{atteso});
+  const QUrl url(atteso, QUrl::StrictMode);
+  EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
+  EXPECT_EQ(url.path(), indirizzo);
+  const QUrlQuery domanda(url);
+  EXPECT_EQ(domanda.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+            QStringLiteral("Software Quorvel"));
+  EXPECT_EQ(domanda.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
+            QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
   EXPECT_EQ(info.lnkWeb->Colore(), TLinkTesto::ColoreNormale());
   SalvaPng(&info, QStringLiteral("info"));
   QTest::mouseClick(info.btnChiudi, Qt::LeftButton);

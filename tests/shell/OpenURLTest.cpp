@@ -29,6 +29,11 @@ TEST_F(Opener, TheOpenerReceivesOneArgumentWithoutTheCallersQuotes) {
       {QStringLiteral("a\""), QStringLiteral("a\"")},
       {QStringLiteral("\""), QStringLiteral("\"")},
       {QStringLiteral("\"\""), QString()},
+      // A target is never one of the opener's options.
+      {QStringLiteral("\"--help\""), QStringLiteral("./--help")},
+      {QStringLiteral("-listino.pdf"), QStringLiteral("./-listino.pdf")},
+      {QStringLiteral("\"-d ati/x.pdf\""), QStringLiteral("./-d ati/x.pdf")},
+      {QStringLiteral("\"/dati/-x.pdf\""), QStringLiteral("/dati/-x.pdf")},
   };
   for (const Caso& c : casi) TMisc::Open(c.target);
   ASSERT_EQ(aperture.size(), casi.size());
