@@ -456,6 +456,12 @@ TEST_F(Campi, NumberFieldsFilterKeysAndAreNormalisedOnLeaving) {
     Lascia(c.campo);
     EXPECT_EQ(c.campo->text(), c.lasciato);
   }
+  // Typed into the middle of a filled field, Delete there.
+  Scrivi(f->txtContatto, QStringLiteral("1234"));
+  f->txtContatto->setCursorPosition(2);
+  QTest::keyClick(f->txtContatto, Qt::Key_Delete);
+  QTest::keyClicks(f->txtContatto, QStringLiteral("x9"));
+  EXPECT_EQ(f->txtContatto->text(), QStringLiteral("1294"));
 }
 
 TEST_F(Campi, ReturnWalksTheChainAndWrapsWithoutTouchingTheLists) {
