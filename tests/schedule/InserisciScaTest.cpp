@@ -359,6 +359,13 @@ TEST_F(Inserimento, ReturnCycleKeyFiltersLimitsAndLeavingRules) {
       EXPECT_EQ(c.edit->text(), c.lasciato) << c.edit->objectName().toStdString();
     }
 
+    // Backspace and Delete in the middle of a number.
+    w->txtContatto->setFocus();
+    w->txtContatto->setText(QStringLiteral("12345"));
+    w->txtContatto->setCursorPosition(2);
+    QTest::keyClick(w->txtContatto, Qt::Key_Backspace);
+    QTest::keyClick(w->txtContatto, Qt::Key_Delete);
+    EXPECT_EQ(w->txtContatto->text(), QStringLiteral("145"));
     // The type takes no more than the schedule keeps; the notice three digits.
     Scrivi(w->txtCodice, QString(35, u't'));
     EXPECT_EQ(w->txtCodice->text(), QString(30, u't'));
