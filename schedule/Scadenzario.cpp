@@ -230,8 +230,7 @@ void TfrmScadenzario::Collega() {
       {chkEffettuata, QStringLiteral("Spunta questa casella per annotare che il pagamento è "
                                      "stata effettuato.")},
   };
-  for (const auto& [controllo, testo] : suggerimenti)
-    Eventi::OnMouseMove(controllo, [this, testo] { panInfo->setText(testo); });
+  Eventi::Suggerimenti(panInfo, suggerimenti);
   for (QWidget* sfondo : std::initializer_list<QWidget*>{
            this, panContainer, shpContainer, shpSezione01, shpSezione03, shpSezione04,
            shpSezione05, shpSezione06, shpSezione07, bkgSezione01_A, bkgSezione01_B,

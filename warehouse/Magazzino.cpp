@@ -242,8 +242,7 @@ void TfrmMagazzino::Collega() {
       {txtAccessori,
        QStringLiteral("Premi un tasto qualsiasi per importare una data dal calendario.")},
   };
-  for (const auto& [controllo, testo] : suggerimenti)
-    Eventi::OnMouseMove(controllo, [this, testo] { panInfo->setText(testo); });
+  Eventi::Suggerimenti(panInfo, suggerimenti);
   for (QWidget* sfondo : std::initializer_list<QWidget*>{
            this, panContainer, bkgContainer, shpSezione01, shpSezione02, shpSezione03,
            shpSezione04, panControlli, shpFrecce, shpDecoro, imgDecoro, lblPosizione})

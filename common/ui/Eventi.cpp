@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -254,6 +255,10 @@ void OnExit(QWidget* w, Gestore g) { FiltroDi(w)->exit.push_back(std::move(g)); 
 void OnMouseMove(QWidget* w, Gestore g) {
   w->setMouseTracking(true);
   FiltroDi(w)->mouseMove.push_back(std::move(g));
+}
+void Suggerimenti(QLabel* riga, std::span<const std::pair<QWidget*, QString>> testi) {
+  for (const auto& [controllo, testo] : testi)
+    OnMouseMove(controllo, [riga, testo] { riga->setText(testo); });
 }
 void OnMouseDown(QWidget* w, Gestore g) { FiltroDi(w)->mouseDown.push_back(std::move(g)); }
 void OnMouseUp(QWidget* w, Gestore g) { FiltroDi(w)->mouseUp.push_back(std::move(g)); }

@@ -10,8 +10,12 @@
 
 #include <QChar>
 #include <QObject>
+#include <QString>
 #include <functional>
+#include <span>
+#include <utility>
 
+class QLabel;
 class QWidget;
 
 namespace vk {
@@ -54,6 +58,8 @@ void OnExit(QWidget* w, Gestore g);        // the focus moves to another control
                                            // the window, by the user or by the program
                                            // (not: another window comes on top)
 void OnMouseMove(QWidget* w, Gestore g);   // turns on mouse tracking
+// A hint line: while the mouse moves over a control, `riga` shows its text.
+void Suggerimenti(QLabel* riga, std::span<const std::pair<QWidget*, QString>> testi);
 void OnMouseDown(QWidget* w, Gestore g);   // left button pressed
 void OnMouseUp(QWidget* w, Gestore g);     // left button released
 void OnClick(QWidget* w, Gestore g);       // left press and release inside
