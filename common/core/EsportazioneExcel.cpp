@@ -10,8 +10,8 @@
 #include <atomic>
 #include <bit>
 #include <charconv>
-#include <cstdint>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -169,11 +169,12 @@ class Blocco {
       // Signed compares: units from 0x8000 up read as negative and fail.
       __m128i semplice = _mm_and_si128(_mm_cmpgt_epi16(v, _mm_set1_epi16(0x1F)),
                                        _mm_cmplt_epi16(v, _mm_set1_epi16(0x7F)));
-      const __m128i markup = _mm_or_si128(
-          _mm_cmpeq_epi16(v, _mm_set1_epi16('&')),
-          _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('<')), _mm_cmpeq_epi16(v, _mm_set1_epi16('>'))));
+      const __m128i markup = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('&')),
+                                          _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('<')),
+                                                       _mm_cmpeq_epi16(v, _mm_set1_epi16('>'))));
       const __m128i precedente = _mm_or_si128(_mm_slli_si128(v, 2), _mm_srli_si128(prima, 14));
-      const __m128i doppio = _mm_and_si128(_mm_cmpeq_epi16(v, blank), _mm_cmpeq_epi16(precedente, blank));
+      const __m128i doppio =
+          _mm_and_si128(_mm_cmpeq_epi16(v, blank), _mm_cmpeq_epi16(precedente, blank));
       semplice = _mm_andnot_si128(_mm_or_si128(markup, doppio), semplice);
       _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(v, v));
       const unsigned maschera = unsigned(_mm_movemask_epi8(semplice));
@@ -186,7 +187,8 @@ class Blocco {
 #endif
     for (; p < fine; ++p) {
       const char16_t c = *p;
-      if (c < 0x20 || c > 0x7E || c == '&' || c == '<' || c == '>' || (c == ' ' && dopoBlank)) break;
+      if (c < 0x20 || c > 0x7E || c == '&' || c == '<' || c == '>' || (c == ' ' && dopoBlank))
+        break;
       *d++ = char(c);
       dopoBlank = c == ' ';
     }
@@ -244,17 +246,20 @@ class Blocco {
       // Signed compares: bytes from 0x80 up read as negative.
       const __m128i ascii = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(0x1F)),
                                           _mm_cmplt_epi8(v, _mm_set1_epi8(0x7F)));
-      const __m128i senza = _mm_or_si128(
-          _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(0x81))), _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0x8D)))),
-          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(0x8F))),
-                                    _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0x90)))),
-                       _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0x9D)))));
-      __m128i semplice = _mm_or_si128(ascii, _mm_andnot_si128(senza, _mm_cmplt_epi8(v, _mm_setzero_si128())));
-      const __m128i markup = _mm_or_si128(
-          _mm_cmpeq_epi8(v, _mm_set1_epi8('&')),
-          _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('<')), _mm_cmpeq_epi8(v, _mm_set1_epi8('>'))));
+      const __m128i senza =
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(0x81))),
+                                    _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0x8D)))),
+                       _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(0x8F))),
+                                                 _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0x90)))),
+                                    _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0x9D)))));
+      __m128i semplice =
+          _mm_or_si128(ascii, _mm_andnot_si128(senza, _mm_cmplt_epi8(v, _mm_setzero_si128())));
+      const __m128i markup = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')),
+                                          _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('<')),
+                                                       _mm_cmpeq_epi8(v, _mm_set1_epi8('>'))));
       const __m128i precedente = _mm_or_si128(_mm_slli_si128(v, 1), _mm_srli_si128(prima, 15));
-      const __m128i doppio = _mm_and_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(precedente, blank));
+      const __m128i doppio =
+          _mm_and_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(precedente, blank));
       semplice = _mm_andnot_si128(_mm_or_si128(markup, doppio), semplice);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(d), v);
       const unsigned maschera = unsigned(_mm_movemask_epi8(semplice));
@@ -315,7 +320,8 @@ class Uscita {
   }
   void Chiudi() {
     file_.close();
-    if (file_.error() != QFileDevice::NoError) throw EEsportazione(file_.errorString().toStdString());
+    if (file_.error() != QFileDevice::NoError)
+      throw EEsportazione(file_.errorString().toStdString());
   }
 
  private:
@@ -423,7 +429,8 @@ void RigheInParallelo(Uscita& u, int righe, int colonne, const CelleEsportate& r
         parte.blocco.Svuota();
         parte.errore = nullptr;
         try {
-          Righe(parte.blocco, p * kRighePerParte, std::min(righe, (p + 1) * kRighePerParte), riga, celle);
+          Righe(parte.blocco, p * kRighePerParte, std::min(righe, (p + 1) * kRighePerParte), riga,
+                celle);
         } catch (...) {
           parte.errore = std::current_exception();
         }
@@ -490,12 +497,13 @@ void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
                              const QList<ColonnaExcel>& colonne, int righe,
                              const RigaEsportata& riga) {
   std::vector<QStringView> viste(size_t(colonne.size()));
-  Scrivi(percorso, nomeFoglio, colonne, righe,
-         [&riga, &viste](int r, TTestoCella* celle) {
-           riga(r, viste.data());
-           std::copy(viste.begin(), viste.end(), celle);
-         },
-         false);
+  Scrivi(
+      percorso, nomeFoglio, colonne, righe,
+      [&riga, &viste](int r, TTestoCella* celle) {
+        riga(r, viste.data());
+        std::copy(viste.begin(), viste.end(), celle);
+      },
+      false);
 }
 
 void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,

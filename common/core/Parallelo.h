@@ -12,8 +12,8 @@
 // Threads for `parti` independent parts: one per part, at most `massimo` and
 // at most what the machine runs at once, at least one.
 inline int FiliPer(qsizetype parti, int massimo) {
-  return int(std::max<qsizetype>(1, std::min<qsizetype>({parti, qsizetype(massimo),
-                                                         qsizetype(QThread::idealThreadCount())})));
+  return int(std::max<qsizetype>(
+      1, std::min<qsizetype>({parti, qsizetype(massimo), qsizetype(QThread::idealThreadCount())})));
 }
 
 // Runs lavoro(k) for k from 0 to fili - 1, k = 0 on the calling thread and

@@ -9,6 +9,7 @@ QString TTestoCella::toString() const {
 }
 
 TTestoCella TTestoCella::Trim() const {
+  if (n_ == 0) return *this;
   if (!byte_) return TTestoCella(TrimVista(QStringView(Utf16(), n_)));
   // Every byte from 0x21 up reads as a character above the blank.
   const auto* p = reinterpret_cast<const unsigned char*>(dati_);

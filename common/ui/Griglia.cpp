@@ -103,7 +103,8 @@ void TModelloGriglia::Viste(int riga, int da, int quante, TTestoCella* celle) co
   for (int c = 0; c < quante; ++c) {
     const size_t f = fine(da + c);
     celle[c] = (t & kUtf16)
-                   ? TTestoCella(QStringView(reinterpret_cast<const char16_t*>(testo) + inizio, qsizetype(f - inizio)))
+                   ? TTestoCella(QStringView(reinterpret_cast<const char16_t*>(testo) + inizio,
+                                             qsizetype(f - inizio)))
                    : TTestoCella::Cp1252(testo + inizio, qsizetype(f - inizio));
     inizio = f;
   }
@@ -251,6 +252,7 @@ void TModelloGriglia::RiempiDaRecord(TArchivio& archivio, int dimensione,
   // Parts of the file, each read into a block of its own; a part's block is
   // first as large as its rows may need, then cut to what they took.
   static constexpr int kRighePerParte = 4096;
+  static constexpr int kMassimoFili = 4;
   const int parti = (quanti + kRighePerParte - 1) / kRighePerParte;
   struct Parte {
     std::unique_ptr<char[], Blocco> blocco;
@@ -261,68 +263,75 @@ void TModelloGriglia::RiempiDaRecord(TArchivio& archivio, int dimensione,
   std::vector<Parte> esiti(static_cast<size_t>(parti));
   std::atomic<int> prossima{0};
   const QString percorso = archivio.Percorso();
-  InParallelo(FiliPer(parti, 4), [&](int k) {
-    std::optional<TArchivio> proprio;
-    std::vector<size_t> inizi(kRighePerParte);
-    for (int p = prossima++; p < parti; p = prossima++) {
-      Parte& parte = esiti[size_t(p)];
-      const int da = p * kRighePerParte, fino = std::min(quanti, da + kRighePerParte);
-      char* base = nullptr;
-      char* d = nullptr;
-      int r = da;
-      try {
-        base = static_cast<char*>(std::malloc(rigaMassima * size_t(fino - da)));
-        if (!base) throw std::bad_alloc();
-        parte.blocco.reset(base);
-        d = base;
-        if (k > 0 && !proprio) proprio.emplace(ApriArchivioLettura(percorso, dimensione));
-        TArchivio& file = k > 0 ? *proprio : archivio;
-        for (; r < fino; ++r) {
-          const char* record = file.LeggiVista(r + 1).data();
-          inizi[size_t(r - da)] = size_t(d - base);
-          char* testo = d + size_t(colonne) * ((tipo & kFini32) ? 4 : 2);
-          size_t fine = size_t(std::to_chars(testo, testo + 10, r + 1).ptr - testo);
-          auto segna = [&](int c) {
-            if (tipo & kFini32) {
-              const quint32 f = quint32(fine);
-              std::memcpy(d + size_t(c) * 4, &f, 4);
-            } else {
-              const quint16 f = quint16(fine);
-              std::memcpy(d + size_t(c) * 2, &f, 2);
-            }
-          };
-          segna(0);
-          for (int c = 1; c < colonne; ++c) {
-            if (c < celle) {
-              const CampoRecord& campo = campi[size_t(c - 1)];
-              const QByteArrayView t = TestoCampo(record + campo.offset, campo.larghezza);
-              std::memcpy(testo + fine, t.data(), size_t(t.size()));
-              fine += size_t(t.size());
-            }
-            segna(c);
-          }
-          d += (Ingombro(tipo, colonne, fine) + 3) & ~size_t(3);
-        }
-      } catch (...) {
-        parte.guasta = r;
-        parte.errore = std::current_exception();
-      }
-      if (!base) continue;
-      parte.occupati = size_t(d - base);
-      // Cut to what the rows took (in place: a block only shrinks).
-      if (char* stretto = static_cast<char*>(std::realloc(base, std::max<size_t>(parte.occupati, 1)))) {
-        parte.blocco.release();
-        parte.blocco.reset(stretto);
-        base = stretto;
-      }
-      for (int q = da; q < r; ++q) {
-        righe_[size_t(q)] = base + inizi[size_t(q - da)];
-        tipi_[size_t(q)] = tipo;
-      }
-    }
-  });
-  // As a reading in file order: the rows from the first failure on stay empty.
   std::exception_ptr errore;
+  try {
+    InParallelo(FiliPer(parti, kMassimoFili), [&](int k) {
+      std::optional<TArchivio> proprio;
+      std::vector<size_t> inizi(kRighePerParte);
+      for (int p = prossima++; p < parti; p = prossima++) {
+        Parte& parte = esiti[size_t(p)];
+        const int da = p * kRighePerParte, fino = std::min(quanti, da + kRighePerParte);
+        char* base = nullptr;
+        char* d = nullptr;
+        int r = da;
+        try {
+          base = static_cast<char*>(std::malloc(rigaMassima * size_t(fino - da)));
+          if (!base) throw std::bad_alloc();
+          parte.blocco.reset(base);
+          d = base;
+          if (k > 0 && !proprio) proprio.emplace(ApriArchivioLettura(percorso, dimensione));
+          TArchivio& file = k > 0 ? *proprio : archivio;
+          for (; r < fino; ++r) {
+            const char* record = file.LeggiVista(r + 1).data();
+            inizi[size_t(r - da)] = size_t(d - base);
+            char* testo = d + size_t(colonne) * ((tipo & kFini32) ? 4 : 2);
+            size_t fine = size_t(std::to_chars(testo, testo + 10, r + 1).ptr - testo);
+            auto segna = [&](int c) {
+              if (tipo & kFini32) {
+                const quint32 f = quint32(fine);
+                std::memcpy(d + size_t(c) * 4, &f, 4);
+              } else {
+                const quint16 f = quint16(fine);
+                std::memcpy(d + size_t(c) * 2, &f, 2);
+              }
+            };
+            segna(0);
+            for (int c = 1; c < colonne; ++c) {
+              if (c < celle) {
+                const CampoRecord& campo = campi[size_t(c - 1)];
+                const QByteArrayView t = TestoCampo(record + campo.offset, campo.larghezza);
+                std::memcpy(testo + fine, t.data(), size_t(t.size()));
+                fine += size_t(t.size());
+              }
+              segna(c);
+            }
+            d += (Ingombro(tipo, colonne, fine) + 3) & ~size_t(3);
+          }
+        } catch (...) {
+          parte.guasta = r;
+          parte.errore = std::current_exception();
+        }
+        if (!base) continue;
+        parte.occupati = size_t(d - base);
+        // Cut to what the rows took (in place: a block only shrinks).
+        if (char* stretto =
+                static_cast<char*>(std::realloc(base, std::max<size_t>(parte.occupati, 1)))) {
+          parte.blocco.release();
+          parte.blocco.reset(stretto);
+          base = stretto;
+        }
+        for (int q = da; q < r; ++q) {
+          righe_[size_t(q)] = base + inizi[size_t(q - da)];
+          tipi_[size_t(q)] = tipo;
+        }
+      }
+    });
+  } catch (...) {
+    // Not a read failure (no memory for the work): no row at all.
+    errore = std::current_exception();
+    std::fill(righe_.begin(), righe_.end(), nullptr);
+  }
+  // As a reading in file order: the rows from the first failure on stay empty.
   for (Parte& parte : esiti) {
     occupati_ += parte.occupati;
     blocchi_.push_back(std::move(parte.blocco));

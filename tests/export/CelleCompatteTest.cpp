@@ -13,14 +13,18 @@ namespace {
 
 // The export of `celle` (one cell per row), once from the bytes and once
 // from their characters.
-std::pair<QByteArray, QByteArray> DueVolte(const QString& cartella, const QList<QByteArray>& celle) {
-  const QString byte = cartella + QStringLiteral("/Byte.xls"), testo = cartella + QStringLiteral("/Testo.xls");
-  ScriviEsportazioneExcel(byte, QStringLiteral("F"), {{QStringLiteral("T"), 100}}, int(celle.size()),
-                          [&](int r, TTestoCella* c) { c[0] = TTestoCella::Cp1252(celle[r].constData(), celle[r].size()); });
+std::pair<QByteArray, QByteArray> DueVolte(const QString& cartella,
+                                           const QList<QByteArray>& celle) {
+  const QString byte = cartella + QStringLiteral("/Byte.xls"),
+                testo = cartella + QStringLiteral("/Testo.xls");
+  ScriviEsportazioneExcel(byte, QStringLiteral("F"), {{QStringLiteral("T"), 100}},
+                          int(celle.size()), [&](int r, TTestoCella* c) {
+                            c[0] = TTestoCella::Cp1252(celle[r].constData(), celle[r].size());
+                          });
   QStringList testi;
   for (const QByteArray& c : celle) testi << FromCp1252(c);
-  ScriviEsportazioneExcel(testo, QStringLiteral("F"), {{QStringLiteral("T"), 100}}, int(testi.size()),
-                          [&](int r, QStringView* c) { c[0] = testi[r]; });
+  ScriviEsportazioneExcel(testo, QStringLiteral("F"), {{QStringLiteral("T"), 100}},
+                          int(testi.size()), [&](int r, QStringView* c) { c[0] = testi[r]; });
   return {LeggiFile(byte), LeggiFile(testo)};
 }
 
@@ -70,7 +74,9 @@ TEST_F(CelleCompatte, ALargeExportInPartsIsTheRowByRowFile) {
   // Rows across many parts, of both kinds of cells, some empty.
   const int righe = 10007;
   auto cella = [](int r, int c) {
-    return (r * 7 + c) % 13 == 0 ? QString() : QStringLiteral("r%1 c%2 più  \u0141 & <%3>").arg(r).arg(c).arg(r % 17);
+    return (r * 7 + c) % 13 == 0
+               ? QString()
+               : QStringLiteral("r%1 c%2 più  \u0141 & <%3>").arg(r).arg(c).arg(r % 17);
   };
   QList<QByteArray> byte;
   QStringList testi;
@@ -84,7 +90,8 @@ TEST_F(CelleCompatte, ALargeExportInPartsIsTheRowByRowFile) {
     // Odd rows as bytes, even ones as UTF-16 (those keep the Ł).
     for (int k = 0; k < 3; ++k) {
       const int i = r * 3 + k;
-      c[k] = r % 2 ? TTestoCella::Cp1252(byte[i].constData(), byte[i].size()) : TTestoCella(testi[i]);
+      c[k] =
+          r % 2 ? TTestoCella::Cp1252(byte[i].constData(), byte[i].size()) : TTestoCella(testi[i]);
     }
   });
   for (int r = 1; r < righe; r += 2)

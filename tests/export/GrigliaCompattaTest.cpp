@@ -51,7 +51,8 @@ TEST_F(GrigliaCompatta, EveryCellReadsBackAsItWasSet) {
   m.SetRowCount(4);
   const QStringList cp1252 = {"1", "Caffè € ’ œ", "\u0081\u009D\u00A0 ÿ", ""};
   // A half pair stays as it is.
-  const QStringList oltre = {"2", "Łódź", "😀 a", QStringLiteral("\uFFFD") + QChar(char16_t(0xD800))};
+  const QStringList oltre = {"2", "Łódź", "😀 a",
+                             QStringLiteral("\uFFFD") + QChar(char16_t(0xD800))};
   const QStringList lunga = {"3", QString(70000, u'è'), "x", ""};
   m.ImpostaRiga(0, {cp1252[0], cp1252[1], cp1252[2], cp1252[3]});
   m.ImpostaRiga(1, {oltre[0], oltre[1], oltre[2], oltre[3]});
@@ -75,13 +76,16 @@ TEST_F(GrigliaCompatta, EveryCellReadsBackAsItWasSet) {
   EXPECT_EQ(Riga(m, 3), (QStringList{"", "", "", "z"}));
 
   // Many edits (their old room is given back now and then) leave every row whole.
-  for (int i = 0; i < 3000; ++i) m.ImpostaCella(1 + i % 3, i % 4, QStringLiteral("edit %1 %2").arg(i).arg(QString(400, u'x')));
+  for (int i = 0; i < 3000; ++i)
+    m.ImpostaCella(1 + i % 3, i % 4, QStringLiteral("edit %1 %2").arg(i).arg(QString(400, u'x')));
   for (int r = 0; r < 4; ++r)
     for (int c = 1; c < 4; ++c) {
       int ultima = -1;
       for (int i = 0; i < 3000; ++i)
         if (1 + i % 3 == c && i % 4 == r) ultima = i;
-      const QString attesa = ultima < 0 ? Riga(m, r)[c] : QStringLiteral("edit %1 %2").arg(ultima).arg(QString(400, u'x'));
+      const QString attesa = ultima < 0
+                                 ? Riga(m, r)[c]
+                                 : QStringLiteral("edit %1 %2").arg(ultima).arg(QString(400, u'x'));
       EXPECT_EQ(m.Cella(c, r), attesa) << r << " " << c;
     }
   EXPECT_EQ(m.Cella(0, 0), QStringLiteral("1"));
