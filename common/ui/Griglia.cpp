@@ -24,6 +24,28 @@ TModelloGriglia::TModelloGriglia(QList<ColonnaGriglia> colonne, QObject* parent)
 
 void TModelloGriglia::Blocco::operator()(char* p) const { std::free(p); }
 
+size_t TModelloGriglia::Fine(const char* riga, unsigned char tipo, int c) {
+  if (c < 0) return 0;
+  if (tipo & kFini32) {
+    quint32 f;
+    std::memcpy(&f, riga + size_t(c) * 4, 4);
+    return f;
+  }
+  quint16 f;
+  std::memcpy(&f, riga + size_t(c) * 2, 2);
+  return f;
+}
+
+void TModelloGriglia::SegnaFine(char* riga, unsigned char tipo, int c, size_t fine) {
+  if (tipo & kFini32) {
+    const quint32 f = quint32(fine);
+    std::memcpy(riga + size_t(c) * 4, &f, 4);
+  } else {
+    const quint16 f = quint16(fine);
+    std::memcpy(riga + size_t(c) * 2, &f, 2);
+  }
+}
+
 void TModelloGriglia::SetRowCount(int n) {
   n = std::max(n, 0);
   const int prima = RowCount();
@@ -65,18 +87,7 @@ size_t TModelloGriglia::Ingombro(int riga) const {
   const char* p = righe_[size_t(riga)];
   if (!p) return 0;
   const unsigned char t = tipi_[size_t(riga)];
-  const size_t ultima = size_t(ColCount() - 1);
-  size_t unita;
-  if (t & kFini32) {
-    quint32 f;
-    std::memcpy(&f, p + ultima * 4, 4);
-    unita = f;
-  } else {
-    quint16 f;
-    std::memcpy(&f, p + ultima * 2, 2);
-    unita = f;
-  }
-  return Ingombro(t, ColCount(), unita);
+  return Ingombro(t, ColCount(), Fine(p, t, ColCount() - 1));
 }
 
 void TModelloGriglia::Viste(int riga, int da, int quante, TTestoCella* celle) const {
@@ -86,22 +97,10 @@ void TModelloGriglia::Viste(int riga, int da, int quante, TTestoCella* celle) co
     return;
   }
   const unsigned char t = tipi_[size_t(riga)];
-  const int larghezza = (t & kFini32) ? 4 : 2;
-  auto fine = [p, t](int c) -> size_t {
-    if (c < 0) return 0;
-    if (t & kFini32) {
-      quint32 f;
-      std::memcpy(&f, p + size_t(c) * 4, 4);
-      return f;
-    }
-    quint16 f;
-    std::memcpy(&f, p + size_t(c) * 2, 2);
-    return f;
-  };
-  const char* testo = p + size_t(ColCount()) * size_t(larghezza);
-  size_t inizio = fine(da - 1);
+  const char* testo = p + Ingombro(t, ColCount(), 0);
+  size_t inizio = Fine(p, t, da - 1);
   for (int c = 0; c < quante; ++c) {
-    const size_t f = fine(da + c);
+    const size_t f = Fine(p, t, da + c);
     celle[c] = (t & kUtf16)
                    ? TTestoCella(QStringView(reinterpret_cast<const char16_t*>(testo) + inizio,
                                              qsizetype(f - inizio)))
@@ -159,8 +158,7 @@ void TModelloGriglia::Scrivi(int riga, const QStringView* celle, int quante) {
   const size_t prima = Ingombro(riga);
   char* const d = colonne > 0 ? Spazio(Ingombro(tipo, colonne, unita)) : nullptr;
   if (d) {
-    const int larghezza = (tipo & kFini32) ? 4 : 2;
-    char* testo = d + size_t(colonne) * size_t(larghezza);
+    char* testo = d + Ingombro(tipo, colonne, 0);
     size_t fine = 0;
     for (int c = 0; c < colonne; ++c) {
       if (c < quante) {
@@ -171,13 +169,7 @@ void TModelloGriglia::Scrivi(int riga, const QStringView* celle, int quante) {
           std::copy_n(s.utf16(), s.size(), reinterpret_cast<char16_t*>(testo) + fine);
         fine += size_t(s.size());
       }
-      if (tipo & kFini32) {
-        const quint32 f = quint32(fine);
-        std::memcpy(d + size_t(c) * 4, &f, 4);
-      } else {
-        const quint16 f = quint16(fine);
-        std::memcpy(d + size_t(c) * 2, &f, 2);
-      }
+      SegnaFine(d, tipo, c, fine);
     }
   }
   righe_[size_t(riga)] = d;
@@ -284,18 +276,9 @@ void TModelloGriglia::RiempiDaRecord(TArchivio& archivio, int dimensione,
           for (; r < fino; ++r) {
             const char* record = file.LeggiVista(r + 1).data();
             inizi[size_t(r - da)] = size_t(d - base);
-            char* testo = d + size_t(colonne) * ((tipo & kFini32) ? 4 : 2);
+            char* testo = d + Ingombro(tipo, colonne, 0);
             size_t fine = size_t(std::to_chars(testo, testo + 10, r + 1).ptr - testo);
-            auto segna = [&](int c) {
-              if (tipo & kFini32) {
-                const quint32 f = quint32(fine);
-                std::memcpy(d + size_t(c) * 4, &f, 4);
-              } else {
-                const quint16 f = quint16(fine);
-                std::memcpy(d + size_t(c) * 2, &f, 2);
-              }
-            };
-            segna(0);
+            SegnaFine(d, tipo, 0, fine);
             for (int c = 1; c < colonne; ++c) {
               if (c < celle) {
                 const CampoRecord& campo = campi[size_t(c - 1)];
@@ -303,7 +286,7 @@ void TModelloGriglia::RiempiDaRecord(TArchivio& archivio, int dimensione,
                 std::memcpy(testo + fine, t.data(), size_t(t.size()));
                 fine += size_t(t.size());
               }
-              segna(c);
+              SegnaFine(d, tipo, c, fine);
             }
             d += (Ingombro(tipo, colonne, fine) + 3) & ~size_t(3);
           }

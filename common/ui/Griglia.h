@@ -73,7 +73,8 @@ class TModelloGriglia : public QAbstractTableModel {
   static std::vector<CampoRecord> CampiRecord(const std::array<TCampo<S>, N>& campi,
                                               const std::array<int, M>& scelti) {
     std::vector<CampoRecord> c;
-    for (int k : scelti) c.push_back({campi[std::size_t(k)].Offset, campi[std::size_t(k)].Larghezza});
+    for (int k : scelti)
+      c.push_back({campi[std::size_t(k)].Offset, campi[std::size_t(k)].Larghezza});
     return c;
   }
 
@@ -102,6 +103,9 @@ class TModelloGriglia : public QAbstractTableModel {
   };
 
   void Controlla(int col, int riga) const;
+  // Where cell c of a row kept at `riga` ends (c = -1: 0), and setting it.
+  static size_t Fine(const char* riga, unsigned char tipo, int c);
+  static void SegnaFine(char* riga, unsigned char tipo, int c, size_t fine);
   // The cells of row `riga` from `da` on.
   void Viste(int riga, int da, int quante, TTestoCella* celle) const;
   // Room for a row of `byte` bytes, aligned to 4.
