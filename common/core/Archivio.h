@@ -16,16 +16,14 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <exception>
 #include <memory>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <vector>
 
+#include "common/core/Parallelo.h"
 #include "common/core/ScritturaCondivisa.h"
 
 class QFile;
@@ -190,18 +188,12 @@ void InTratti(TArchivio& archivio, Lavora lavora, Unisci unisci) {
       }
     }
   };
-  {
-    std::vector<std::jthread> fili;
-    const int altri = std::min(quanti, QThread::idealThreadCount()) - 1;
-    for (int i = 0; i < altri; ++i) {
-      try {
-        fili.emplace_back(lavoratore);
-      } catch (const std::system_error&) {
-        break;  // no more threads to be had: the ones there do the work
-      }
-    }
+  try {
+    InParallelo(FiliPer(quanti, quanti), [&lavoratore](int) { lavoratore(); });
+  } catch (...) {
+    // Threads could not be had, and none started: the calling thread does it all.
     lavoratore();
-  }  // every thread joined
+  }
   for (size_t k = 0; k < stati.size(); ++k) {
     unisci(stati[k]);
     if (guasti[k]) std::rethrow_exception(guasti[k]);
