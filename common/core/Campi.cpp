@@ -24,12 +24,6 @@ inline qsizetype Testo(const char* campo, int larghezza, const unsigned char*& i
 }
 }  // namespace
 
-QByteArrayView TestoCampo(const char* campo, int larghezza) {
-  const unsigned char* inizio = nullptr;
-  const qsizetype n = Testo(campo, larghezza, inizio);
-  return QByteArrayView(reinterpret_cast<const char*>(inizio), n);
-}
-
 QString LeggiCampo(const char* campo, int larghezza) {
   const unsigned char* inizio = nullptr;
   const qsizetype n = Testo(campo, larghezza, inizio);

@@ -31,8 +31,6 @@ QString LeggiCampo(const char* campo, int larghezza);
 // The same into `destinazione`, reusing its memory (for scans that decode
 // record after record into one TScheda).
 void LeggiCampoIn(const char* campo, int larghezza, QString& destinazione);
-// The bytes of the field's text without its blanks (what LeggiCampo converts).
-QByteArrayView TestoCampo(const char* campo, int larghezza);
 // The same straight into `destinazione`, which has room for `larghezza`
 // units; returns the text's length (for fills that lay many fields side by side).
 qsizetype LeggiCampoIn(const char* campo, int larghezza, char16_t* destinazione);
