@@ -32,9 +32,13 @@
 #include "common/core/Ambiente.h"
 #include "common/core/Archivio.h"
 #include "common/core/SchedaProdotto.h"
+#include "common/core/SchedaScadenza.h"
 #include "common/ui/Programma.h"
 #include "inventory/MenuRiepilogo.h"
 #include "inventory/Riepilogo.h"
+#include "schedule/Confermati.h"
+#include "schedule/Scadenzario.h"
+#include "schedule/TrovaScadenzario.h"
 #include "warehouse/Magazzino.h"
 #include "warehouse/Sottoscorta.h"
 #include "warehouse/TrovaMagazzino.h"
@@ -139,6 +143,50 @@ double Sottoscorta(bool unFilo, bool& ok) {
   return ms;
 }
 
+// The schedule's lists run the same fill over a year's file of as many
+// records: the list of payments made and the search with no criterion,
+// against the scan of that file into one reused record.
+double ScansioneScadenze(bool& ok) {
+  QElapsedTimer t;
+  t.start();
+  TArchivio a = ApriArchivioScadenzeLettura(Trim(frmScadenzario->lblFile->text()));
+  const int n = a.Conta();
+  TSchedaScadenza s;
+  for (int i = 1; i <= n; ++i) {
+    TSchedaScadenza::Decodifica(a.LeggiVista(i), s);
+    benchmark::DoNotOptimize(s);
+  }
+  a.Chiudi();
+  ok = n == kProdotti;
+  return t.nsecsElapsed() / 1e6;
+}
+
+double Confermati(bool& ok) {
+  auto w = std::make_unique<TfrmConfermati>(frmScadenzario);
+  QElapsedTimer t;
+  t.start();
+  w->Show();  // the fill runs in the show handler
+  Disegna();
+  const double ms = t.nsecsElapsed() / 1e6;
+  ok = w->lstRecords->count() > 0;
+  w->Close();
+  return ms;
+}
+
+double RicercaScadenze(bool& ok) {
+  auto w = std::make_unique<TfrmTrovaScadenzario>(frmScadenzario);
+  w->Show();
+  Disegna();
+  QElapsedTimer t;
+  t.start();
+  w->btnCercaClick();
+  Disegna();
+  const double ms = t.nsecsElapsed() / 1e6;
+  ok = w->lstRecords->count() == kProdotti;
+  w->Close();
+  return ms;
+}
+
 // Every measure once per iteration, in turn, so that a change in the
 // machine's load touches them all alike; the iteration's time is their sum.
 void BM_Alternati(benchmark::State& state) {
@@ -159,6 +207,9 @@ void BM_Alternati(benchmark::State& state) {
       misura(Nome("search", unFilo), [unFilo](bool& b) { return RicercaSenzaCriteri(unFilo, b); });
       misura(Nome("under-stock", unFilo), [unFilo](bool& b) { return Sottoscorta(unFilo, b); });
     }
+    misura("schedule-scan", [](bool& b) { return ScansioneScadenze(b); });
+    misura("schedule-paid-list", [](bool& b) { return Confermati(b); });
+    misura("schedule-search", [](bool& b) { return RicercaScadenze(b); });
     state.SetIterationTime(totale / 1000.0);
     if (!ok) state.SkipWithError("wrong record or line count");
   }
@@ -179,7 +230,11 @@ int main(int argc, char** argv) {
   QElapsedTimer t;
   t.start();
   Generatori::ScriviArchivioProdotti(NomeArchivioProdotti(), kProdotti);
-  std::fprintf(stderr, "Generated %d products in %lld ms\n", kProdotti, static_cast<long long>(t.elapsed()));
+  const QString anno = PercorsoAnno(QStringLiteral("2026"));
+  Generatori::ScriviArchivioScadenze(anno, kProdotti);
+  frmScadenzario->lblFile->setText(anno);
+  std::fprintf(stderr, "Generated %d products and %d schedule records in %lld ms\n", kProdotti, kProdotti,
+               static_cast<long long>(t.elapsed()));
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
@@ -195,7 +250,9 @@ int main(int argc, char** argv) {
   }
   std::printf("The same fills with the whole file as one run, on one thread:\n");
   for (const char* nome : {"inventory-1-thread", "search-1-thread", "under-stock-1-thread"}) Misure::Riga(nome, "scan");
-  std::printf("Median time per product (compare sizes for the growth):\n");
+  std::printf("The schedule's list of payments made and its search with no criterion, over as many records:\n");
+  for (const char* nome : {"schedule-paid-list", "schedule-search"}) Misure::Riga(nome, "schedule-scan");
+  std::printf("Median time per record (compare sizes for the growth):\n");
   for (const auto& [nome, tempi] : Misure::Tempi())
     std::printf("  %-22s %7.3f us\n", nome.c_str(), Misure::Mediana(tempi) * 1000.0 / kProdotti);
   for (const auto& [nome, byte] : Memoria()) std::printf("  heap held per product, %s list: %.0f B\n", nome.c_str(), byte);

@@ -1,6 +1,7 @@
 #include "common/core/Elenchi.h"
 
 #include <QStringEncoder>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -69,11 +70,29 @@ namespace {
 // the order of the UTF-16 units.
 inline unsigned char MaiuscolaAZ8(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
 
+// Eight bytes at once, in order (the first is the highest), a-z folded.
+inline quint64 Otto(const unsigned char* p) {
+  quint64 x;
+  std::memcpy(&x, p, 8);
+  x = qFromBigEndian(x);
+  constexpr quint64 uni = 0x0101010101010101ull;
+  const quint64 sette = x & (0x7F * uni);
+  const quint64 daA = sette + (0x80 - 'a') * uni;      // high bit: at least 'a'
+  const quint64 oltreZ = sette + (0x80 - 'z' - 1) * uni;  // high bit: past 'z'
+  const quint64 minuscole = daA & ~oltreZ & ~x & (0x80 * uni);
+  return x - (minuscole >> 2);  // 0x80 >> 2 is the 0x20 between the cases
+}
+
 int ConfrontaUtf8(QByteArrayView a, QByteArrayView b) {
   const qsizetype n = std::min(a.size(), b.size());
   const auto* x = reinterpret_cast<const unsigned char*>(a.data());
   const auto* y = reinterpret_cast<const unsigned char*>(b.data());
-  for (qsizetype i = 0; i < n; ++i) {
+  qsizetype i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const quint64 p = Otto(x + i), q = Otto(y + i);
+    if (p != q) return p < q ? -1 : 1;
+  }
+  for (; i < n; ++i) {
     const unsigned char p = MaiuscolaAZ8(x[i]), q = MaiuscolaAZ8(y[i]);
     if (p != q) return p < q ? -1 : 1;
   }
@@ -90,9 +109,10 @@ struct TChiaveUtf8 {
 constexpr size_t kLineePerFili = 30000;
 
 TChiaveUtf8 ChiaveUtf8(QByteArrayView riga, size_t indice) {
-  quint64 parti[2] = {0, 0};
-  const qsizetype n = std::min<qsizetype>(riga.size(), 16);
   const auto* d = reinterpret_cast<const unsigned char*>(riga.data());
+  if (riga.size() >= 16) return {Otto(d), Otto(d + 8), indice};
+  quint64 parti[2] = {0, 0};
+  const qsizetype n = riga.size();
   for (qsizetype i = 0; i < n; ++i) parti[i / 8] |= quint64(MaiuscolaAZ8(d[i])) << (56 - 8 * (i % 8));
   return {parti[0], parti[1], indice};
 }

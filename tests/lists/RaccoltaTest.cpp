@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <iterator>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -166,7 +167,9 @@ TEST_F(Raccolta, LinesGatheredInRunsTakeTheListOrderAndKeepTheirNumbers) {
   // Short lines from a small alphabet, so that equal lines, prefixes and ties
   // are common; several runs, some sorted before they are joined. Few lines
   // are merged on one thread, many on several.
-  const char16_t alfabeto[] = u"aAbB _z\u00E8\u00C8\u0001\u20AC";
+  // Around a-z and A-Z, and bytes above 0x7F (U+1EA0 starts with 0xE1, as 'a' | 0x80).
+  const char16_t alfabeto[] = u"aAbB _z\u00E8\u00C8\u0001\u20AC`{@[yZ\u1EA0\u00FF";
+  const int lettere = int(std::size(alfabeto)) - 2;
   for (const int massimo : {400, 9000}) {
     Casuale c(std::uint64_t(7 + massimo));
     std::vector<std::pair<QString, int>> tutte;
@@ -177,7 +180,7 @@ TEST_F(Raccolta, LinesGatheredInRunsTakeTheListOrderAndKeepTheirNumbers) {
       const int quante = serie == 3 ? 0 : (serie == 5 ? 1 : c.Tra(2, massimo));
       for (int i = 0; i < quante; ++i) {
         QString r;
-        for (int k = c.Tra(0, 40); k > 0; --k) r += QChar(alfabeto[c.Tra(0, 10)]);
+        for (int k = c.Tra(0, 40); k > 0; --k) r += QChar(alfabeto[c.Tra(0, lettere)]);
         tutte.push_back({r, ++numero});
         (serie == 0 ? righe : altre).Aggiungi(r, numero);
       }
