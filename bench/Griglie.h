@@ -122,9 +122,11 @@ inline void ScritturaUnica(benchmark::State& state, const QString& esportato) {
   state.SetBytesProcessed(state.iterations() * dati.size());
 }
 
-// The same bytes cut into the export's pieces (each tag, each cell's text)
-// and handed to the file one by one, flushed after each: the writer the
-// export is compared with.
+// The same bytes cut into the export's pieces (each tag, each cell's text:
+// what a writer that hands each element of the table to the file as it
+// makes it writes at a time) and handed to the file one by one, flushed
+// after each: the writer the export is compared with. It is given the bytes
+// ready, so it is timed for its writing alone.
 inline void ScritturaAPezzi(benchmark::State& state, const QString& esportato) {
   const QByteArray dati = Esportati(state, esportato);
   if (dati.isEmpty()) return;
@@ -216,9 +218,10 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
   unita(benchmark::RegisterBenchmark("BM_ScritturaUnica", [&](benchmark::State& state) {
     ScritturaUnica(state, banco.esportato());
   }));
-  unita(benchmark::RegisterBenchmark("BM_ScritturaAPezzi", [&](benchmark::State& state) {
+  // Seconds a run: a few runs, for a min and a median.
+  benchmark::RegisterBenchmark("BM_ScritturaAPezzi", [&](benchmark::State& state) {
     ScritturaAPezzi(state, banco.esportato());
-  }));
+  })->Unit(benchmark::kMillisecond)->Iterations(3);
   unita(benchmark::RegisterBenchmark("BM_RiempimentoEdEsportazione", [&](benchmark::State& state) {
     RiempimentoEdEsportazione<W>(state, banco.righe, banco.riempi, controlla);
   }));

@@ -1,10 +1,8 @@
 #include "warehouse/ExpMagazzino.h"
 
 #include <array>
-#include <vector>
 
 #include "common/core/SchedaProdotto.h"
-#include "common/core/Testo.h"
 #include "common/ui/Griglia.h"
 
 TfrmExpMagazzino* frmExpMagazzino = nullptr;
@@ -87,14 +85,8 @@ void TfrmExpMagazzino::FormShow() {
   griglia.SetRowCount(0);
   try {
     TArchivio archivio = ApriArchivioProdottiLettura();
-    const int quanti = archivio.Conta();
-    if (quanti == 0) return;
-    griglia.SetRowCount(quanti);
-    TRigaCampi riga(CampiProdotto, kCampiMostrati);
-    for (int n = 1; n <= quanti; ++n) {
-      riga.Leggi(archivio.LeggiVista(n).data(), n);
-      griglia.ImpostaRiga(n - 1, riga.Testo(), riga.Fini(), riga.Celle());
-    }
+    static const auto kCampi = TModelloGriglia::CampiRecord(CampiProdotto, kCampiMostrati);
+    griglia.RiempiDaRecord(archivio, TSchedaProdotto::Dimensione, kCampi);
     archivio.Chiudi();
   } catch (const std::exception&) {
     // The rows filled so far stay, the others stay empty, and no message.

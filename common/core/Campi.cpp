@@ -29,6 +29,12 @@ inline qsizetype Testo(const char* campo, int larghezza, const unsigned char*& i
 }
 }  // namespace
 
+QByteArrayView TestoCampo(const char* campo, int larghezza) {
+  const unsigned char* inizio = nullptr;
+  const qsizetype n = Testo(campo, larghezza, inizio);
+  return QByteArrayView(reinterpret_cast<const char*>(inizio), n);
+}
+
 QString LeggiCampo(const char* campo, int larghezza) {
   const unsigned char* inizio = nullptr;
   const qsizetype n = Testo(campo, larghezza, inizio);
@@ -56,14 +62,4 @@ qsizetype LeggiCampoIn(const char* campo, int larghezza, char16_t* destinazione)
 void ControllaDimensione(QByteArrayView dati, int dimensione) {
   if (dati.size() < dimensione)
     throw EArchivio(QStringLiteral("Record di %1 byte invece di %2").arg(dati.size()).arg(dimensione));
-}
-
-void TRigaCampi::Leggi(const char* record, int numero) {
-  char16_t* const d = testo_.data();
-  quint32 fine = quint32(CifreDecimali(numero, d));
-  fini_[0] = fine;
-  for (std::size_t k = 0; k < campi_.size(); ++k) {
-    fine += quint32(LeggiCampoIn(record + campi_[k].offset, campi_[k].larghezza, d + fine));
-    fini_[k + 1] = fine;
-  }
 }

@@ -20,6 +20,8 @@ QString LeggiCampo(const char* campo, int larghezza);
 // The same into `destinazione`, reusing its memory (for scans that decode
 // record after record into one TScheda).
 void LeggiCampoIn(const char* campo, int larghezza, QString& destinazione);
+// The bytes of the field's text without its blanks (what LeggiCampo converts).
+QByteArrayView TestoCampo(const char* campo, int larghezza);
 // The same straight into `destinazione`, which has room for `larghezza`
 // units; returns the text's length (for fills that lay many fields side by side).
 qsizetype LeggiCampoIn(const char* campo, int larghezza, char16_t* destinazione);
@@ -82,37 +84,3 @@ void DecodificaCampiIn(const char* dati, const std::array<TCampo<S>, N>& campi, 
 
 // Throws EArchivio when `dati` is shorter than a record.
 void ControllaDimensione(QByteArrayView dati, int dimensione);
-
-// One grid row read straight from a record's bytes: the record number, then
-// the fields chosen (their places in the record's field list), side by side
-// in one buffer, with no QString per cell. For fills of many thousand rows:
-// one TRigaCampi serves every row.
-class TRigaCampi {
- public:
-  template <class S, std::size_t N, std::size_t M>
-  TRigaCampi(const std::array<TCampo<S>, N>& campi, const std::array<int, M>& scelti) {
-    std::size_t spazio = 10;  // the record number
-    for (int k : scelti) {
-      campi_.push_back({campi[std::size_t(k)].Offset, campi[std::size_t(k)].Larghezza});
-      spazio += std::size_t(campi[std::size_t(k)].Larghezza);
-    }
-    testo_.resize(spazio);
-    fini_.resize(M + 1);
-  }
-
-  // `record` holds a whole record (checked by the caller).
-  void Leggi(const char* record, int numero);
-  // The cells' text, one after the other; Fini() gives where each ends.
-  QStringView Testo() const { return QStringView(testo_.data(), qsizetype(fini_.back())); }
-  const quint32* Fini() const { return fini_.data(); }
-  int Celle() const { return int(fini_.size()); }
-
- private:
-  struct Posto {
-    int offset;
-    int larghezza;
-  };
-  std::vector<Posto> campi_;
-  std::vector<char16_t> testo_;
-  std::vector<quint32> fini_;
-};

@@ -1,15 +1,22 @@
 #include "common/core/EsportazioneExcel.h"
 
 #include "common/core/Cp1252.h"
+#include "common/core/Parallelo.h"
 #include "common/core/Testo.h"
 
 #include <QFile>
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <charconv>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -36,15 +43,24 @@ constexpr bool Vietato(char32_t c) {
          (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
 }
 
-// Collects the file in a large buffer and hands it to the file in big
-// writes; the bytes that result are those of a write per piece.
-class Uscita {
- public:
-  explicit Uscita(const QString& percorso) : file_(percorso) {
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-      throw EEsportazione(file_.errorString().toStdString());
-  }
+// How each byte of a Windows-1252 text is written (what it reads as, put
+// through the rules above): as itself, as a blank (the blank and what the
+// file may not hold: the controls but tab, LF and CR, 0x7F and the five
+// bytes with no character), as a reference (tab, LF, CR) or as markup.
+enum ModoByte : unsigned char { kStesso, kBlank, kRiferimento, kMarkup };
+constexpr auto kModoByte = [] {
+  std::array<ModoByte, 256> t{};
+  for (int b = 0; b < 0x100; ++b) t[b] = kStesso;
+  for (int b = 0; b < 0x20; ++b) t[b] = kBlank;
+  t['\t'] = t['\n'] = t['\r'] = kRiferimento;
+  for (int b : {0x20, 0x7F, 0x81, 0x8D, 0x8F, 0x90, 0x9D}) t[b] = kBlank;
+  t['&'] = t['<'] = t['>'] = kMarkup;
+  return t;
+}();
 
+// A growing block of the file's bytes.
+class Blocco {
+ public:
   void Scrivi(const char* testo, size_t n) {
     char* d = Spazio(n);
     std::memcpy(d, testo, n);
@@ -57,17 +73,19 @@ class Uscita {
 
   // A text, escaped and converted to Windows-1252.
   void Testo(QStringView s) {
-    char* const inizio = Spazio(Massimo(s));
-    usati_ += size_t(Codifica(inizio, s) - inizio);
+    char* const inizio = Spazio(Massimo(s.size()));
+    usati_ += size_t(Codifica(inizio, s.utf16(), s.size()) - inizio);
   }
 
   // A data cell: its start tag, its text and its end tag.
-  void Cella(QStringView s) {
+  void Cella(TTestoCella s) {
     static constexpr char kApri[] = "<td style=\"text-align: left;\">";
     static constexpr char kChiudi[] = "</td>";
-    char* const inizio = Spazio(sizeof kApri + sizeof kChiudi + Massimo(s));
+    char* const inizio = Spazio(sizeof kApri + sizeof kChiudi + Massimo(s.size()));
     std::memcpy(inizio, kApri, sizeof kApri - 1);
-    char* d = Codifica(inizio + sizeof kApri - 1, s);
+    char* d = inizio + sizeof kApri - 1;
+    d = s.Byte() ? CodificaByte(d, reinterpret_cast<const unsigned char*>(s.Byte8()), s.size())
+                 : Codifica(d, s.Utf16(), s.size());
     std::memcpy(d, kChiudi, sizeof kChiudi - 1);
     usati_ += size_t(d + sizeof kChiudi - 1 - inizio);
   }
@@ -77,27 +95,23 @@ class Uscita {
     Scrivi(cifre.constData(), size_t(cifre.size()));
   }
 
-  void Chiudi() {
-    Svuota();
-    file_.close();
-    if (file_.error() != QFileDevice::NoError) throw EEsportazione(file_.errorString().toStdString());
-  }
+  const char* Dati() const { return buffer_.get(); }
+  size_t Usati() const { return usati_; }
+  void Svuota() { usati_ = 0; }
 
  private:
-  static constexpr size_t kCapacita = 1 << 20;
-
-  // At most 10 bytes per UTF-16 unit: "&#1114111;" for a surrogate pair.
-  static size_t Massimo(QStringView s) { return size_t(s.size()) * 10; }
+  // At most 10 bytes per UTF-16 unit ("&#1114111;" for a surrogate pair), 5
+  // per byte ("&#32;").
+  static size_t Massimo(qsizetype n) { return size_t(n) * 10; }
 
   // Writes the text at d and returns the end.
-  static char* Codifica(char* d, QStringView s) {
-    const char16_t* p = s.utf16();
-    const char16_t* const fine = p + s.size();
+  static char* Codifica(char* d, const char16_t* p, qsizetype n) {
+    const char16_t* const fine = p + n;
     bool dopoBlank = false;
     while (p < fine) {
-      if (const qsizetype n = CopiaSemplici(d, p, fine, dopoBlank)) {
-        d += n;
-        p += n;
+      if (const qsizetype k = CopiaSemplici(d, p, fine, dopoBlank)) {
+        d += k;
+        p += k;
         dopoBlank = p[-1] == ' ';
         continue;
       }
@@ -155,11 +169,12 @@ class Uscita {
       // Signed compares: units from 0x8000 up read as negative and fail.
       __m128i semplice = _mm_and_si128(_mm_cmpgt_epi16(v, _mm_set1_epi16(0x1F)),
                                        _mm_cmplt_epi16(v, _mm_set1_epi16(0x7F)));
-      const __m128i markup = _mm_or_si128(
-          _mm_cmpeq_epi16(v, _mm_set1_epi16('&')),
-          _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('<')), _mm_cmpeq_epi16(v, _mm_set1_epi16('>'))));
+      const __m128i markup = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('&')),
+                                          _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('<')),
+                                                       _mm_cmpeq_epi16(v, _mm_set1_epi16('>'))));
       const __m128i precedente = _mm_or_si128(_mm_slli_si128(v, 2), _mm_srli_si128(prima, 14));
-      const __m128i doppio = _mm_and_si128(_mm_cmpeq_epi16(v, blank), _mm_cmpeq_epi16(precedente, blank));
+      const __m128i doppio =
+          _mm_and_si128(_mm_cmpeq_epi16(v, blank), _mm_cmpeq_epi16(precedente, blank));
       semplice = _mm_andnot_si128(_mm_or_si128(markup, doppio), semplice);
       _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(v, v));
       const unsigned maschera = unsigned(_mm_movemask_epi8(semplice));
@@ -172,9 +187,94 @@ class Uscita {
 #endif
     for (; p < fine; ++p) {
       const char16_t c = *p;
-      if (c < 0x20 || c > 0x7E || c == '&' || c == '<' || c == '>' || (c == ' ' && dopoBlank)) break;
+      if (c < 0x20 || c > 0x7E || c == '&' || c == '<' || c == '>' || (c == ' ' && dopoBlank))
+        break;
       *d++ = char(c);
       dopoBlank = c == ' ';
+    }
+    return p - inizio;
+  }
+
+  // The same from Windows-1252 bytes: the bytes the text's characters would give.
+  static char* CodificaByte(char* d, const unsigned char* p, qsizetype n) {
+    const unsigned char* const fine = p + n;
+    bool dopoBlank = false;
+    while (p < fine) {
+      if (const qsizetype k = CopiaSempliciByte(d, p, fine, dopoBlank)) {
+        d += k;
+        p += k;
+        dopoBlank = p[-1] == ' ';
+        continue;
+      }
+      const unsigned char b = *p++;
+      switch (kModoByte[b]) {
+        case kStesso:
+          *d++ = char(b);
+          dopoBlank = false;
+          break;
+        case kBlank:
+          if (dopoBlank)
+            d = Riferimento(d, U' ');
+          else
+            *d++ = ' ';
+          dopoBlank = true;
+          break;
+        case kRiferimento:
+          d = Riferimento(d, b);
+          dopoBlank = false;
+          break;
+        case kMarkup:
+          d = b == '&' ? std::copy_n("&amp;", 5, d) : std::copy_n(b == '<' ? "&lt;" : "&gt;", 4, d);
+          dopoBlank = false;
+          break;
+      }
+    }
+    return d;
+  }
+
+  // CopiaSemplici for bytes: the run written as it stands (printable ASCII
+  // but markup, the bytes from 0x80 that have a character, a blank not after
+  // a blank), sixteen at a time; d has room for 16 bytes past the run.
+  static qsizetype CopiaSempliciByte(char* d, const unsigned char* p, const unsigned char* fine,
+                                     bool dopoBlank) {
+    const unsigned char* const inizio = p;
+#ifdef __SSE2__
+    const __m128i blank = _mm_set1_epi8(' ');
+    __m128i prima = dopoBlank ? blank : _mm_setzero_si128();  // the byte before, in lane 15
+    while (fine - p >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      // Signed compares: bytes from 0x80 up read as negative.
+      const __m128i ascii = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(0x1F)),
+                                          _mm_cmplt_epi8(v, _mm_set1_epi8(0x7F)));
+      const __m128i senza =
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(0x81))),
+                                    _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0x8D)))),
+                       _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(0x8F))),
+                                                 _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0x90)))),
+                                    _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0x9D)))));
+      __m128i semplice =
+          _mm_or_si128(ascii, _mm_andnot_si128(senza, _mm_cmplt_epi8(v, _mm_setzero_si128())));
+      const __m128i markup = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')),
+                                          _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('<')),
+                                                       _mm_cmpeq_epi8(v, _mm_set1_epi8('>'))));
+      const __m128i precedente = _mm_or_si128(_mm_slli_si128(v, 1), _mm_srli_si128(prima, 15));
+      const __m128i doppio =
+          _mm_and_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(precedente, blank));
+      semplice = _mm_andnot_si128(_mm_or_si128(markup, doppio), semplice);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d), v);
+      const unsigned maschera = unsigned(_mm_movemask_epi8(semplice));
+      if (maschera != 0xFFFF) return (p - inizio) + std::countr_one(maschera);
+      d += 16;
+      p += 16;
+      prima = v;
+    }
+    dopoBlank = p > inizio ? p[-1] == ' ' : dopoBlank;
+#endif
+    for (; p < fine; ++p) {
+      const unsigned char b = *p;
+      if (b == ' ' ? dopoBlank : kModoByte[b] != kStesso) break;
+      *d++ = char(b);
+      dopoBlank = b == ' ';
     }
     return p - inizio;
   }
@@ -187,42 +287,58 @@ class Uscita {
     return d;
   }
 
-  // Room for n more bytes.
+  // Room for n more bytes, what was written kept.
   char* Spazio(size_t n) {
     if (usati_ + n > capacita_) {
-      Svuota();
-      if (n > capacita_) {
-        capacita_ = n;
-        buffer_ = std::make_unique<char[]>(capacita_);
-      }
+      const size_t capacita = std::max(usati_ + n, capacita_ * 2);
+      auto nuovo = std::make_unique_for_overwrite<char[]>(capacita);
+      if (usati_) std::memcpy(nuovo.get(), buffer_.get(), usati_);
+      buffer_ = std::move(nuovo);
+      capacita_ = capacita;
     }
     return buffer_.get() + usati_;
   }
 
-  void ScriviFile(const char* dati, size_t n) {
-    if (file_.write(dati, qint64(n)) != qint64(n))
+  std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(kCapacitaIniziale);
+  size_t capacita_ = kCapacitaIniziale;
+  size_t usati_ = 0;
+  static constexpr size_t kCapacitaIniziale = 1 << 16;
+};
+
+// The file, written in large blocks.
+class Uscita {
+ public:
+  explicit Uscita(const QString& percorso) : file_(percorso) {
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+      throw EEsportazione(file_.errorString().toStdString());
+  }
+  void Scrivi(Blocco& b) {
+    if (b.Usati() == 0) return;
+    if (file_.write(b.Dati(), qint64(b.Usati())) != qint64(b.Usati()))
+      throw EEsportazione(file_.errorString().toStdString());
+    b.Svuota();
+  }
+  void Chiudi() {
+    file_.close();
+    if (file_.error() != QFileDevice::NoError)
       throw EEsportazione(file_.errorString().toStdString());
   }
 
-  void Svuota() {
-    if (usati_ == 0) return;
-    ScriviFile(buffer_.get(), usati_);
-    usati_ = 0;
-  }
-
+ private:
   QFile file_;
-  size_t capacita_ = kCapacita;
-  std::unique_ptr<char[]> buffer_ = std::make_unique<char[]>(kCapacita);
-  size_t usati_ = 0;
 };
 
 }  // namespace
 
-void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
-                             const QList<ColonnaExcel>& colonne, int righe,
-                             const RigaEsportata& riga) {
-  Uscita u(percorso);
-  u.Scrivi(
+namespace {
+
+// Rows encoded per part, so a part of the product export is about a megabyte.
+constexpr int kRighePerParte = 1024;
+// Encoding threads besides the one writing: more wait for the disk.
+constexpr int kMassimoFili = 4;
+
+void Intestazione(Blocco& b, const QString& nomeFoglio, const QList<ColonnaExcel>& colonne) {
+  b.Scrivi(
       "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\""
       " xmlns:x=\"urn:schemas-microsoft-com:office:excel\""
       " xmlns=\"http://www.w3.org/TR/REC-html40\">"
@@ -233,8 +349,8 @@ void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
       "<x:ExcelWorksheets>"
       "<x:ExcelWorksheet>"
       "<x:Name>");
-  u.Testo(nomeFoglio);
-  u.Scrivi(
+  b.Testo(nomeFoglio);
+  b.Scrivi(
       "</x:Name>"
       "<x:WorksheetOptions>"
       "<x:Selected/>"
@@ -256,24 +372,142 @@ void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
       "<body>"
       "<table x:str>");
 
-  u.Scrivi("<tr>");
+  b.Scrivi("<tr>");
   for (const ColonnaExcel& c : colonne) {
-    u.Scrivi("<td style=\"text-align: left; font-weight: bold;\" width=");
-    u.Numero(c.larghezza);
-    u.Scrivi(">");
-    u.Testo(c.titolo);
-    u.Scrivi("</td>");
+    b.Scrivi("<td style=\"text-align: left; font-weight: bold;\" width=");
+    b.Numero(c.larghezza);
+    b.Scrivi(">");
+    b.Testo(c.titolo);
+    b.Scrivi("</td>");
   }
-  u.Scrivi("</tr>");
+  b.Scrivi("</tr>");
+}
 
-  std::vector<QStringView> celle(size_t(colonne.size()));
-  for (int r = 0; r < righe; ++r) {
+// Data rows da to a - 1 appended to b.
+void Righe(Blocco& b, int da, int a, const CelleEsportate& riga, std::vector<TTestoCella>& celle) {
+  for (int r = da; r < a; ++r) {
     riga(r, celle.data());
-    u.Scrivi("<tr>");
-    for (QStringView c : celle) u.Cella(TrimVista(c));
-    u.Scrivi("</tr>");
+    b.Scrivi("<tr>");
+    for (const TTestoCella& c : celle) b.Cella(c.Trim());
+    b.Scrivi("</tr>");
   }
+}
 
-  u.Scrivi("</table></body></html>");
+// The data rows in parts: the other threads encode them, each into a block
+// of its own, and this one writes the blocks in their order as they come.
+// At most two blocks per encoding thread are held at once. A failure (of
+// `riga` or of the file) stops the work; the parts before it have reached
+// the file, and it is thrown.
+void RigheInParallelo(Uscita& u, int righe, int colonne, const CelleEsportate& riga) {
+  const int parti = (righe + kRighePerParte - 1) / kRighePerParte;
+  const int fili = FiliPer(parti, kMassimoFili);
+  struct Parte {
+    Blocco blocco;
+    int numero = -1;  // the part it holds when pronta
+    bool pronta = false;
+    std::exception_ptr errore;
+  };
+  std::vector<Parte> posti(size_t(2 * fili));
+  const int nPosti = int(posti.size());
+  std::mutex m;
+  std::condition_variable cambio;
+  std::atomic<int> prossima{0};
+  int scritte = 0;  // parts written, under m
+  bool fermo = false;
+
+  InParallelo(fili + 1, [&](int k) {
+    if (k > 0) {
+      std::vector<TTestoCella> celle(static_cast<size_t>(colonne));
+      for (int p = prossima++; p < parti; p = prossima++) {
+        {
+          // Part p takes the place of part p - nPosti, once that is written.
+          std::unique_lock l(m);
+          cambio.wait(l, [&] { return fermo || p < scritte + nPosti; });
+          if (fermo) return;
+        }
+        Parte& parte = posti[size_t(p % nPosti)];
+        parte.blocco.Svuota();
+        parte.errore = nullptr;
+        try {
+          Righe(parte.blocco, p * kRighePerParte, std::min(righe, (p + 1) * kRighePerParte), riga,
+                celle);
+        } catch (...) {
+          parte.errore = std::current_exception();
+        }
+        {
+          std::lock_guard l(m);
+          parte.numero = p;
+          parte.pronta = true;
+        }
+        cambio.notify_all();
+      }
+      return;
+    }
+    try {
+      for (int p = 0; p < parti; ++p) {
+        Parte& parte = posti[size_t(p % nPosti)];
+        {
+          std::unique_lock l(m);
+          cambio.wait(l, [&] { return parte.pronta && parte.numero == p; });
+        }
+        if (parte.errore) std::rethrow_exception(parte.errore);
+        u.Scrivi(parte.blocco);
+        {
+          std::lock_guard l(m);
+          parte.pronta = false;
+          ++scritte;
+        }
+        cambio.notify_all();
+      }
+    } catch (...) {
+      {
+        std::lock_guard l(m);
+        fermo = true;
+      }
+      cambio.notify_all();
+      throw;
+    }
+  });
+}
+
+void Scrivi(const QString& percorso, const QString& nomeFoglio, const QList<ColonnaExcel>& colonne,
+            int righe, const CelleEsportate& riga, bool inParallelo) {
+  Uscita u(percorso);
+  Blocco b;
+  Intestazione(b, nomeFoglio, colonne);
+  const int n = int(colonne.size());
+  if (inParallelo && righe > kRighePerParte) {
+    u.Scrivi(b);
+    RigheInParallelo(u, righe, n, riga);
+  } else {
+    std::vector<TTestoCella> celle(static_cast<size_t>(n));
+    for (int r = 0; r < righe; r += kRighePerParte) {
+      Righe(b, r, std::min(righe, r + kRighePerParte), riga, celle);
+      u.Scrivi(b);
+    }
+  }
+  b.Scrivi("</table></body></html>");
+  u.Scrivi(b);
   u.Chiudi();
+}
+
+}  // namespace
+
+void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
+                             const QList<ColonnaExcel>& colonne, int righe,
+                             const RigaEsportata& riga) {
+  std::vector<QStringView> viste(size_t(colonne.size()));
+  Scrivi(
+      percorso, nomeFoglio, colonne, righe,
+      [&riga, &viste](int r, TTestoCella* celle) {
+        riga(r, viste.data());
+        std::copy(viste.begin(), viste.end(), celle);
+      },
+      false);
+}
+
+void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
+                             const QList<ColonnaExcel>& colonne, int righe,
+                             const CelleEsportate& riga) {
+  Scrivi(percorso, nomeFoglio, colonne, righe, riga, true);
 }

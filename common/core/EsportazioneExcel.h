@@ -18,6 +18,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "common/core/TestoCella.h"
+
 struct ColonnaExcel {
   QString titolo;
   int larghezza = 0;
@@ -40,3 +42,12 @@ using RigaEsportata = std::function<void(int riga, QStringView* celle)>;
 void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
                              const QList<ColonnaExcel>& colonne, int righe,
                              const RigaEsportata& riga);
+
+// The same from cells kept as TTestoCella (the grids'), same bytes. Large
+// files are encoded in parts on several threads while the file is written:
+// `riga` is then called from several threads at once, for different rows in
+// no set order, and must only read.
+using CelleEsportate = std::function<void(int riga, TTestoCella* celle)>;
+void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
+                             const QList<ColonnaExcel>& colonne, int righe,
+                             const CelleEsportate& riga);

@@ -19,7 +19,7 @@ void EsportazioneExcel(const QString& nomeFile, const QString& nomeFoglio,
     if (colonne.size() >= colonneGriglia)
       throw EEsportazione("more exported columns than grid columns");
     ScriviEsportazioneExcel(percorso, nomeFoglio, colonne, griglia.RowCount(),
-                            [&griglia, &colonne](int riga, QStringView* celle) {
+                            [&griglia, &colonne](int riga, TTestoCella* celle) {
                               griglia.VisteRiga(riga, 1, int(colonne.size()), celle);
                             });
     const QString apri = QStringLiteral("Le schede in archivio sono state esportate con successo.") +

@@ -5,12 +5,46 @@
 #include <QPalette>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <new>
+#include <optional>
 #include <stdexcept>
 
+#include "common/core/Archivio.h"
+#include "common/core/Cp1252.h"
 #include "common/core/Elenchi.h"
+#include "common/core/Parallelo.h"
 
 TModelloGriglia::TModelloGriglia(QList<ColonnaGriglia> colonne, QObject* parent)
     : QAbstractTableModel(parent), colonne_(std::move(colonne)) {}
+
+void TModelloGriglia::Blocco::operator()(char* p) const { std::free(p); }
+
+size_t TModelloGriglia::Fine(const char* riga, unsigned char tipo, int c) {
+  if (c < 0) return 0;
+  if (tipo & kFini32) {
+    quint32 f;
+    std::memcpy(&f, riga + size_t(c) * 4, 4);
+    return f;
+  }
+  quint16 f;
+  std::memcpy(&f, riga + size_t(c) * 2, 2);
+  return f;
+}
+
+void TModelloGriglia::SegnaFine(char* riga, unsigned char tipo, int c, size_t fine) {
+  if (tipo & kFini32) {
+    const quint32 f = quint32(fine);
+    std::memcpy(riga + size_t(c) * 4, &f, 4);
+  } else {
+    const quint16 f = quint16(fine);
+    std::memcpy(riga + size_t(c) * 2, &f, 2);
+  }
+}
 
 void TModelloGriglia::SetRowCount(int n) {
   n = std::max(n, 0);
@@ -23,8 +57,15 @@ void TModelloGriglia::SetRowCount(int n) {
     else
       beginRemoveRows(QModelIndex(), n, prima - 1);
   }
-  righe_.resize(size_t(n));
-  fini_.resize(size_t(n) * size_t(colonne_.size()), 0);
+  if (n == 0) {
+    righe_ = {};
+    tipi_ = {};
+    Libera();
+  } else {
+    for (int r = n; r < prima; ++r) sprecati_ += Ingombro(r);
+    righe_.resize(size_t(n), nullptr);
+    tipi_.resize(size_t(n), 0);
+  }
   if (avvisa) {
     if (n > prima)
       endInsertRows();
@@ -38,33 +79,138 @@ void TModelloGriglia::Controlla(int col, int riga) const {
     throw std::out_of_range("grid cell out of range");
 }
 
-QStringView TModelloGriglia::CellaVista(int col, int riga) const {
-  Controlla(col, riga);
-  const quint32* f = Fini(riga);
-  const quint32 inizio = col == 0 ? 0 : f[col - 1];
-  return QStringView(righe_[size_t(riga)]).sliced(inizio, f[col] - inizio);
+size_t TModelloGriglia::Ingombro(unsigned char tipo, int colonne, size_t unita) {
+  return size_t(colonne) * ((tipo & kFini32) ? 4 : 2) + unita * ((tipo & kUtf16) ? 2 : 1);
 }
 
-void TModelloGriglia::VisteRiga(int riga, int da, int quante, QStringView* celle) const {
+size_t TModelloGriglia::Ingombro(int riga) const {
+  const char* p = righe_[size_t(riga)];
+  if (!p) return 0;
+  const unsigned char t = tipi_[size_t(riga)];
+  return Ingombro(t, ColCount(), Fine(p, t, ColCount() - 1));
+}
+
+void TModelloGriglia::Viste(int riga, int da, int quante, TTestoCella* celle) const {
+  const char* p = righe_[size_t(riga)];
+  if (!p) {
+    std::fill(celle, celle + quante, TTestoCella());
+    return;
+  }
+  const unsigned char t = tipi_[size_t(riga)];
+  const char* testo = p + Ingombro(t, ColCount(), 0);
+  size_t inizio = Fine(p, t, da - 1);
+  for (int c = 0; c < quante; ++c) {
+    const size_t f = Fine(p, t, da + c);
+    celle[c] = (t & kUtf16)
+                   ? TTestoCella(QStringView(reinterpret_cast<const char16_t*>(testo) + inizio,
+                                             qsizetype(f - inizio)))
+                   : TTestoCella::Cp1252(testo + inizio, qsizetype(f - inizio));
+    inizio = f;
+  }
+}
+
+TTestoCella TModelloGriglia::CellaVista(int col, int riga) const {
+  Controlla(col, riga);
+  TTestoCella c;
+  Viste(riga, col, 1, &c);
+  return c;
+}
+
+void TModelloGriglia::VisteRiga(int riga, int da, int quante, TTestoCella* celle) const {
   Controlla(da, riga);
   if (quante > 0) Controlla(da + quante - 1, riga);
-  const quint32* f = Fini(riga);
-  const QStringView testo = righe_[size_t(riga)];
-  quint32 inizio = da == 0 ? 0 : f[da - 1];
-  for (int c = 0; c < quante; ++c) {
-    celle[c] = testo.sliced(inizio, f[da + c] - inizio);
-    inizio = f[da + c];
+  Viste(riga, da, quante, celle);
+}
+
+char* TModelloGriglia::Spazio(size_t byte) {
+  byte = (byte + 3) & ~size_t(3);
+  if (byte > liberi_) {
+    static constexpr size_t kBlocco = size_t(1) << 16;
+    const size_t dimensione = std::max(kBlocco, byte);
+    char* nuovo = static_cast<char*>(std::malloc(dimensione));
+    if (!nuovo) throw std::bad_alloc();
+    blocchi_.emplace_back(nuovo);
+    libero_ = nuovo;
+    liberi_ = dimensione;
   }
+  char* d = libero_;
+  libero_ += byte;
+  liberi_ -= byte;
+  occupati_ += byte;
+  return d;
+}
+
+void TModelloGriglia::Scrivi(int riga, const QStringView* celle, int quante) {
+  const int colonne = ColCount();
+  quante = std::min(quante, colonne);
+  size_t unita = 0;
+  bool byte = true;
+  for (int c = 0; c < quante; ++c) {
+    unita += size_t(celle[c].size());
+    if (byte)
+      for (QChar q : celle[c])
+        if (!InCp1252(q)) {
+          byte = false;
+          break;
+        }
+  }
+  const unsigned char tipo = (byte ? 0 : kUtf16) | (unita > 0xFFFF ? kFini32 : 0);
+  const size_t prima = Ingombro(riga);
+  char* const d = colonne > 0 ? Spazio(Ingombro(tipo, colonne, unita)) : nullptr;
+  if (d) {
+    char* testo = d + Ingombro(tipo, colonne, 0);
+    size_t fine = 0;
+    for (int c = 0; c < colonne; ++c) {
+      if (c < quante) {
+        const QStringView s = celle[c];
+        if (byte)
+          CodificaCp1252(s, testo + fine);
+        else
+          std::copy_n(s.utf16(), s.size(), reinterpret_cast<char16_t*>(testo) + fine);
+        fine += size_t(s.size());
+      }
+      SegnaFine(d, tipo, c, fine);
+    }
+  }
+  righe_[size_t(riga)] = d;
+  tipi_[size_t(riga)] = tipo;
+  // Edited rows leave their old room behind: once it outweighs the rows, it goes.
+  sprecati_ += prima;
+  if (sprecati_ > (size_t(1) << 20) && sprecati_ > occupati_ / 2) Compatta();
+}
+
+void TModelloGriglia::Compatta() {
+  std::vector<std::unique_ptr<char[], Blocco>> vecchi = std::move(blocchi_);
+  Libera();
+  for (int r = 0; r < RowCount(); ++r) {
+    const char* p = righe_[size_t(r)];
+    if (!p) continue;
+    const size_t n = Ingombro(r);
+    char* d = Spazio(n);
+    std::memcpy(d, p, n);
+    righe_[size_t(r)] = d;
+  }
+}
+
+void TModelloGriglia::Libera() {
+  blocchi_.clear();
+  libero_ = nullptr;
+  liberi_ = 0;
+  occupati_ = 0;
+  sprecati_ = 0;
 }
 
 void TModelloGriglia::ImpostaCella(int col, int riga, QStringView testo) {
   Controlla(col, riga);
-  quint32* f = Fini(riga);
-  const quint32 inizio = col == 0 ? 0 : f[col - 1];
-  const quint32 lunghezza = f[col] - inizio;
-  righe_[size_t(riga)].replace(inizio, lunghezza, testo.data(), testo.size());
-  const qint64 differenza = qint64(testo.size()) - qint64(lunghezza);
-  for (int c = col; c < ColCount(); ++c) f[c] = quint32(qint64(f[c]) + differenza);
+  std::vector<TTestoCella> viste(static_cast<size_t>(ColCount()));
+  Viste(riga, 0, ColCount(), viste.data());
+  std::vector<QString> testi(viste.size());
+  std::vector<QStringView> celle(viste.size());
+  for (size_t c = 0; c < viste.size(); ++c) {
+    if (int(c) != col) testi[c] = viste[c].toString();
+    celle[c] = int(c) == col ? testo : QStringView(testi[c]);
+  }
+  Scrivi(riga, celle.data(), ColCount());
   if (sospensioni_ == 0) {
     const QModelIndex i = index(riga, col);
     emit dataChanged(i, i);
@@ -77,37 +223,111 @@ void TModelloGriglia::ImpostaRiga(int riga, std::initializer_list<QStringView> c
 
 void TModelloGriglia::ImpostaRiga(int riga, const QStringView* celle, int quante) {
   Controlla(0, riga);
-  quante = std::min(quante, ColCount());
-  qsizetype totale = 0;
-  for (int c = 0; c < quante; ++c) totale += celle[c].size();
-  QString testo(totale, Qt::Uninitialized);
-  QChar* d = testo.data();
-  quint32* f = Fini(riga);
-  quint32 fine = 0;
-  for (int c = 0; c < quante; ++c) {
-    std::copy(celle[c].begin(), celle[c].end(), d + fine);
-    fine += quint32(celle[c].size());
-    f[c] = fine;
-  }
-  for (int c = quante; c < ColCount(); ++c) f[c] = fine;
-  righe_[size_t(riga)] = std::move(testo);
+  Scrivi(riga, celle, quante);
   if (sospensioni_ == 0) emit dataChanged(index(riga, 0), index(riga, ColCount() - 1));
 }
 
-void TModelloGriglia::ImpostaRiga(int riga, QStringView testo, const quint32* fini, int quante) {
-  Controlla(0, riga);
-  quante = std::min(quante, ColCount());
-  const quint32 fine = quante > 0 ? fini[quante - 1] : 0;
-  if (fine > testo.size()) throw std::out_of_range("grid row shorter than its cells");
-  quint32* f = Fini(riga);
-  std::copy(fini, fini + quante, f);
-  std::fill(f + quante, f + ColCount(), fine);
-  righe_[size_t(riga)] = testo.first(fine).toString();
-  if (sospensioni_ == 0) emit dataChanged(index(riga, 0), index(riga, ColCount() - 1));
+void TModelloGriglia::RiempiDaRecord(TArchivio& archivio, int dimensione,
+                                     const std::vector<CampoRecord>& campi) {
+  const int quanti = archivio.Conta();
+  SetRowCount(0);
+  SetRowCount(quanti);
+  const int colonne = ColCount();
+  if (quanti == 0 || colonne == 0) return;
+  const int celle = std::min(colonne, int(campi.size()) + 1);
+  // The widest row: the number's digits and every field full.
+  size_t massimo = 10;
+  for (int c = 1; c < celle; ++c) massimo += size_t(campi[size_t(c - 1)].larghezza);
+  const unsigned char tipo = massimo > 0xFFFF ? kFini32 : 0;
+  const size_t rigaMassima = (Ingombro(tipo, colonne, massimo) + 3) & ~size_t(3);
+
+  // Parts of the file, each read into a block of its own; a part's block is
+  // first as large as its rows may need, then cut to what they took.
+  static constexpr int kRighePerParte = 4096;
+  static constexpr int kMassimoFili = 4;
+  const int parti = (quanti + kRighePerParte - 1) / kRighePerParte;
+  struct Parte {
+    std::unique_ptr<char[], Blocco> blocco;
+    size_t occupati = 0;
+    int guasta = -1;  // the row whose record could not be read
+    std::exception_ptr errore;
+  };
+  std::vector<Parte> esiti(static_cast<size_t>(parti));
+  std::atomic<int> prossima{0};
+  const QString percorso = archivio.Percorso();
+  std::exception_ptr errore;
+  try {
+    InParallelo(FiliPer(parti, kMassimoFili), [&](int k) {
+      std::optional<TArchivio> proprio;
+      std::vector<size_t> inizi(kRighePerParte);
+      for (int p = prossima++; p < parti; p = prossima++) {
+        Parte& parte = esiti[size_t(p)];
+        const int da = p * kRighePerParte, fino = std::min(quanti, da + kRighePerParte);
+        char* base = nullptr;
+        char* d = nullptr;
+        int r = da;
+        try {
+          base = static_cast<char*>(std::malloc(rigaMassima * size_t(fino - da)));
+          if (!base) throw std::bad_alloc();
+          parte.blocco.reset(base);
+          d = base;
+          if (k > 0 && !proprio) proprio.emplace(ApriArchivioLettura(percorso, dimensione));
+          TArchivio& file = k > 0 ? *proprio : archivio;
+          for (; r < fino; ++r) {
+            const char* record = file.LeggiVista(r + 1).data();
+            inizi[size_t(r - da)] = size_t(d - base);
+            char* testo = d + Ingombro(tipo, colonne, 0);
+            size_t fine = size_t(std::to_chars(testo, testo + 10, r + 1).ptr - testo);
+            SegnaFine(d, tipo, 0, fine);
+            for (int c = 1; c < colonne; ++c) {
+              if (c < celle) {
+                const CampoRecord& campo = campi[size_t(c - 1)];
+                const QByteArrayView t = TestoCampo(record + campo.offset, campo.larghezza);
+                std::memcpy(testo + fine, t.data(), size_t(t.size()));
+                fine += size_t(t.size());
+              }
+              SegnaFine(d, tipo, c, fine);
+            }
+            d += (Ingombro(tipo, colonne, fine) + 3) & ~size_t(3);
+          }
+        } catch (...) {
+          parte.guasta = r;
+          parte.errore = std::current_exception();
+        }
+        if (!base) continue;
+        parte.occupati = size_t(d - base);
+        // Cut to what the rows took (in place: a block only shrinks).
+        if (char* stretto =
+                static_cast<char*>(std::realloc(base, std::max<size_t>(parte.occupati, 1)))) {
+          parte.blocco.release();
+          parte.blocco.reset(stretto);
+          base = stretto;
+        }
+        for (int q = da; q < r; ++q) {
+          righe_[size_t(q)] = base + inizi[size_t(q - da)];
+          tipi_[size_t(q)] = tipo;
+        }
+      }
+    });
+  } catch (...) {
+    // Not a read failure (no memory for the work): no row at all.
+    errore = std::current_exception();
+    std::fill(righe_.begin(), righe_.end(), nullptr);
+  }
+  // As a reading in file order: the rows from the first failure on stay empty.
+  for (Parte& parte : esiti) {
+    occupati_ += parte.occupati;
+    blocchi_.push_back(std::move(parte.blocco));
+    if (!errore && parte.errore) {
+      errore = parte.errore;
+      for (int r = parte.guasta; r < quanti; ++r) righe_[size_t(r)] = nullptr;
+    }
+  }
+  if (errore) std::rethrow_exception(errore);
 }
 
 void TModelloGriglia::RiordinaRighe(const std::vector<qsizetype>& ordine) {
-  const size_t righe = righe_.size(), colonne = size_t(colonne_.size());
+  const size_t righe = righe_.size();
   if (ordine.size() != righe) throw std::invalid_argument("one position per row needed");
   std::vector<bool> prese(righe, false);
   for (qsizetype i : ordine) {
@@ -115,15 +335,14 @@ void TModelloGriglia::RiordinaRighe(const std::vector<qsizetype>& ordine) {
       throw std::invalid_argument("not an order of the rows");
     prese[size_t(i)] = true;
   }
-  std::vector<QString> testi(righe);
-  std::vector<quint32> fini(fini_.size());
+  std::vector<const char*> posti(righe);
+  std::vector<unsigned char> tipi(righe);
   for (size_t r = 0; r < righe; ++r) {
-    const size_t da = size_t(ordine[r]);
-    testi[r] = std::move(righe_[da]);
-    std::copy_n(fini_.begin() + qsizetype(da * colonne), colonne, fini.begin() + qsizetype(r * colonne));
+    posti[r] = righe_[size_t(ordine[r])];
+    tipi[r] = tipi_[size_t(ordine[r])];
   }
-  righe_ = std::move(testi);
-  fini_ = std::move(fini);
+  righe_ = std::move(posti);
+  tipi_ = std::move(tipi);
   if (sospensioni_ == 0 && righe > 0)
     emit dataChanged(index(0, 0), index(int(righe) - 1, ColCount() - 1));
 }

@@ -4,8 +4,11 @@
 // are not a row). TModelloGriglia holds the texts; TGriglia is the view that
 // the forms place (promoted from QTableView as grdRecords).
 //
-// A row's cells are kept in one string with the end of each cell, so that
-// 100,000 rows of 24 cells cost one allocation per row rather than per cell.
+// A row's cells lie one after another in large blocks the model owns, after
+// the end of each cell: as Windows-1252 bytes where the row has nothing
+// beyond them (every row read from a data file), else as UTF-16. So 100,000
+// rows of 24 cells cost no allocation of their own and half the room; a
+// QString is made only when a cell is shown, edited or read.
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -13,8 +16,16 @@
 #include <QStringList>
 #include <QStringView>
 #include <QTableView>
+#include <array>
+#include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <vector>
+
+#include "common/core/Campi.h"
+#include "common/core/TestoCella.h"
+
+class TArchivio;
 
 struct ColonnaGriglia {
   QString nome;          // colCodice, ...
@@ -37,16 +48,35 @@ class TModelloGriglia : public QAbstractTableModel {
 
   // Cells by column and row, both from 0.
   QString Cella(int col, int riga) const { return CellaVista(col, riga).toString(); }
-  QStringView CellaVista(int col, int riga) const;
-  // The cells of a row from column `da` on, `quante` of them.
-  void VisteRiga(int riga, int da, int quante, QStringView* celle) const;
+  // The views are valid until the row changes or the rows are dropped.
+  TTestoCella CellaVista(int col, int riga) const;
+  // The cells of a row from column `da` on, `quante` of them. Safe from
+  // several threads at once while nothing changes the model.
+  void VisteRiga(int riga, int da, int quante, TTestoCella* celle) const;
   void ImpostaCella(int col, int riga, QStringView testo);
   // All the cells of a row at once, from column 0; missing cells are empty.
   void ImpostaRiga(int riga, std::initializer_list<QStringView> celle);
   void ImpostaRiga(int riga, const QStringView* celle, int quante);
-  // The same from the cells laid one after another in `testo`, cell c ending
-  // at fini[c] (the cheap way to fill many rows).
-  void ImpostaRiga(int riga, QStringView testo, const quint32* fini, int quante);
+
+  // A field of a record: where it starts and its width (TCampo).
+  struct CampoRecord {
+    int offset;
+    int larghezza;
+  };
+  // The rows of every record of `archivio` (records of `dimensione` bytes),
+  // in file order: the record's number, then the fields `campi` as stored,
+  // trimmed; the row count becomes the record count. Parts of the file are
+  // read on several threads. On a read failure the rows before the failing
+  // record are filled, the others empty, and the failure is thrown.
+  void RiempiDaRecord(TArchivio& archivio, int dimensione, const std::vector<CampoRecord>& campi);
+  template <class S, std::size_t N, std::size_t M>
+  static std::vector<CampoRecord> CampiRecord(const std::array<TCampo<S>, N>& campi,
+                                              const std::array<int, M>& scelti) {
+    std::vector<CampoRecord> c;
+    for (int k : scelti)
+      c.push_back({campi[std::size_t(k)].Offset, campi[std::size_t(k)].Larghezza});
+    return c;
+  }
 
   // Moves whole rows: row r takes the cells that row ordine[r] had. `ordine`
   // holds every row number once.
@@ -65,15 +95,38 @@ class TModelloGriglia : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
+  // How a row is kept: bit 0 set, UTF-16 units, else bytes; bit 1 set, the
+  // ends of its cells as quint32, else as quint16 (rows of up to 65,535 units).
+  enum : unsigned char { kUtf16 = 1, kFini32 = 2 };
+  struct Blocco {
+    void operator()(char* p) const;
+  };
+
   void Controlla(int col, int riga) const;
-  quint32* Fini(int riga) { return fini_.data() + size_t(riga) * size_t(colonne_.size()); }
-  const quint32* Fini(int riga) const {
-    return fini_.data() + size_t(riga) * size_t(colonne_.size());
-  }
+  // Where cell c of a row kept at `riga` ends (c = -1: 0), and setting it.
+  static size_t Fine(const char* riga, unsigned char tipo, int c);
+  static void SegnaFine(char* riga, unsigned char tipo, int c, size_t fine);
+  // The cells of row `riga` from `da` on.
+  void Viste(int riga, int da, int quante, TTestoCella* celle) const;
+  // Room for a row of `byte` bytes, aligned to 4.
+  char* Spazio(size_t byte);
+  // Row `riga` made of the `quante` cells given (the others empty).
+  void Scrivi(int riga, const QStringView* celle, int quante);
+  // The bytes a row's text and ends take.
+  static size_t Ingombro(unsigned char tipo, int colonne, size_t unita);
+  size_t Ingombro(int riga) const;
+  // Puts every row into new blocks, leaving the room of the rows replaced.
+  void Compatta();
+  void Libera();
 
   QList<ColonnaGriglia> colonne_;
-  std::vector<QString> righe_;  // the cells of a row, one after another
-  std::vector<quint32> fini_;   // per row and column: where the cell ends in its row's string
+  std::vector<const char*> righe_;  // where a row starts (its ends, then its text); null: empty
+  std::vector<unsigned char> tipi_;
+  std::vector<std::unique_ptr<char[], Blocco>> blocchi_;
+  char* libero_ = nullptr;  // the rest of the last block, for rows set one by one
+  size_t liberi_ = 0;
+  size_t occupati_ = 0;  // bytes of the rows in the blocks
+  size_t sprecati_ = 0;  // bytes of rows since replaced
   int sospensioni_ = 0;
 };
 

@@ -143,17 +143,9 @@ void RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso) {
   griglia.SetRowCount(0);
   try {
     TArchivio archivio = ApriArchivioScadenzeLettura(Trim(percorso));
-    const int quanti = archivio.Conta();
-    griglia.SetRowCount(quanti);
-    // Decoded from the record's bytes straight into one buffer (no key
-    // column, no field decoded twice).
-    TRigaCampi riga(CampiScadenza, kCampiGrigliaScadenze);
-    for (int n = 1; n <= quanti; ++n) {
-      const QByteArrayView record = archivio.LeggiVista(n);
-      ControllaDimensione(record, TSchedaScadenza::Dimensione);
-      riga.Leggi(record.data(), n);
-      griglia.ImpostaRiga(n - 1, riga.Testo(), riga.Fini(), riga.Celle());
-    }
+    // The record's bytes straight into the grid (no key column).
+    static const auto kCampi = TModelloGriglia::CampiRecord(CampiScadenza, kCampiGrigliaScadenze);
+    griglia.RiempiDaRecord(archivio, TSchedaScadenza::Dimensione, kCampi);
     archivio.Chiudi();
   } catch (const std::exception&) {
     // The rows filled so far stay, the others stay empty, and no message.

@@ -1,0 +1,34 @@
+#include "common/core/TestoCella.h"
+
+#include "common/core/Cp1252.h"
+#include "common/core/Testo.h"
+
+QString TTestoCella::toString() const {
+  if (byte_) return FromCp1252(Byte8(), n_);
+  return QStringView(Utf16(), n_).toString();
+}
+
+TTestoCella TTestoCella::Trim() const {
+  if (n_ == 0) return *this;
+  if (!byte_) return TTestoCella(TrimVista(QStringView(Utf16(), n_)));
+  // Every byte from 0x21 up reads as a character above the blank.
+  const auto* p = reinterpret_cast<const unsigned char*>(dati_);
+  qsizetype a = 0, b = n_;
+  while (a < b && p[a] <= 0x20) ++a;
+  while (b > a && p[b - 1] <= 0x20) --b;
+  return Cp1252(Byte8() + a, b - a);
+}
+
+bool CodificaCp1252(QStringView s, char* d) {
+  for (QChar q : s) {
+    const char16_t c = q.unicode();
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+      *d++ = char(c);
+      continue;
+    }
+    const int b = QChar::isSurrogate(c) ? -1 : ByteCp1252(c);
+    if (b < 0) return false;
+    *d++ = char(b);
+  }
+  return true;
+}

@@ -1,0 +1,133 @@
+// Cells kept as Windows-1252 bytes are exported exactly as the same texts
+// kept as UTF-16, and a large export, encoded in parts on several threads,
+// is the file a row-by-row export gives.
+
+#include <QFile>
+#include <stdexcept>
+
+#include "common/core/Cp1252.h"
+#include "common/core/EsportazioneExcel.h"
+#include "tests/harness/Harness.h"
+
+namespace {
+
+// The export of `celle` (one cell per row), once from the bytes and once
+// from their characters.
+std::pair<QByteArray, QByteArray> DueVolte(const QString& cartella,
+                                           const QList<QByteArray>& celle) {
+  const QString byte = cartella + QStringLiteral("/Byte.xls"),
+                testo = cartella + QStringLiteral("/Testo.xls");
+  ScriviEsportazioneExcel(byte, QStringLiteral("F"), {{QStringLiteral("T"), 100}},
+                          int(celle.size()), [&](int r, TTestoCella* c) {
+                            c[0] = TTestoCella::Cp1252(celle[r].constData(), celle[r].size());
+                          });
+  QStringList testi;
+  for (const QByteArray& c : celle) testi << FromCp1252(c);
+  ScriviEsportazioneExcel(testo, QStringLiteral("F"), {{QStringLiteral("T"), 100}},
+                          int(testi.size()), [&](int r, QStringView* c) { c[0] = testi[r]; });
+  return {LeggiFile(byte), LeggiFile(testo)};
+}
+
+// `n` cells of bytes drawn from `alfabeto`, of every length up to 40.
+QList<QByteArray> Celle(const QByteArray& alfabeto, int n, quint32 seme) {
+  QList<QByteArray> celle;
+  for (int i = 0; i < n; ++i) {
+    QByteArray c;
+    const int lunghezza = i % 41;
+    for (int k = 0; k < lunghezza; ++k) {
+      seme = seme * 1664525u + 1013904223u;
+      c += alfabeto[int((seme >> 8) % quint32(alfabeto.size()))];
+    }
+    celle << c;
+  }
+  return celle;
+}
+
+}  // namespace
+
+using CelleCompatte = QuorvelTest;
+
+TEST_F(CelleCompatte, BytesGiveTheFileTheirCharactersGive) {
+  QByteArray tutti;
+  for (int b = 0; b < 256; ++b) tutti += char(b);
+  QList<QByteArray> celle = {
+      tutti,
+      // Blanks, and what is written as a blank, in runs across groups of sixteen.
+      QByteArray("abcdefghijklmno  pqrstuvwxyz"),
+      QByteArray("abcdefghijklmnop  qrstuvwxyz"),
+      QByteArray("x\x81 abcdefghijklmnopq\x01  \x7F\x90\x9D\x8D\x8F y"),
+      QByteArray(40, ' ') + "a" + QByteArray(40, ' '),
+      QByteArray("\xA0 trimmed? \xA0"),
+      QByteArray(" \t\r\n lead and trail \x1F\x20"),
+      QByteArray("Caff\xE8 \x80 12,50 \x92ok\x92 <b>&amp;</b> \x85"),
+      QByteArray(),
+  };
+  // Random cells, heavy in what breaks a run.
+  celle += Celle(QByteArray("ab <&> \t\x01\x7F\x80\x81\x9D\xA0\xE8\xFF  "), 400, 7);
+  celle += Celle(tutti, 400, 11);
+  const auto [byte, testo] = DueVolte(Percorso(QString()), celle);
+  EXPECT_FALSE(byte.isEmpty());
+  EXPECT_TRUE(byte == testo);
+}
+
+TEST_F(CelleCompatte, ALargeExportInPartsIsTheRowByRowFile) {
+  // Rows across many parts, of both kinds of cells, some empty.
+  const int righe = 10007;
+  auto cella = [](int r, int c) {
+    return (r * 7 + c) % 13 == 0
+               ? QString()
+               : QStringLiteral("r%1 c%2 più  \u0141 & <%3>").arg(r).arg(c).arg(r % 17);
+  };
+  QList<QByteArray> byte;
+  QStringList testi;
+  for (int r = 0; r < righe; ++r)
+    for (int c = 0; c < 3; ++c) {
+      testi << cella(r, c);
+      byte << ToCp1252(cella(r, c));
+    }
+  const QList<ColonnaExcel> colonne = {{"A", 10}, {"B", 20}, {"C", 30}};
+  ScriviEsportazioneExcel(Percorso("Parti.xls"), "F", colonne, righe, [&](int r, TTestoCella* c) {
+    // Odd rows as bytes, even ones as UTF-16 (those keep the Ł).
+    for (int k = 0; k < 3; ++k) {
+      const int i = r * 3 + k;
+      c[k] =
+          r % 2 ? TTestoCella::Cp1252(byte[i].constData(), byte[i].size()) : TTestoCella(testi[i]);
+    }
+  });
+  for (int r = 1; r < righe; r += 2)
+    for (int k = 0; k < 3; ++k) testi[r * 3 + k] = FromCp1252(byte[r * 3 + k]);
+  ScriviEsportazioneExcel(Percorso("Righe.xls"), "F", colonne, righe, [&](int r, QStringView* c) {
+    for (int k = 0; k < 3; ++k) c[k] = testi[r * 3 + k];
+  });
+  const QByteArray parti = LeggiFile(Percorso("Parti.xls"));
+  EXPECT_GT(parti.size(), 1 << 20);
+  EXPECT_TRUE(parti == LeggiFile(Percorso("Righe.xls")));
+
+  // Fewer rows than a part, one row, none: the same file both ways.
+  for (int n : {0, 1, 1023, 1024, 1025}) {
+    ScriviEsportazioneExcel(Percorso("Parti.xls"), "F", colonne, n, [&](int r, TTestoCella* c) {
+      for (int k = 0; k < 3; ++k) c[k] = TTestoCella(testi[r * 3 + k]);
+    });
+    ScriviEsportazioneExcel(Percorso("Righe.xls"), "F", colonne, n, [&](int r, QStringView* c) {
+      for (int k = 0; k < 3; ++k) c[k] = testi[r * 3 + k];
+    });
+    EXPECT_TRUE(LeggiFile(Percorso("Parti.xls")) == LeggiFile(Percorso("Righe.xls"))) << n;
+  }
+}
+
+TEST_F(CelleCompatte, ARowThatFailsStopsTheExportAndItsFailureReachesTheCaller) {
+  const QByteArray a = "abc";
+  for (int guasta : {0, 5000, 19999}) {
+    EXPECT_THROW(ScriviEsportazioneExcel(Percorso("Guasto.xls"), "F", {{"A", 10}}, 20000,
+                                         [&](int r, TTestoCella* c) {
+                                           if (r == guasta) throw std::out_of_range("row");
+                                           c[0] = TTestoCella::Cp1252(a.constData(), a.size());
+                                         }),
+                 std::out_of_range)
+        << guasta;
+    // What reached the file is whole rows from the first on, none from the failing one.
+    const QByteArray file = LeggiFile(Percorso("Guasto.xls"));
+    EXPECT_LE(file.count("<tr>"), guasta + 1);
+    EXPECT_FALSE(file.endsWith("</html>"));
+  }
+}
