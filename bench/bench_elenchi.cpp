@@ -3,19 +3,26 @@
 // under-stock list, each from the start of its handler to the list laid out
 // and painted (offscreen), against two scans of the same file in the same
 // run: every record read and every field decoded into one reused record (the
-// cheapest honest scan, the yardstick), and the same building a new record
-// per row. The summary at the end gives min and median of each, each fill as
-// a multiple of both scans, and the heap each list holds per product.
+// cheapest honest scan, the yardstick, on one thread), and the same building
+// a new record per row. The fills work on runs of records on several
+// threads; each is also timed with the whole file as one run, on one thread,
+// so the summary shows what the threads bring and what the work alone costs.
+// The summary at the end gives min and median of each, each fill as a
+// multiple of both scans, the time per product (for the growth from one size
+// to another), the heap each list holds per product, and the machine's load.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +90,18 @@ void BM_ScansioneNuda(benchmark::State& state) {
   }
 }
 
-void BM_Inventario(benchmark::State& state) {
+// The whole file as one run, worked on by the calling thread alone, while it lives.
+struct UnFilo {
+  UnFilo() { ImpostaRecordPerTratto(1 << 30); }
+  ~UnFilo() { ImpostaRecordPerTratto(0); }
+};
+
+// "name" with its suffix for the one-thread runs.
+std::string Nome(const char* nome, bool unFilo) { return unFilo ? std::string(nome) + "-1-thread" : nome; }
+
+void Inventario(benchmark::State& state, bool unFilo) {
+  std::optional<UnFilo> filo;
+  if (unFilo) filo.emplace();
   frmMenuRiepilogo->txtTipologia->clear();
   for (auto _ : state) {
     auto w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
@@ -92,16 +110,18 @@ void BM_Inventario(benchmark::State& state) {
     t.start();
     w->Show();  // the fill runs in the show handler
     Disegna();
-    Registra(state, "inventory", t.nsecsElapsed() / 1e6);
+    Registra(state, Nome("inventory", unFilo).c_str(), t.nsecsElapsed() / 1e6);
     state.PauseTiming();
-    Memoria()["inventory"] = double(Misure::HeapInUso() - prima) / kProdotti;
+    Memoria()[Nome("inventory", unFilo)] = double(Misure::HeapInUso() - prima) / kProdotti;
     state.ResumeTiming();
     if (w->lstRecords->count() != kProdotti) state.SkipWithError("wrong line count");
     w->Close();
   }
 }
 
-void BM_RicercaSenzaCriteri(benchmark::State& state) {
+void RicercaSenzaCriteri(benchmark::State& state, bool unFilo) {
+  std::optional<UnFilo> filo;
+  if (unFilo) filo.emplace();
   for (auto _ : state) {
     auto w = std::make_unique<TfrmTrovaMagazzino>(frmMagazzino);
     w->lblMemory->setText(QStringLiteral("magazzino"));
@@ -111,20 +131,22 @@ void BM_RicercaSenzaCriteri(benchmark::State& state) {
     t.start();
     w->btnCercaClick();
     Disegna();
-    Registra(state, "search", t.nsecsElapsed() / 1e6);
+    Registra(state, Nome("search", unFilo).c_str(), t.nsecsElapsed() / 1e6);
     if (w->lstRecords->count() != kProdotti) state.SkipWithError("wrong line count");
     w->Close();
   }
 }
 
-void BM_Sottoscorta(benchmark::State& state) {
+void Sottoscorta(benchmark::State& state, bool unFilo) {
+  std::optional<UnFilo> filo;
+  if (unFilo) filo.emplace();
   for (auto _ : state) {
     auto w = std::make_unique<TfrmSottoscorta>(frmMagazzino);
     QElapsedTimer t;
     t.start();
     w->Show();  // the fill runs in the show handler
     Disegna();
-    Registra(state, "under-stock", t.nsecsElapsed() / 1e6);
+    Registra(state, Nome("under-stock", unFilo).c_str(), t.nsecsElapsed() / 1e6);
     state.counters["lines"] = w->lstRecords->count();
     w->Close();
   }
@@ -132,9 +154,19 @@ void BM_Sottoscorta(benchmark::State& state) {
 
 BENCHMARK(BM_ScansioneRiuso)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_ScansioneNuda)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+void BM_Inventario(benchmark::State& state) { Inventario(state, false); }
+void BM_Inventario1Filo(benchmark::State& state) { Inventario(state, true); }
+void BM_RicercaSenzaCriteri(benchmark::State& state) { RicercaSenzaCriteri(state, false); }
+void BM_RicercaSenzaCriteri1Filo(benchmark::State& state) { RicercaSenzaCriteri(state, true); }
+void BM_Sottoscorta(benchmark::State& state) { Sottoscorta(state, false); }
+void BM_Sottoscorta1Filo(benchmark::State& state) { Sottoscorta(state, true); }
+
 BENCHMARK(BM_Inventario)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_RicercaSenzaCriteri)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_Sottoscorta)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_Inventario1Filo)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_RicercaSenzaCriteri1Filo)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_Sottoscorta1Filo)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace
 
@@ -163,7 +195,16 @@ int main(int argc, char** argv) {
     Misure::Riga(nome, "scan");
     Misure::Riga(nome, "scan-new-record");
   }
+  std::printf("The same fills with the whole file as one run, on one thread:\n");
+  for (const char* nome : {"inventory-1-thread", "search-1-thread", "under-stock-1-thread"}) Misure::Riga(nome, "scan");
+  std::printf("Median time per product (compare sizes for the growth):\n");
+  for (const auto& [nome, tempi] : Misure::Tempi())
+    std::printf("  %-22s %7.3f us\n", nome.c_str(), Misure::Mediana(tempi) * 1000.0 / kProdotti);
   for (const auto& [nome, byte] : Memoria()) std::printf("  heap held per product, %s list: %.0f B\n", nome.c_str(), byte);
+  QFile carico(QStringLiteral("/proc/loadavg"));
+  if (carico.open(QIODevice::ReadOnly))
+    std::printf("Threads for the runs: up to %d; load average (1, 5, 15 min) at the end: %s", QThread::idealThreadCount(),
+                carico.readLine().constData());
   DistruggiFinestre();
   Ambiente::ImpostaCartellaProgramma(QString());
   return 0;

@@ -11,7 +11,14 @@ TfrmRiepilogo* frmRiepilogo = nullptr;
 
 namespace {
 QString gUltimaChiave;
-}
+
+// What a run of the fill gathers besides its lines: whether a record set the
+// header, and the values that are numbers, in file order.
+struct TStatoInventario {
+  bool intestazione = false;
+  std::vector<double> valori;
+};
+}  // namespace
 
 TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : TFinestraElenco(owner, gUltimaChiave) {
   setupUi(this);
@@ -37,20 +44,27 @@ void TfrmRiepilogo::FormShow() {
   const bool completo = RiempiElenco([&](TRigheElenco& righe) {
     TArchivio archivio = ApriArchivioProdottiLettura();
     SvuotaElenco();
-    std::vector<QString TSchedaProdotto::*> campi = kCampiRigaProdotto;
-    campi.push_back(&TSchedaProdotto::Tipologia);
-    PerOgniScheda<TSchedaProdotto>(archivio, CampiScelti(CampiProdotto, campi),
-                                   [&](const TSchedaProdotto& p, int numero) {
-      if (std::optional<QString> t = filtro.Intestazione(p)) intestazione = std::move(t);
-      if (!filtro.Elenca(p)) return;
-      righe.Aggiungi(RigaInventario(p), numero);
-      // A value that is not a number stays out of the total; the product is
-      // listed and the fill goes on.
-      if (const std::optional<double> valore = LeggiNumero(p.Valore)) {
-        totale += *valore;
-        sommato = true;
-      }
-    });
+    std::vector<QString TSchedaProdotto::*> campi = filtro.Campi();
+    campi.push_back(&TSchedaProdotto::Valore);
+    RaccogliElenco<TSchedaProdotto, TStatoInventario>(
+        archivio, FormaRigaInventario(), campi,
+        [&filtro](const TSchedaProdotto& p, TStatoInventario& stato) {
+          if (filtro.DaIntestazione(p)) stato.intestazione = true;
+          if (!filtro.Elenca(p)) return false;
+          // A value that is not a number stays out of the total; the product
+          // is listed and the fill goes on.
+          if (const std::optional<double> valore = LeggiNumero(p.Valore)) stato.valori.push_back(*valore);
+          return true;
+        },
+        [&](const TStatoInventario& stato) {
+          if (stato.intestazione) intestazione = filtro.Intestazione();
+          // Added in file order, one by one, so the total is the same to the last bit.
+          for (const double valore : stato.valori) {
+            totale += valore;
+            sommato = true;
+          }
+        },
+        righe);
     archivio.Chiudi();
   });
   if (intestazione) titTipologia->setText(*intestazione);

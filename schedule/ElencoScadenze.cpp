@@ -21,10 +21,10 @@ void TElencoScadenze::FormShow() {
   const bool completo = RiempiElenco([this](TRigheElenco& righe) {
     TArchivio archivio = ApriAnnoScadenzario();
     SvuotaElenco();
-    PerOgniScheda<TSchedaScadenza>(archivio, [&](const TSchedaScadenza& s, int numero) {
-      // Exactly the flag's text: other capitals or no accent are another text.
-      if (TrimVista(s.*flag_) == testoFlag_) righe.Aggiungi(RigaScadenza(s), numero);
-    });
+    // Exactly the flag's text: other capitals or no accent are another text.
+    RaccogliElenco<TSchedaScadenza>(
+        archivio, FormaRigaScadenza(), {flag_},
+        [this](const TSchedaScadenza& s) { return TrimVista(s.*flag_) == testoFlag_; }, righe);
     archivio.Chiudi();
   });
   if (completo) txtTrova->setFocus();

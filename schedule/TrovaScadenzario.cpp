@@ -55,7 +55,7 @@ void TfrmTrovaScadenzario::btnCercaClick() {
                                    {txtBeneficiario->text(), &S::Collocazione},
                                    {txtDettagli->text(), &S::Causale},
                                    {txtNote->text(), &S::Note}});
-  Cerca(ricerca, ApriAnnoScadenzario, RigaScadenza);
+  Cerca(ricerca, ApriAnnoScadenzario, FormaRigaScadenza());
 }
 
 void TfrmTrovaScadenzario::lstRecordsDblClick() {

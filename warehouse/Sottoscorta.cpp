@@ -28,14 +28,11 @@ void TfrmSottoscorta::FormShow() {
   const bool completo = RiempiElenco([this](TRigheElenco& righe) {
     TArchivio archivio = ApriArchivioProdottiLettura();
     SvuotaElenco();
-    std::vector<QString TSchedaProdotto::*> campi = kCampiRigaProdotto;
-    campi.push_back(&TSchedaProdotto::Sottoscorta);
-    PerOgniScheda<TSchedaProdotto>(archivio, CampiScelti(CampiProdotto, campi),
-                                   [&righe](const TSchedaProdotto& p, int numero) {
-      // A stock or minimum stock that is not a number leaves the product out
-      // and the scan goes on.
-      if (InEsaurimento(p).value_or(false)) righe.Aggiungi(RigaProdotto(p), numero);
-    });
+    // A stock or minimum stock that is not a number leaves the product out
+    // and the scan goes on.
+    RaccogliElenco<TSchedaProdotto>(
+        archivio, FormaRigaProdotto(), {&TSchedaProdotto::Giacenza, &TSchedaProdotto::Sottoscorta},
+        [](const TSchedaProdotto& p) { return InEsaurimento(p).value_or(false); }, righe);
     archivio.Chiudi();
   });
   if (completo) txtTrova->setFocus();

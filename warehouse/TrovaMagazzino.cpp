@@ -54,7 +54,7 @@ void TfrmTrovaMagazzino::btnCercaClick() {
                                    {txtDocumento->text(), &S::Documento},
                                    {txtCollocazione->text(), &S::Collocazione},
                                    {txtNote->text(), &S::Note}});
-  Cerca(ricerca, ApriArchivioProdottiLettura, RigaProdotto, kCampiRigaProdotto);
+  Cerca(ricerca, ApriArchivioProdottiLettura, FormaRigaProdotto());
 }
 
 void TfrmTrovaMagazzino::lstRecordsDblClick() {

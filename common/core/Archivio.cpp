@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <cerrno>
+#include <mutex>
 
 #include "common/core/Testo.h"
 
@@ -15,8 +17,10 @@
 #endif
 
 namespace {
-// Read-ahead for scans.
-constexpr qint64 kLetturaMinima = 256 * 1024;
+// Records per run of a scan in runs.
+constexpr int kRecordPerTratto = 4096;
+std::atomic<int> gRecordPerTratto{0};
+std::atomic<int> gGuastoLettura{0};
 
 // The cause and the system's own words for an errno.
 QString Motivo(int codice) {
@@ -122,31 +126,68 @@ int TArchivio::Conta() {
 }
 
 QByteArrayView TArchivio::LeggiVista(int n) {
-  QFile& f = File();
+  File();
   if (n < 1) throw EArchivio(QStringLiteral("Record %1 inesistente in %2").arg(n).arg(percorso_));
   const qint64 posizione = qint64(n - 1) * dimensione_;
   if (inizioBuffer_ < 0 || posizione < inizioBuffer_ ||
       posizione + dimensione_ > inizioBuffer_ + buffer_.size()) {
     inizioBuffer_ = -1;
-    const qint64 record = std::max<qint64>(1, kLetturaMinima / dimensione_);
-    buffer_.resize(record * dimensione_);
-    if (!f.seek(posizione))
-      throw EArchivio(QStringLiteral("Posizionamento non riuscito in %1: %2").arg(percorso_, f.errorString()));
-    qint64 letti = 0;
-    while (letti < buffer_.size()) {
-      const qint64 r = f.read(buffer_.data() + letti, buffer_.size() - letti);
-      if (r < 0)
-        throw EArchivio(QStringLiteral("Lettura non riuscita da %1: %2").arg(percorso_, f.errorString()));
-      if (r == 0) break;
-      letti += r;
-    }
-    buffer_.resize(letti - letti % dimensione_);
+    const int record = RecordPerBlocco(dimensione_);
+    buffer_.resize(qsizetype(record) * dimensione_);
+    const int letti = LeggiBlocco(n, record, buffer_.data());
+    buffer_.resize(qsizetype(letti) * dimensione_);
     if (buffer_.isEmpty())
       throw EArchivio(QStringLiteral("Record %1 oltre la fine di %2").arg(n).arg(percorso_));
     inizioBuffer_ = posizione;
   }
   return QByteArrayView(buffer_.constData() + (posizione - inizioBuffer_), dimensione_);
 }
+
+int TArchivio::LeggiBlocco(int primo, int quanti, char* destinazione) const {
+  if (!Aperto()) throw EArchivio(QStringLiteral("Archivio non aperto"));
+  if (primo < 1) throw EArchivio(QStringLiteral("Record %1 inesistente in %2").arg(primo).arg(percorso_));
+  if (quanti <= 0) return 0;
+  const int guasto = gGuastoLettura.load(std::memory_order_relaxed);
+  if (guasto >= primo && guasto - primo < quanti) Errore(QStringLiteral("Lettura non riuscita da"), percorso_, EIO);
+  const qint64 posizione = qint64(primo - 1) * dimensione_;
+  const qint64 voluti = qint64(quanti) * dimensione_;
+  qint64 letti = 0;
+#if defined(Q_OS_WIN)
+  // QFile keeps one position: one reader at a time.
+  static std::mutex turno;
+  const std::lock_guard<std::mutex> preso(turno);
+  if (!file_->seek(posizione))
+    throw EArchivio(QStringLiteral("Posizionamento non riuscito in %1: %2").arg(percorso_, file_->errorString()));
+  while (letti < voluti) {
+    const qint64 r = file_->read(destinazione + letti, voluti - letti);
+    if (r < 0)
+      throw EArchivio(QStringLiteral("Lettura non riuscita da %1: %2").arg(percorso_, file_->errorString()));
+    if (r == 0) break;
+    letti += r;
+  }
+#else
+  const int fd = file_->handle();
+  while (letti < voluti) {
+    const ssize_t r = ::pread(fd, destinazione + letti, size_t(voluti - letti), off_t(posizione + letti));
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) Errore(QStringLiteral("Lettura non riuscita da"), percorso_, errno);
+    if (r == 0) break;
+    letti += r;
+  }
+#endif
+  return int(letti / dimensione_);
+}
+
+void TArchivio::GuastoLetturaProva(int n) { gGuastoLettura.store(n); }
+
+int RecordPerTratto(int dimensioneRecord) {
+  const int n = gRecordPerTratto.load(std::memory_order_relaxed);
+  const int blocco = RecordPerBlocco(dimensioneRecord);
+  const int per = n > 0 ? n : kRecordPerTratto;
+  return per < blocco ? per : per - per % blocco;
+}
+
+void ImpostaRecordPerTratto(int record) { gRecordPerTratto.store(std::max(0, record)); }
 
 QByteArray TArchivio::Leggi(int n) { return LeggiVista(n).toByteArray(); }
 

@@ -16,9 +16,14 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "common/core/Parallelo.h"
 #include "common/core/ScritturaCondivisa.h"
 
 class QFile;
@@ -52,6 +57,12 @@ class TArchivio {
   QByteArray Leggi(int n);
   // The same bytes without a copy; valid until the next call on this archive.
   QByteArrayView LeggiVista(int n);
+  // Up to `quanti` whole records from record `primo` on, read in one go into
+  // `destinazione` (room for `quanti` records); gives how many were read,
+  // fewer only where the file ends. It keeps no position or buffer, so
+  // several threads may read one archive at once.
+  int LeggiBlocco(int primo, int quanti, char* destinazione) const;
+  int DimensioneRecord() const { return dimensione_; }
   // Rewrites record n (1 to Conta()) in place.
   void Riscrivi(int n, const QByteArray& record);
   // Writes the record after the last whole one (over a short tail) and
@@ -61,6 +72,10 @@ class TArchivio {
 
   bool Aperto() const;
   const QString& Percorso() const { return percorso_; }
+
+  // Test seam: from now on reading a block that holds record n fails as an
+  // unreadable disk would (0: no failure).
+  static void GuastoLetturaProva(int n);
 
  private:
   TArchivio(const QString& percorso, int dimensione, std::unique_ptr<QFile> file, bool scrittura);
@@ -100,3 +115,87 @@ struct TEsitoSalvataggio {
   bool aggiunta = false;
 };
 TEsitoSalvataggio SalvaScheda(TArchivio& archivio, const QString& etichetta, const QByteArray& record);
+
+// --- Scans in runs of records ------------------------------------------------
+//
+// Records are independent, so a scan of a large file may read and work on
+// runs of consecutive records on several threads and join what each run
+// gathered in file order: the result is the one of a scan in order.
+
+struct TTratto {
+  int primo = 1;   // the first record, from 1
+  int ultimo = 0;  // the last one
+};
+
+// Records read in one go by a scan: about 256 KB.
+inline int RecordPerBlocco(int dimensioneRecord) { return std::max(1, (256 * 1024) / std::max(1, dimensioneRecord)); }
+// Records per run: enough that starting a thread and joining cost little
+// beside them, few enough that 100,000 records keep every thread busy. Whole
+// blocks, so that a run's blocks are the ones a scan in order reads.
+int RecordPerTratto(int dimensioneRecord);
+// Test seam: another run length (0: the usual one again).
+void ImpostaRecordPerTratto(int record);
+
+// The records of a run, read in blocks (RecordPerBlocco) into `blocco` (kept by
+// the caller for the next run): azione(record, numero) in order, `record`
+// pointing at the record's bytes. Throws EArchivio on a read failure and when
+// the file ends before the run does; the records before it have been seen.
+template <class Azione>
+void PerOgniRecord(const TArchivio& archivio, TTratto tratto, std::vector<char>& blocco, Azione azione) {
+  const int dimensione = archivio.DimensioneRecord();
+  const int perBlocco = RecordPerBlocco(dimensione);
+  if (blocco.size() < size_t(perBlocco) * size_t(dimensione)) blocco.resize(size_t(perBlocco) * size_t(dimensione));
+  for (int primo = tratto.primo; primo <= tratto.ultimo;) {
+    const int voluti = std::min(perBlocco, tratto.ultimo - primo + 1);
+    const int letti = archivio.LeggiBlocco(primo, voluti, blocco.data());
+    for (int k = 0; k < letti; ++k) azione(static_cast<const char*>(blocco.data() + size_t(k) * size_t(dimensione)), primo + k);
+    if (letti < voluti)
+      throw EArchivio(QStringLiteral("Record %1 oltre la fine di %2").arg(primo + letti).arg(archivio.Percorso()));
+    primo += letti;
+  }
+}
+
+// Scans records 1 to Conta() in runs (RecordPerTratto): lavora(archivio,
+// tratto, stato) works on one run (PerOgniRecord) and gathers into a Stato of
+// its own;
+// the runs go to up to QThread::idealThreadCount() threads, and a single run
+// stays on the calling thread. Then, on the calling thread and in file order,
+// unisci(stato) takes each run's state. When a run fails, unisci still takes
+// what it gathered before the failure, the runs after it are dropped and the
+// failure is thrown again: as a scan in order stopping at the same record.
+// `lavora` must only share what it reads.
+template <class Stato, class Lavora, class Unisci>
+void InTratti(TArchivio& archivio, Lavora lavora, Unisci unisci) {
+  const int n = archivio.Conta();
+  const int per = RecordPerTratto(archivio.DimensioneRecord());
+  const int quanti = n / per + (n % per ? 1 : 0);
+  std::vector<Stato> stati(static_cast<size_t>(quanti));
+  std::vector<std::exception_ptr> guasti(static_cast<size_t>(quanti));
+  std::atomic<int> prossimo{0};
+  std::atomic<int> primoGuasto{quanti};
+  const TArchivio& lettura = archivio;
+  auto lavoratore = [&] {
+    for (int k = prossimo.fetch_add(1); k < quanti; k = prossimo.fetch_add(1)) {
+      // Runs after a failed one would be dropped anyway.
+      if (k > primoGuasto.load()) break;
+      try {
+        lavora(lettura, TTratto{k * per + 1, std::min(n, (k + 1) * per)}, stati[size_t(k)]);
+      } catch (...) {
+        guasti[size_t(k)] = std::current_exception();
+        int atteso = primoGuasto.load();
+        while (k < atteso && !primoGuasto.compare_exchange_weak(atteso, k)) {
+        }
+      }
+    }
+  };
+  try {
+    InParallelo(FiliPer(quanti, quanti), [&lavoratore](int) { lavoratore(); });
+  } catch (...) {
+    // Threads could not be had, and none started: the calling thread does it all.
+    lavoratore();
+  }
+  for (size_t k = 0; k < stati.size(); ++k) {
+    unisci(stati[k]);
+    if (guasti[k]) std::rethrow_exception(guasti[k]);
+  }
+}

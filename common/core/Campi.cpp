@@ -18,22 +18,11 @@ void ScriviCampo(char* campo, int larghezza, const QString& testo) {
 namespace {
 // The text of a field without its blanks: [inizio, inizio + lunghezza).
 inline qsizetype Testo(const char* campo, int larghezza, const unsigned char*& inizio) {
-  int l = static_cast<unsigned char>(campo[0]);
-  if (l > larghezza) l = larghezza;
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(campo + 1);
-  int a = 0, b = l;
-  while (a < b && p[a] <= 0x20) ++a;
-  while (b > a && p[b - 1] <= 0x20) --b;
-  inizio = p + a;
-  return b - a;
+  const QByteArrayView t = TestoCampo(campo, larghezza);
+  inizio = reinterpret_cast<const unsigned char*>(t.data());
+  return t.size();
 }
 }  // namespace
-
-QByteArrayView TestoCampo(const char* campo, int larghezza) {
-  const unsigned char* inizio = nullptr;
-  const qsizetype n = Testo(campo, larghezza, inizio);
-  return QByteArrayView(reinterpret_cast<const char*>(inizio), n);
-}
 
 QString LeggiCampo(const char* campo, int larghezza) {
   const unsigned char* inizio = nullptr;

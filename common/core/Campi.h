@@ -14,14 +14,23 @@
 // Writes the field at `campo` (its length byte): the text trimmed, converted,
 // cut silently at `larghezza` bytes, zero bytes after it.
 void ScriviCampo(char* campo, int larghezza, const QString& testo);
+// The bytes of the text of the field at `campo`, blanks (bytes up to 0x20)
+// at both ends left out: what LeggiCampo converts.
+inline QByteArrayView TestoCampo(const char* campo, int larghezza) {
+  int l = static_cast<unsigned char>(campo[0]);
+  if (l > larghezza) l = larghezza;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(campo + 1);
+  int a = 0, b = l;
+  while (a < b && p[a] <= 0x20) ++a;
+  while (b > a && p[b - 1] <= 0x20) --b;
+  return QByteArrayView(campo + 1 + a, b - a);
+}
 // Reads the field at `campo`: L bytes (a length byte above the width reads as
 // the width), converted and trimmed. The bytes after the text are never looked at.
 QString LeggiCampo(const char* campo, int larghezza);
 // The same into `destinazione`, reusing its memory (for scans that decode
 // record after record into one TScheda).
 void LeggiCampoIn(const char* campo, int larghezza, QString& destinazione);
-// The bytes of the field's text without its blanks (what LeggiCampo converts).
-QByteArrayView TestoCampo(const char* campo, int larghezza);
 // The same straight into `destinazione`, which has room for `larghezza`
 // units; returns the text's length (for fills that lay many fields side by side).
 qsizetype LeggiCampoIn(const char* campo, int larghezza, char16_t* destinazione);

@@ -61,6 +61,50 @@ void DecodificaCp1252(const char* dati, qsizetype n, char16_t* destinazione) {
   for (qsizetype i = 0; i < n; ++i) destinazione[i] = kTabella.u[p[i]];
 }
 
+namespace {
+// Each byte's UTF-8: its length, then up to three bytes.
+struct TabellaUtf8 {
+  unsigned char u[256][4];
+  constexpr TabellaUtf8() : u() {
+    for (int b = 0; b < 256; ++b) {
+      const char16_t c = kTabella.u[b];
+      if (c < 0x80) {
+        u[b][0] = 1;
+        u[b][1] = static_cast<unsigned char>(c);
+      } else if (c < 0x800) {
+        u[b][0] = 2;
+        u[b][1] = static_cast<unsigned char>(0xC0 | (c >> 6));
+        u[b][2] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+      } else {
+        u[b][0] = 3;
+        u[b][1] = static_cast<unsigned char>(0xE0 | (c >> 12));
+        u[b][2] = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+        u[b][3] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+      }
+    }
+  }
+};
+constexpr TabellaUtf8 kUtf8;
+}  // namespace
+
+char* Cp1252InUtf8(const char* dati, qsizetype n, char* destinazione) {
+  const auto* p = reinterpret_cast<const unsigned char*>(dati);
+  auto* d = reinterpret_cast<unsigned char*>(destinazione);
+  for (qsizetype i = 0; i < n; ++i) {
+    const unsigned char b = p[i];
+    if (b < 0x80) {
+      *d++ = b;
+      continue;
+    }
+    const unsigned char* u = kUtf8.u[b];
+    d[0] = u[1];
+    d[1] = u[2];
+    if (u[0] == 3) d[2] = u[3];
+    d += u[0];
+  }
+  return reinterpret_cast<char*>(d);
+}
+
 QString FromCp1252(const char* dati, qsizetype lunghezza) {
   if (lunghezza <= 0) return QString();
   QString r(lunghezza, Qt::Uninitialized);

@@ -15,6 +15,9 @@ QString FromCp1252(const char* dati, qsizetype lunghezza);
 
 // Converts n bytes into n UTF-16 units at `destinazione`.
 void DecodificaCp1252(const char* dati, qsizetype n, char16_t* destinazione);
+// Converts n bytes into UTF-8 at `destinazione` (room for 3n bytes) and
+// gives the end of what it wrote.
+char* Cp1252InUtf8(const char* dati, qsizetype n, char* destinazione);
 
 // True when ToCp1252 keeps the character (it has a byte of its own).
 bool InCp1252(QChar c);

@@ -1,9 +1,12 @@
 #include "common/core/Elenchi.h"
 
+#include <QStringEncoder>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
+#include "common/core/Cp1252.h"
 #include "common/core/Numeri.h"
 
 int ConfrontaElenco(QStringView a, QStringView b) {
@@ -58,8 +61,117 @@ std::vector<qsizetype> OrdineElenco(const QStringList& chiavi) {
   return Ordine(chiavi.size(), [&chiavi](qsizetype i) { return QStringView(chiavi[i]); });
 }
 
-std::vector<qsizetype> TRigheElenco::Ordine() const {
-  return ::Ordine(Conta(), [this](qsizetype i) { return Riga(i); });
+namespace {
+// ConfrontaElenco on UTF-8: bytes keep the order of the characters they
+// encode, and a line's characters are all below U+10000, where that order is
+// the order of the UTF-16 units.
+inline unsigned char MaiuscolaAZ8(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
+
+int ConfrontaUtf8(QByteArrayView a, QByteArrayView b) {
+  const qsizetype n = std::min(a.size(), b.size());
+  const auto* x = reinterpret_cast<const unsigned char*>(a.data());
+  const auto* y = reinterpret_cast<const unsigned char*>(b.data());
+  for (qsizetype i = 0; i < n; ++i) {
+    const unsigned char p = MaiuscolaAZ8(x[i]), q = MaiuscolaAZ8(y[i]);
+    if (p != q) return p < q ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+// The first 32 bytes of a line, folded, packed as TChiaveOrdine packs characters.
+struct TChiaveUtf8 {
+  std::array<quint64, 4> parti;
+  size_t indice;
+};
+
+TChiaveUtf8 ChiaveUtf8(QByteArrayView riga, size_t indice) {
+  TChiaveUtf8 c{{0, 0, 0, 0}, indice};
+  const qsizetype n = std::min<qsizetype>(riga.size(), 32);
+  const auto* d = reinterpret_cast<const unsigned char*>(riga.data());
+  for (qsizetype i = 0; i < n; ++i) c.parti[size_t(i / 8)] |= quint64(MaiuscolaAZ8(d[i])) << (56 - 8 * (i % 8));
+  return c;
+}
+}  // namespace
+
+void TRigheElenco::Aggiungi(QStringView riga, int numero) {
+  QStringEncoder utf8(QStringEncoder::Utf8);
+  char* d = Spazio(size_t(utf8.requiredSpace(riga.size())));
+  Chiudi(utf8.appendToBuffer(d, riga), numero);
+}
+
+void TRigheElenco::NuovoBlocco(size_t massimo) {
+  liberi_ = std::max(kBlocco, massimo);
+  blocchi_.push_back(std::make_unique_for_overwrite<char[]>(liberi_));
+  libero_ = blocchi_.back().get();
+}
+
+void TRigheElenco::ChiudiSerie() {
+  const size_t inizio = serie_.empty() ? 0 : serie_.back().fine;
+  if (voci_.size() > inizio) serie_.push_back({voci_.size(), false});
+}
+
+void TRigheElenco::Accoda(TRigheElenco&& altre) {
+  ChiudiSerie();
+  const size_t base = voci_.size();
+  altre.ChiudiSerie();
+  for (const TSerie& s : altre.serie_) serie_.push_back({base + s.fine, s.ordinata});
+  if (voci_.empty()) {
+    voci_ = std::move(altre.voci_);
+  } else {
+    voci_.insert(voci_.end(), altre.voci_.begin(), altre.voci_.end());
+  }
+  // The lines added one by one after these go into a block of their own.
+  for (auto& b : altre.blocchi_) blocchi_.push_back(std::move(b));
+  libero_ = nullptr;
+  liberi_ = 0;
+  altre = TRigheElenco();
+}
+
+void TRigheElenco::Ordina() {
+  ChiudiSerie();
+  size_t inizio = 0;
+  for (TSerie& s : serie_) {
+    if (!s.ordinata && s.fine - inizio > 1) {
+      // The packed keys decide almost every comparison without reading the lines.
+      std::vector<TChiaveUtf8> chiavi;
+      chiavi.reserve(s.fine - inizio);
+      for (size_t i = inizio; i < s.fine; ++i)
+        chiavi.push_back(ChiaveUtf8({voci_[i].testo, qsizetype(voci_[i].lunghezza)}, i));
+      std::stable_sort(chiavi.begin(), chiavi.end(), [this](const TChiaveUtf8& a, const TChiaveUtf8& b) {
+        if (a.parti != b.parti) return a.parti < b.parti;
+        return ConfrontaUtf8(Testo(qsizetype(a.indice)), Testo(qsizetype(b.indice))) < 0;
+      });
+      std::vector<TVoce> ordinate;
+      ordinate.reserve(chiavi.size());
+      for (const TChiaveUtf8& c : chiavi) ordinate.push_back(voci_[c.indice]);
+      std::copy(ordinate.begin(), ordinate.end(), voci_.begin() + std::ptrdiff_t(inizio));
+    }
+    s.ordinata = true;
+    inizio = s.fine;
+  }
+  // Neighbouring runs merged two by two, the earlier first on equal lines,
+  // until one is left.
+  auto prima = [](const TVoce& a, const TVoce& b) {
+    return ConfrontaUtf8({a.testo, qsizetype(a.lunghezza)}, {b.testo, qsizetype(b.lunghezza)}) < 0;
+  };
+  std::vector<TVoce> appoggio;
+  while (serie_.size() > 1) {
+    appoggio.resize(voci_.size());
+    std::vector<TSerie> unite;
+    size_t da = 0;
+    for (size_t k = 0; k < serie_.size(); k += 2) {
+      const size_t meta = serie_[k].fine;
+      const size_t fine = k + 1 < serie_.size() ? serie_[k + 1].fine : meta;
+      std::merge(voci_.begin() + std::ptrdiff_t(da), voci_.begin() + std::ptrdiff_t(meta),
+                 voci_.begin() + std::ptrdiff_t(meta), voci_.begin() + std::ptrdiff_t(fine),
+                 appoggio.begin() + std::ptrdiff_t(da), prima);
+      unite.push_back({fine, true});
+      da = fine;
+    }
+    voci_.swap(appoggio);
+    serie_ = std::move(unite);
+  }
+  voci_.shrink_to_fit();
 }
 
 namespace {
@@ -123,62 +235,127 @@ QString TRigaFissa::Fine() {
   return std::move(riga_);
 }
 
-// The first 144 characters of both lines are fixed columns; the last text follows.
+TScritturaRiga::TScritturaRiga(std::vector<TPasso> passi) : passi_(std::move(passi)) {
+  // Every character of a record's field takes at most 3 bytes of UTF-8.
+  for (const TPasso& p : passi_) {
+    switch (p.tipo) {
+      case TipoPezzo::Colonna:
+      case TipoPezzo::Coppia: massimo_ += size_t(p.colonna) * 3; break;
+      case TipoPezzo::Testo: massimo_ += size_t(p.testo.size()); break;
+      case TipoPezzo::Ultimo: massimo_ += size_t(p.larghezza1) * 3; break;
+    }
+  }
+}
+
 namespace {
-constexpr int kColonneFisse = 144;
+char* Spazi(char* d, qsizetype n) {
+  if (n <= 0) return d;
+  std::memset(d, ' ', size_t(n));
+  return d + n;
+}
+}  // namespace
+
+char* TScritturaRiga::Scrivi(const char* record, char* d) const {
+  for (const TPasso& p : passi_) {
+    switch (p.tipo) {
+      case TipoPezzo::Colonna: {
+        const QByteArrayView t = TestoCampo(record + p.offset1, p.larghezza1);
+        const qsizetype n = std::min<qsizetype>(t.size(), p.colonna);
+        d = Spazi(Cp1252InUtf8(t.data(), n, d), p.colonna - n);
+        break;
+      }
+      case TipoPezzo::Coppia: {
+        // As TRigaFissa: the first, a blank, the second, all cut at the width.
+        const QByteArrayView a = TestoCampo(record + p.offset1, p.larghezza1);
+        const QByteArrayView b = TestoCampo(record + p.offset2, p.larghezza2);
+        qsizetype resto = p.colonna;
+        const qsizetype na = std::min<qsizetype>(a.size(), resto);
+        d = Cp1252InUtf8(a.data(), na, d);
+        resto -= na;
+        if (resto > 0) {
+          *d++ = ' ';
+          --resto;
+          const qsizetype nb = std::min<qsizetype>(b.size(), resto);
+          d = Cp1252InUtf8(b.data(), nb, d);
+          resto -= nb;
+        }
+        d = Spazi(d, resto);
+        break;
+      }
+      case TipoPezzo::Testo:
+        std::memcpy(d, p.testo.constData(), size_t(p.testo.size()));
+        d += p.testo.size();
+        break;
+      case TipoPezzo::Ultimo: {
+        const QByteArrayView t = TestoCampo(record + p.offset1, p.larghezza1);
+        d = Cp1252InUtf8(t.data(), t.size(), d);
+        break;
+      }
+    }
+  }
+  return d;
 }
 
-QString RigaProdotto(const TSchedaProdotto& p) {
-  const QStringView prezzo = TrimVista(p.Prezzo);
-  return TRigaFissa(kColonneFisse + prezzo.size())
-      .Colonna(p.Codice, 25)
-      .Testo(u"  ")
-      .Colonna(p.NomeProdotto, p.Produttore, 42)
-      .Testo(u"  Costo: \u20AC ")
-      .Colonna(p.Costo, 12)
-      .Testo(u"  Giacenza: ")
-      .Colonna(p.Giacenza, 10)
-      .Testo(u"  Scad. ")
-      .Colonna(p.DataScadenza, 10)
-      .Testo(u"  Prezzo: \u20AC ")
-      .Testo(prezzo)
-      .Fine();
+const TFormaRiga<TSchedaProdotto>& FormaRigaProdotto() {
+  using S = TSchedaProdotto;
+  using P = TipoPezzo;
+  static const TFormaRiga<S> forma({{P::Colonna, &S::Codice, nullptr, 25},
+                                    {P::Testo, nullptr, nullptr, 0, u"  "},
+                                    {P::Coppia, &S::NomeProdotto, &S::Produttore, 42},
+                                    {P::Testo, nullptr, nullptr, 0, u"  Costo: \u20AC "},
+                                    {P::Colonna, &S::Costo, nullptr, 12},
+                                    {P::Testo, nullptr, nullptr, 0, u"  Giacenza: "},
+                                    {P::Colonna, &S::Giacenza, nullptr, 10},
+                                    {P::Testo, nullptr, nullptr, 0, u"  Scad. "},
+                                    {P::Colonna, &S::DataScadenza, nullptr, 10},
+                                    {P::Testo, nullptr, nullptr, 0, u"  Prezzo: \u20AC "},
+                                    {P::Ultimo, &S::Prezzo}},
+                                   CampiProdotto);
+  return forma;
 }
 
-QString RigaInventario(const TSchedaProdotto& p) {
-  const QStringView valore = TrimVista(p.Valore);
-  return TRigaFissa(kColonneFisse + valore.size())
-      .Colonna(p.Codice, 25)
-      .Testo(u"  ")
-      .Colonna(p.NomeProdotto, p.Produttore, 42)
-      .Testo(u"  Scad. ")
-      .Colonna(p.DataScadenza, 10)
-      .Testo(u"  Costo: \u20AC ")
-      .Colonna(p.Costo, 12)
-      .Testo(u"  Giacenza: ")
-      .Colonna(p.Giacenza, 10)
-      .Testo(u"  Valore: \u20AC ")
-      .Testo(valore)
-      .Fine();
+QString RigaProdotto(const TSchedaProdotto& p) { return FormaRigaProdotto().Riga(p); }
+
+const TFormaRiga<TSchedaProdotto>& FormaRigaInventario() {
+  using S = TSchedaProdotto;
+  using P = TipoPezzo;
+  static const TFormaRiga<S> forma({{P::Colonna, &S::Codice, nullptr, 25},
+                                    {P::Testo, nullptr, nullptr, 0, u"  "},
+                                    {P::Coppia, &S::NomeProdotto, &S::Produttore, 42},
+                                    {P::Testo, nullptr, nullptr, 0, u"  Scad. "},
+                                    {P::Colonna, &S::DataScadenza, nullptr, 10},
+                                    {P::Testo, nullptr, nullptr, 0, u"  Costo: \u20AC "},
+                                    {P::Colonna, &S::Costo, nullptr, 12},
+                                    {P::Testo, nullptr, nullptr, 0, u"  Giacenza: "},
+                                    {P::Colonna, &S::Giacenza, nullptr, 10},
+                                    {P::Testo, nullptr, nullptr, 0, u"  Valore: \u20AC "},
+                                    {P::Ultimo, &S::Valore}},
+                                   CampiProdotto);
+  return forma;
 }
 
-QString RigaScadenza(const TSchedaScadenza& s) {
+QString RigaInventario(const TSchedaProdotto& p) { return FormaRigaInventario().Riga(p); }
+
+const TFormaRiga<TSchedaScadenza>& FormaRigaScadenza() {
+  using S = TSchedaScadenza;
+  using P = TipoPezzo;
   // Up to the stock every column has its width: 147 characters.
-  const QStringView giacenza = TrimVista(s.Giacenza);
-  return TRigaFissa(147 + giacenza.size())
-      .Colonna(s.Causale, 30)
-      .Testo(u"  Data: ")
-      .Colonna(s.DataScadenza, 10)
-      .Testo(u"  Ora: ")
-      .Colonna(s.OraScadenza, 5)
-      .Testo(u"  ")
-      .Colonna(s.NomeProdotto, s.Produttore, 40)
-      .Testo(u"  Cod.  ")
-      .Colonna(s.Codice, 25)
-      .Testo(u"  Giacenza: ")
-      .Testo(giacenza)
-      .Fine();
+  static const TFormaRiga<S> forma({{P::Colonna, &S::Causale, nullptr, 30},
+                                    {P::Testo, nullptr, nullptr, 0, u"  Data: "},
+                                    {P::Colonna, &S::DataScadenza, nullptr, 10},
+                                    {P::Testo, nullptr, nullptr, 0, u"  Ora: "},
+                                    {P::Colonna, &S::OraScadenza, nullptr, 5},
+                                    {P::Testo, nullptr, nullptr, 0, u"  "},
+                                    {P::Coppia, &S::NomeProdotto, &S::Produttore, 40},
+                                    {P::Testo, nullptr, nullptr, 0, u"  Cod.  "},
+                                    {P::Colonna, &S::Codice, nullptr, 25},
+                                    {P::Testo, nullptr, nullptr, 0, u"  Giacenza: "},
+                                    {P::Ultimo, &S::Giacenza}},
+                                   CampiScadenza);
+  return forma;
 }
+
+QString RigaScadenza(const TSchedaScadenza& s) { return FormaRigaScadenza().Riga(s); }
 
 TEsitoTrova TrovaInElenco(int conta, const std::function<QString(int)>& riga, int selezionato,
                           const QString& testo, const QString& ultimaChiave) {
@@ -226,9 +403,15 @@ bool TFiltroTipologia::Elenca(const TSchedaProdotto& p) const {
 }
 
 std::optional<QString> TFiltroTipologia::Intestazione(const TSchedaProdotto& p) const {
-  if (vuoto_) return kTuttiGliArticoli;
-  if (Trim(p.Tipologia).isEmpty()) return std::nullopt;
-  return Trim(filtro_);
+  if (!DaIntestazione(p)) return std::nullopt;
+  return Intestazione();
+}
+
+QString TFiltroTipologia::Intestazione() const { return vuoto_ ? kTuttiGliArticoli : Trim(filtro_); }
+
+std::vector<QString TSchedaProdotto::*> TFiltroTipologia::Campi() const {
+  if (vuoto_) return {};
+  return {&TSchedaProdotto::Tipologia};
 }
 
 QString TotaleParziale(double totale, bool sommato) {

@@ -6,11 +6,15 @@
 // (TSchedaProdotto, TSchedaScadenza) and the line builder, so the product and
 // the schedule lists run the same code.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,37 +40,62 @@ std::vector<qsizetype> OrdineElenco(const QStringList& chiavi);
 
 // The lines a fill gathers, each with the number (from 1) of the record it
 // came from, so that a double click can go back to exactly that record. The
-// lines lie side by side in large blocks: no allocation per line, and the
-// sort reads them close together.
+// lines lie side by side as UTF-8 in large blocks: no allocation per line,
+// and a list's model keeps them as they are (TModelloElenco).
+//
+// The lines come in runs, each in file order or already in list order
+// (Accoda); Ordina puts them all into list order, merging the runs, so that
+// equal lines keep their file order.
 class TRigheElenco {
  public:
-  void Aggiungi(QStringView riga, int numero) {
-    const size_t n = size_t(riga.size());
-    if (n > liberi_) {
-      liberi_ = std::max(kBlocco, n);
-      blocchi_.push_back(std::make_unique_for_overwrite<char16_t[]>(liberi_));
-      libero_ = blocchi_.back().get();
-    }
-    std::copy_n(riga.utf16(), n, libero_);
-    righe_.push_back(QStringView(libero_, riga.size()));
+  TRigheElenco() = default;
+  TRigheElenco(TRigheElenco&&) noexcept = default;
+  TRigheElenco& operator=(TRigheElenco&&) noexcept = default;
+
+  void Aggiungi(QStringView riga, int numero);
+  // Room for a line of at most `massimo` bytes, written by the caller and
+  // then taken with Chiudi(end of what was written, record number).
+  char* Spazio(size_t massimo) {
+    if (massimo > liberi_) NuovoBlocco(massimo);
+    return libero_;
+  }
+  void Chiudi(const char* fine, int numero) {
+    const size_t n = size_t(fine - libero_);
+    voci_.push_back({libero_, quint32(n), numero});
     libero_ += n;
     liberi_ -= n;
-    numeri_.push_back(numero);
   }
-  qsizetype Conta() const { return qsizetype(righe_.size()); }
-  QStringView Riga(qsizetype i) const { return righe_[size_t(i)]; }
-  int Numero(qsizetype i) const { return numeri_[size_t(i)]; }
-  // The positions of the lines in list order (OrdineElenco).
-  std::vector<qsizetype> Ordine() const;
+  // The lines of `altre` after these, their memory moved along.
+  void Accoda(TRigheElenco&& altre);
+
+  qsizetype Conta() const { return qsizetype(voci_.size()); }
+  // Line i as UTF-8, and as text.
+  QByteArrayView Testo(qsizetype i) const { return {voci_[size_t(i)].testo, qsizetype(voci_[size_t(i)].lunghezza)}; }
+  QString Riga(qsizetype i) const { return QString::fromUtf8(Testo(i)); }
+  int Numero(qsizetype i) const { return voci_[size_t(i)].numero; }
+  // Into list order (ConfrontaElenco); equal lines keep their order.
+  void Ordina();
 
  private:
+  struct TVoce {
+    const char* testo;
+    quint32 lunghezza;
+    int numero;
+  };
+  struct TSerie {
+    size_t fine;  // one past its last line in voci_
+    bool ordinata;
+  };
+  void NuovoBlocco(size_t massimo);
+  void ChiudiSerie();
+
   // Blocks that are filled and never moved, so the lines stay where they were written.
   static constexpr size_t kBlocco = size_t(1) << 16;
-  std::vector<std::unique_ptr<char16_t[]>> blocchi_;
-  char16_t* libero_ = nullptr;
+  std::vector<std::unique_ptr<char[]>> blocchi_;
+  char* libero_ = nullptr;
   size_t liberi_ = 0;
-  std::vector<QStringView> righe_;
-  std::vector<int> numeri_;
+  std::vector<TVoce> voci_;
+  std::vector<TSerie> serie_;  // the runs before the last lines added one by one
 };
 
 // --- Lines --------------------------------------------------------------------
@@ -94,19 +123,111 @@ class TRigaFissa {
   QChar* fine_;
 };
 
+// A fixed-width line described piece by piece, so that one description gives
+// both the line of a record in memory (Riga) and the same line, as UTF-8,
+// straight from the record's bytes (Scrivi), for fills of many thousand lines.
+enum class TipoPezzo { Colonna, Coppia, Testo, Ultimo };
+template <class S>
+struct TPezzoRiga {
+  TipoPezzo tipo;
+  QString S::*primo = nullptr;
+  QString S::*secondo = nullptr;
+  int larghezza = 0;
+  const char16_t* testo = nullptr;
+};
+
+// The record-bytes half of a line's description.
+class TScritturaRiga {
+ public:
+  struct TPasso {
+    TipoPezzo tipo;
+    int offset1, larghezza1, offset2, larghezza2;
+    int colonna;
+    QByteArray testo;  // UTF-8
+  };
+  explicit TScritturaRiga(std::vector<TPasso> passi);
+  // The most bytes a line can take.
+  size_t Massimo() const { return massimo_; }
+  // Writes the line of `record` at `d` (room for Massimo()); gives its end.
+  char* Scrivi(const char* record, char* d) const;
+
+ private:
+  std::vector<TPasso> passi_;
+  size_t massimo_ = 0;
+};
+
+template <class S>
+class TFormaRiga {
+ public:
+  // `pezzi`: columns (a field trimmed, then blanks, cut to the width), pairs
+  // (two fields trimmed, joined by a blank, as one column), literal texts,
+  // and a last field as it is, trimmed.
+  template <std::size_t N>
+  TFormaRiga(std::initializer_list<TPezzoRiga<S>> pezzi, const std::array<TCampo<S>, N>& campi)
+      : pezzi_(pezzi), scrittura_(Passi(pezzi, campi)) {
+    for (const auto& p : pezzi_) {
+      if (p.tipo == TipoPezzo::Colonna || p.tipo == TipoPezzo::Coppia) fisse_ += p.larghezza;
+      if (p.tipo == TipoPezzo::Testo) fisse_ += QStringView(p.testo).size();
+      if (p.tipo == TipoPezzo::Colonna || p.tipo == TipoPezzo::Ultimo) campi_.push_back(p.primo);
+      if (p.tipo == TipoPezzo::Coppia) campi_.insert(campi_.end(), {p.primo, p.secondo});
+    }
+  }
+
+  QString Riga(const S& s) const {
+    qsizetype lunghezza = fisse_;
+    for (const auto& p : pezzi_)
+      if (p.tipo == TipoPezzo::Ultimo) lunghezza += TrimVista(s.*(p.primo)).size();
+    TRigaFissa r(lunghezza);
+    for (const auto& p : pezzi_) {
+      switch (p.tipo) {
+        case TipoPezzo::Colonna: r.Colonna(s.*(p.primo), p.larghezza); break;
+        case TipoPezzo::Coppia: r.Colonna(s.*(p.primo), s.*(p.secondo), p.larghezza); break;
+        case TipoPezzo::Testo: r.Testo(QStringView(p.testo)); break;
+        case TipoPezzo::Ultimo: r.Testo(TrimVista(s.*(p.primo))); break;
+      }
+    }
+    return r.Fine();
+  }
+  const TScritturaRiga& Scrittura() const { return scrittura_; }
+  // The fields the line reads.
+  const std::vector<QString S::*>& Campi() const { return campi_; }
+
+ private:
+  template <std::size_t N>
+  static std::vector<TScritturaRiga::TPasso> Passi(std::initializer_list<TPezzoRiga<S>> pezzi,
+                                                   const std::array<TCampo<S>, N>& campi) {
+    auto campo = [&campi](QString S::*m) {
+      for (const auto& c : campi)
+        if (c.Membro == m) return c;
+      return TCampo<S>{"", 0, 0, nullptr};
+    };
+    std::vector<TScritturaRiga::TPasso> passi;
+    for (const auto& p : pezzi) {
+      const TCampo<S> a = p.primo ? campo(p.primo) : TCampo<S>{"", 0, 0, nullptr};
+      const TCampo<S> b = p.secondo ? campo(p.secondo) : TCampo<S>{"", 0, 0, nullptr};
+      passi.push_back({p.tipo, a.Offset, a.Larghezza, b.Offset, b.Larghezza, p.larghezza,
+                       p.testo ? QStringView(p.testo).toUtf8() : QByteArray()});
+    }
+    return passi;
+  }
+
+  std::vector<TPezzoRiga<S>> pezzi_;
+  TScritturaRiga scrittura_;
+  qsizetype fisse_ = 0;
+  std::vector<QString S::*> campi_;
+};
+
 // Code, name and producer, cost, stock, expiry date, price: the price starts
 // at character 145.
+const TFormaRiga<TSchedaProdotto>& FormaRigaProdotto();
 QString RigaProdotto(const TSchedaProdotto& p);
 // Code, name and producer, expiry date, cost, stock, value: the value starts
 // at character 145.
+const TFormaRiga<TSchedaProdotto>& FormaRigaInventario();
 QString RigaInventario(const TSchedaProdotto& p);
-// The fields both product lines read (the price and the value besides).
-inline const std::vector<QString TSchedaProdotto::*> kCampiRigaProdotto{
-    &TSchedaProdotto::Codice,   &TSchedaProdotto::NomeProdotto, &TSchedaProdotto::Produttore,
-    &TSchedaProdotto::Costo,    &TSchedaProdotto::Giacenza,     &TSchedaProdotto::DataScadenza,
-    &TSchedaProdotto::Prezzo,   &TSchedaProdotto::Valore};
 // Cause, date, time, name and producer, code, stock: the stock starts at
 // character 148.
+const TFormaRiga<TSchedaScadenza>& FormaRigaScadenza();
 QString RigaScadenza(const TSchedaScadenza& s);
 
 // --- Quick find ---------------------------------------------------------------
@@ -195,19 +316,59 @@ void PerOgniScheda(TArchivio& archivio, const std::vector<TCampo<S>>& campi, Azi
 inline const auto& CampiScheda(const TSchedaProdotto*) { return CampiProdotto; }
 inline const auto& CampiScheda(const TSchedaScadenza*) { return CampiScadenza; }
 
-// The search: the line of every matching record with its number, in file
-// order, appended to `righe` (so the lines found before a failure stay there).
-// `campiRiga` are the fields the line reads: only those and the criteria's
-// are decoded; none given, every field is.
-template <class S, class Riga>
-void RicercaSchede(TArchivio& archivio, const TRicercaSchede<S>& ricerca, Riga riga,
-                   TRigheElenco& righe, std::vector<QString S::*> campiRiga = {}) {
-  auto aggiungi = [&](const S& s, int numero) {
-    if (ricerca.Soddisfa(s)) righe.Aggiungi(riga(s), numero);
+// The fill of a list: every record of the file that scegli(scheda, stato)
+// takes gives its line, built with `forma` straight from the record's bytes,
+// with its number, appended to `righe`. Only the fields `campi` are decoded
+// into the record scegli sees. Runs of records are worked on in parallel
+// (InTratti), each with a Stato of its own that unisci(stato) takes in file
+// order; scegli must only read what it shares. A read failure keeps in
+// `righe` the lines of the records before it (as unisci has seen their
+// states) and throws EArchivio, as a scan in order would.
+struct TNessunoStato {};
+template <class S, class Stato = TNessunoStato, class Scegli, class Unisci>
+void RaccogliElenco(TArchivio& archivio, const TFormaRiga<S>& forma, const std::vector<QString S::*>& campi,
+                    Scegli scegli, Unisci unisci, TRigheElenco& righe) {
+  const std::vector<TCampo<S>> decodificati = CampiScelti(CampiScheda(static_cast<const S*>(nullptr)), campi);
+  const TScritturaRiga& scrittura = forma.Scrittura();
+  struct TRaccolta {
+    TRigheElenco righe;
+    Stato stato{};
   };
-  if (campiRiga.empty()) return PerOgniScheda<S>(archivio, aggiungi);
-  for (QString S::*c : ricerca.Campi()) campiRiga.push_back(c);
-  PerOgniScheda<S>(archivio, CampiScelti(CampiScheda(static_cast<const S*>(nullptr)), campiRiga), aggiungi);
+  InTratti<TRaccolta>(
+      archivio,
+      [&](const TArchivio& lettura, TTratto tratto, TRaccolta& mia) {
+        S scheda;
+        std::vector<char> blocco;
+        PerOgniRecord(lettura, tratto, blocco, [&](const char* record, int numero) {
+          for (const auto& c : decodificati) LeggiCampoIn(record + c.Offset, c.Larghezza, scheda.*(c.Membro));
+          if (scegli(static_cast<const S&>(scheda), mia.stato))
+            mia.righe.Chiudi(scrittura.Scrivi(record, mia.righe.Spazio(scrittura.Massimo())), numero);
+        });
+        // Sorted here, on the run's own thread; the runs are then merged.
+        mia.righe.Ordina();
+      },
+      [&](TRaccolta& mia) {
+        righe.Accoda(std::move(mia.righe));
+        unisci(mia.stato);
+      });
+}
+
+// The same for a fill that keeps nothing but its lines: scegli(scheda).
+template <class S, class Scegli>
+void RaccogliElenco(TArchivio& archivio, const TFormaRiga<S>& forma, const std::vector<QString S::*>& campi,
+                    Scegli scegli, TRigheElenco& righe) {
+  RaccogliElenco<S>(
+      archivio, forma, campi, [&scegli](const S& s, TNessunoStato&) { return scegli(s); },
+      [](TNessunoStato&) {}, righe);
+}
+
+// The search: the line of every matching record with its number, in file
+// order, appended to `righe` (so the lines found before a failure stay
+// there). Only the criteria's fields are decoded.
+template <class S>
+void RicercaSchede(TArchivio& archivio, const TRicercaSchede<S>& ricerca, const TFormaRiga<S>& forma,
+                   TRigheElenco& righe) {
+  RaccogliElenco<S>(archivio, forma, ricerca.Campi(), [&ricerca](const S& s) { return ricerca.Soddisfa(s); }, righe);
 }
 
 // The double click's scan: every record of the file, listed or not, whose
@@ -258,6 +419,11 @@ class TFiltroTipologia {
   // product with a type, the "every product" text for a blank filter, and
   // nothing (unchanged) otherwise.
   std::optional<QString> Intestazione(const TSchedaProdotto& p) const;
+  // The same in two: whether `p` sets the header, and the text it sets.
+  bool DaIntestazione(const TSchedaProdotto& p) const { return vuoto_ || !TrimVista(p.Tipologia).isEmpty(); }
+  QString Intestazione() const;
+  // The fields Elenca and DaIntestazione read.
+  std::vector<QString TSchedaProdotto::*> Campi() const;
 
  private:
   QString filtro_;

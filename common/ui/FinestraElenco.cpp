@@ -107,9 +107,7 @@ void TFinestraElenco::AzzeraElenco() {
 std::optional<TFinestraElenco::TRigaScelta> TFinestraElenco::RigaScelta() const {
   const int i = lista_->currentRow();
   if (i < 0 || i >= lista_->count()) return std::nullopt;
-  // Numbers that do not match the lines one to one are no guide: 0 leaves it to the scan.
-  const bool numerate = qsizetype(numeri_.size()) == qsizetype(lista_->count());
-  return TRigaScelta{lista_->Riga(i), numerate ? numeri_[size_t(i)] : 0};
+  return TRigaScelta{lista_->Riga(i), lista_->Numero(i)};
 }
 
 int TFinestraElenco::ContaRighe() const { return lista_->count(); }
@@ -119,10 +117,7 @@ void TFinestraElenco::PreparaTrova() {
   trova_->setFocus();
 }
 
-void TFinestraElenco::SvuotaElenco() {
-  SvuotaListaElenco(lista_);
-  numeri_.clear();
-}
+void TFinestraElenco::SvuotaElenco() { SvuotaListaElenco(lista_); }
 
 bool TFinestraElenco::RiempiElenco(const std::function<void(TRigheElenco&)>& raccogli) {
   TRigheElenco righe;
@@ -132,10 +127,8 @@ bool TFinestraElenco::RiempiElenco(const std::function<void(TRigheElenco&)>& rac
   } catch (const std::exception&) {
     completo = false;
   }
-  const std::vector<qsizetype> ordine = righe.Ordine();
-  numeri_.reserve(numeri_.size() + ordine.size());
-  for (qsizetype i : ordine) numeri_.push_back(righe.Numero(i));
-  lista_->Aggiungi(qsizetype(ordine.size()), [&](qsizetype k) { return righe.Riga(ordine[size_t(k)]); });
+  righe.Ordina();
+  lista_->Aggiungi(std::move(righe));
   if (completo) CompletaListaElenco(lista_);
   return completo;
 }

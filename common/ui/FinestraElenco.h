@@ -13,9 +13,9 @@
 // (TListaElenco), which keeps them in that order with uniform item sizes:
 // 100,000 lines of varying size would take seconds to lay out.
 //
-// Beside the list the window keeps, line by line, the number of the record
-// each line came from, so that a double click loads the record clicked even
-// when another record gives the same line.
+// The list keeps, line by line, the number of the record each line came
+// from, so that a double click loads the record clicked even when another
+// record gives the same line.
 
 #include <QString>
 #include <QStringList>
@@ -124,8 +124,6 @@ class TFinestraElenco : public TForm {
   QLineEdit* trova_ = nullptr;
   QPushButton* pulsanteTrova_ = nullptr;
   QString& ultimaChiave_;
-  // The record number of each line, in list order.
-  std::vector<int> numeri_;
 };
 
 // The two search windows: a panel of criteria first; "Cerca" runs the search
@@ -162,18 +160,16 @@ class TFinestraRicerca : public TFinestraElenco {
                       const TControlliRicerca& controlli);
 
   // The search: the number of criteria taking part goes to lblConta, then the
-  // guarded fill with the line of every record the search lists. Complete, it
-  // writes the count line and shows the list panel with the focus on the find
-  // edit; failed, it tells the user and leaves the criteria panel as typed, so
-  // "Cerca" can be pressed again.
-  // `campiRiga`: the fields the line reads, as for RicercaSchede.
-  template <class S, class Apri, class Riga>
-  void Cerca(const TRicercaSchede<S>& ricerca, Apri apri, Riga riga,
-             const std::vector<QString S::*>& campiRiga = {}) {
+  // guarded fill with the line (`forma`) of every record the search lists.
+  // Complete, it writes the count line and shows the list panel with the
+  // focus on the find edit; failed, it tells the user and leaves the criteria
+  // panel as typed, so "Cerca" can be pressed again.
+  template <class S, class Apri>
+  void Cerca(const TRicercaSchede<S>& ricerca, Apri apri, const TFormaRiga<S>& forma) {
     CercaRighe(ricerca.Conta(), [&](TRigheElenco& righe) {
       TArchivio archivio = apri();
       SvuotaElenco();
-      RicercaSchede(archivio, ricerca, riga, righe, campiRiga);
+      RicercaSchede(archivio, ricerca, forma, righe);
       archivio.Chiudi();
     });
   }

@@ -1,7 +1,6 @@
 #include "common/ui/ListaElenco.h"
 
 #include <QItemSelectionModel>
-#include <QStringEncoder>
 
 int TModelloElenco::rowCount(const QModelIndex& genitore) const {
   return genitore.isValid() ? 0 : Conta();
@@ -14,34 +13,24 @@ QVariant TModelloElenco::data(const QModelIndex& indice, int ruolo) const {
 
 QString TModelloElenco::Riga(int i) const {
   if (i < 0 || i >= Conta()) return {};
-  const size_t k = size_t(i);
-  return QString::fromUtf8(testo_.constData() + inizi_[k], inizi_[k + 1] - inizi_[k]);
+  return righe_.Riga(i);
 }
 
-void TModelloElenco::Aggiungi(qsizetype n, const std::function<QStringView(qsizetype)>& riga) {
-  if (n <= 0) return;
-  QStringEncoder utf8(QStringEncoder::Utf8);
-  qsizetype spazio = 0;
-  for (qsizetype i = 0; i < n; ++i) spazio += utf8.requiredSpace(riga(i).size());
-  const qsizetype usati = testo_.size();
-  testo_.resize(usati + spazio);
-  char* const base = testo_.data();
-  char* d = base + usati;
-  beginInsertRows({}, Conta(), Conta() + int(n) - 1);
-  inizi_.reserve(inizi_.size() + size_t(n));
-  for (qsizetype i = 0; i < n; ++i) {
-    d = utf8.appendToBuffer(d, riga(i));
-    inizi_.push_back(d - base);
-  }
-  testo_.resize(d - base);
-  testo_.squeeze();
+int TModelloElenco::Numero(int i) const {
+  if (i < 0 || i >= Conta()) return 0;
+  return righe_.Numero(i);
+}
+
+void TModelloElenco::Aggiungi(TRigheElenco&& righe) {
+  if (righe.Conta() <= 0) return;
+  beginInsertRows({}, Conta(), Conta() + int(righe.Conta()) - 1);
+  righe_.Accoda(std::move(righe));
   endInsertRows();
 }
 
 void TModelloElenco::Svuota() {
   beginResetModel();
-  testo_ = QByteArray();
-  inizi_ = {0};
+  righe_ = TRigheElenco();
   endResetModel();
 }
 

@@ -1,18 +1,20 @@
 #pragma once
-// The list of a list window: its lines held as UTF-8 side by side in one
-// buffer, each with its start, and shown by a list view with uniform item
-// sizes. A line of 150 characters takes some 160 bytes here, where a widget
-// item with its own text takes over 500, and filling or emptying the list is
-// a few large copies instead of an object per line. Only the lines on screen
-// are turned back into text, when painted.
+// The list of a list window: its lines held as the fill gathered them, UTF-8
+// side by side in large blocks, each with the number of its record
+// (TRigheElenco), and shown by a list view with uniform item sizes. A line of
+// 150 characters takes some 170 bytes here, where a widget item with its own
+// text takes over 500, and filling or emptying the list moves a few blocks
+// instead of an object per line. Only the lines on screen are turned back
+// into text, when painted.
 
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QListView>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <vector>
+
+#include "common/core/Elenchi.h"
 
 class TModelloElenco : public QAbstractListModel {
   Q_OBJECT
@@ -22,15 +24,16 @@ class TModelloElenco : public QAbstractListModel {
   int rowCount(const QModelIndex& genitore = {}) const override;
   QVariant data(const QModelIndex& indice, int ruolo) const override;
 
-  int Conta() const { return int(inizi_.size()) - 1; }
+  int Conta() const { return int(righe_.Conta()); }
   QString Riga(int i) const;
-  // The n lines riga(0) to riga(n - 1) after the last one.
-  void Aggiungi(qsizetype n, const std::function<QStringView(qsizetype)>& riga);
+  // The number of the record line i came from; 0 out of the list.
+  int Numero(int i) const;
+  // The lines as they stand (in list order) after the last one.
+  void Aggiungi(TRigheElenco&& righe);
   void Svuota();
 
  private:
-  QByteArray testo_;
-  std::vector<qsizetype> inizi_{0};  // where each line starts, then the end
+  TRigheElenco righe_;
 };
 
 class TListaElenco : public QListView {
@@ -41,6 +44,8 @@ class TListaElenco : public QListView {
   int count() const { return modello_.Conta(); }
   // Line i (from 0); empty out of the list.
   QString Riga(int i) const;
+  // The number of the record line i came from; 0 out of the list.
+  int Numero(int i) const { return modello_.Numero(i); }
   // Every line, in list order.
   QStringList Righe() const;
   // The current line, -1 when none; setting it selects it alone.
@@ -49,9 +54,7 @@ class TListaElenco : public QListView {
   // Where line i is drawn in the viewport.
   QRect RettangoloRiga(int i) const;
 
-  void Aggiungi(qsizetype n, const std::function<QStringView(qsizetype)>& riga) {
-    modello_.Aggiungi(n, riga);
-  }
+  void Aggiungi(TRigheElenco&& righe) { modello_.Aggiungi(std::move(righe)); }
   void Svuota() { modello_.Svuota(); }
 
  private:

@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include "common/core/Archivio.h"
+#include "common/core/Campi.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/core/SchedaScadenza.h"
 #include "tests/harness/Harness.h"
@@ -121,6 +122,122 @@ TEST_F(Archivio, ReadersDoNotWaitForTheWritersLock) {
   EXPECT_EQ(a.Conta(), 1);
   EXPECT_EQ(TSchedaScadenza::Decodifica(a.Leggi(1)).Codice, QStringLiteral("1"));
   EXPECT_LT(t.elapsed(), 1000);
+}
+
+// Files of schedule records whose codes are their numbers, and scans over them.
+class Blocchi : public QuorvelTest {
+ protected:
+  void TearDown() override {
+    TArchivio::GuastoLetturaProva(0);
+    ImpostaRecordPerTratto(0);
+    QuorvelTest::TearDown();
+  }
+  QString File(int quanti, const QByteArray& coda = {}) {
+    QByteArray dati;
+    for (int i = 1; i <= quanti; ++i) dati += Scadenza(QString::number(i)).Codifica();
+    const QString percorso = PercorsoAnno(QStringLiteral("2026"));
+    ScriviFile(percorso, dati + coda);
+    return percorso;
+  }
+  static QString Codice(const char* record) { return LeggiCampo(record + 46, 30); }
+
+  // The codes a scan in runs joins, in order; `guasto` tells whether it failed.
+  static QStringList InOrdine(TArchivio& a, bool& guasto) {
+    QStringList codici;
+    guasto = false;
+    try {
+      InTratti<QStringList>(
+          a,
+          [](const TArchivio& lettura, TTratto tratto, QStringList& mio) {
+            std::vector<char> blocco;
+            PerOgniRecord(lettura, tratto, blocco, [&](const char* record, int numero) {
+              mio << Codice(record) + QLatin1Char('@') + QString::number(numero);
+            });
+          },
+          [&](const QStringList& mio) { codici += mio; });
+    } catch (const EArchivio& e) {
+      guasto = true;
+      EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Lettura non riuscita da "))) << e.what();
+    }
+    return codici;
+  }
+  // The same from the scan in order, record after record.
+  static QStringList UnoAllaVolta(TArchivio& a, bool& guasto) {
+    QStringList codici;
+    guasto = false;
+    try {
+      for (int i = 1; i <= a.Conta(); ++i) codici << Codice(a.LeggiVista(i).data()) + QLatin1Char('@') + QString::number(i);
+    } catch (const EArchivio&) {
+      guasto = true;
+    }
+    return codici;
+  }
+};
+
+TEST_F(Blocchi, ABlockHoldsWholeRecordsAndStopsWhereTheFileEnds) {
+  File(5, QByteArray(100, 'x'));
+  TArchivio a = ApriArchivioScadenzeLettura(PercorsoAnno(QStringLiteral("2026")));
+  std::vector<char> dati(size_t(10) * TSchedaScadenza::Dimensione);
+  EXPECT_EQ(a.LeggiBlocco(2, 3, dati.data()), 3);
+  EXPECT_EQ(QByteArray(dati.data(), 3 * TSchedaScadenza::Dimensione),
+            Scadenza("2").Codifica() + Scadenza("3").Codifica() + Scadenza("4").Codifica());
+  // The short tail is no record.
+  EXPECT_EQ(a.LeggiBlocco(4, 10, dati.data()), 2);
+  EXPECT_EQ(Codice(dati.data() + TSchedaScadenza::Dimensione), QStringLiteral("5"));
+  EXPECT_EQ(a.LeggiBlocco(6, 1, dati.data()), 0);
+  EXPECT_THROW(a.LeggiBlocco(0, 1, dati.data()), EArchivio);
+}
+
+TEST_F(Blocchi, RunsJoinInFileOrderAsTheScanInOrder) {
+  struct Caso {
+    int record, perTratto;
+  };
+  // Runs of 3: none, one short, a whole number of runs and one over; runs of
+  // one record; and the usual runs, more than a file of 300 records.
+  const Caso casi[] = {{0, 3}, {1, 3}, {2, 3}, {9, 3}, {10, 3}, {7, 1}, {300, 0}, {300, 117}, {300, 150}};
+  for (const Caso& c : casi) {
+    File(c.record);
+    ImpostaRecordPerTratto(c.perTratto);
+    TArchivio a = ApriArchivioScadenzeLettura(PercorsoAnno(QStringLiteral("2026")));
+    bool guasto = false, guastoInOrdine = false;
+    const QStringList codici = InOrdine(a, guasto);
+    EXPECT_FALSE(guasto);
+    EXPECT_EQ(codici, UnoAllaVolta(a, guastoInOrdine)) << c.record << " / " << c.perTratto;
+    ASSERT_EQ(codici.size(), c.record);
+    if (c.record) {
+      EXPECT_EQ(codici.back(), QStringLiteral("%1@%1").arg(c.record));
+    }
+  }
+}
+
+TEST_F(Blocchi, AFailedReadKeepsWhatCameBeforeItsBlockLikeTheScanInOrder) {
+  File(300);
+  struct Caso {
+    int perTratto, guasto;
+    int tenuti;  // records kept: those before the failing block
+  };
+  // 117 schedule records make a block. Small runs are their own blocks.
+  const Caso casi[] = {{3, 1, 0},     {3, 3, 0},     {3, 4, 3},     {3, 6, 3},     {3, 7, 6},
+                       {3, 300, 297}, {0, 1, 0},     {0, 117, 0},   {0, 118, 117}, {0, 300, 234},
+                       {117, 200, 117}, {150, 235, 234}, {234, 120, 117}};
+  for (const Caso& c : casi) {
+    ImpostaRecordPerTratto(c.perTratto);
+    TArchivio::GuastoLetturaProva(c.guasto);
+    TArchivio a = ApriArchivioScadenzeLettura(PercorsoAnno(QStringLiteral("2026")));
+    bool guasto = false;
+    const QStringList codici = InOrdine(a, guasto);
+    EXPECT_TRUE(guasto);
+    ASSERT_EQ(codici.size(), c.tenuti) << c.perTratto << " / " << c.guasto;
+    if (c.tenuti) {
+      EXPECT_EQ(codici.back(), QStringLiteral("%1@%1").arg(c.tenuti));
+    }
+    if (c.perTratto == 0 || c.perTratto >= 117) {
+      TArchivio b = ApriArchivioScadenzeLettura(PercorsoAnno(QStringLiteral("2026")));
+      bool guastoInOrdine = false;
+      EXPECT_EQ(codici, UnoAllaVolta(b, guastoInOrdine));
+      EXPECT_TRUE(guastoInOrdine);
+    }
+  }
 }
 
 TEST(NumeroPosizione, LabelTexts) {

@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "common/ui/ListaElenco.h"
+#include "common/core/Archivio.h"
 #include "common/core/Elenchi.h"
 #include "common/core/SchedaProdotto.h"
 #include "inventory/MenuRiepilogo.h"
@@ -367,6 +368,40 @@ TEST_F(Elenco, InventoryOfAMissingFile) {
   EXPECT_EQ(w->titTipologia->text(), QStringLiteral("Tutti gli articoli in magazzino."));
   EXPECT_EQ(w->lblTotale->text(), QStringLiteral("\u20AC 0,00"));
   EXPECT_EQ(w->panInfo->text(), QStringLiteral("Il presente inventario contiene 0 articoli."));
+}
+
+TEST_F(Elenco, InventoryInRunsOfRecordsAddsInFileOrderAndKeepsWhatCameBeforeAFailure) {
+  // Runs of two records, each a block of its own.
+  struct Tratti {
+    Tratti() { ImpostaRecordPerTratto(2); }
+    ~Tratti() {
+      ImpostaRecordPerTratto(0);
+      TArchivio::GuastoLetturaProva(0);
+    }
+  } tratti;
+  // Added one by one in file order the total is 8,025625; run by run it would be 8,03125.
+  ScriviProdotti({{"C1", "Uno", "Varie", "1", "0", "1E14"},
+                  {"C2", "Due", "Varie", "1", "0", "0,01"},
+                  {"C3", "Tre", "Varie", "1", "0", "-1E14"},
+                  {"C4", "Quattro", "Varie", "1", "0", "0,01"},
+                  {"C5", "Cinque", "", "1", "0", "8"}});
+  auto w = NuovoInventario(QString());
+  EXPECT_EQ(Codici(w->lstRecords), (QStringList{"C1", "C2", "C3", "C4", "C5"}));
+  EXPECT_EQ(w->lblTotale->text(), QStringLiteral("\u20AC 8,0256"));
+  w->Close();
+
+  // Record 5 cannot be read: the four before it are listed, the header and
+  // the running total are theirs, and the fill stops there.
+  TArchivio::GuastoLetturaProva(5);
+  frmMenuRiepilogo->txtTipologia->setText(QStringLiteral("var"));
+  w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
+  const QString info = w->panInfo->text();
+  w->Show();
+  EXPECT_EQ(Codici(w->lstRecords), (QStringList{"C1", "C2", "C3", "C4"}));
+  EXPECT_EQ(w->lblTotale->text(), QStringLiteral("0,025625"));
+  EXPECT_EQ(w->titTipologia->text(), QStringLiteral("var"));
+  EXPECT_EQ(w->panInfo->text(), info);
+  EXPECT_NE(w->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
 TEST_F(Elenco, InventoryPrintAddsTheTotalLines) {

@@ -1,0 +1,235 @@
+// The fills' own way of gathering lines: each line written straight from its
+// record's bytes, runs of records worked on apart and joined, the lines put
+// into list order across runs. Whatever the runs, the result must be the one
+// of the plain scan in order with the lines built from the decoded records.
+
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "common/core/Archivio.h"
+#include "common/core/Elenchi.h"
+#include "common/core/Numeri.h"
+#include "common/core/SchedaProdotto.h"
+#include "common/core/SchedaScadenza.h"
+#include "tests/harness/Harness.h"
+
+namespace {
+
+class Casuale {
+ public:
+  explicit Casuale(std::uint64_t seme) : stato_(seme) {}
+  int Tra(int a, int b) {
+    stato_ = stato_ * 6364136223846793005ull + 1442695040888963407ull;
+    return a + int((stato_ >> 33) % std::uint64_t(b - a + 1));
+  }
+
+ private:
+  std::uint64_t stato_;
+};
+
+// A record of random bytes: every length byte from 0 to a little past the
+// width, texts of blanks, controls, letters, digits and bytes above 0x7F
+// (the euro sign, an undefined byte, a non-breaking space, accents).
+template <class S, std::size_t N>
+QByteArray RecordCasuale(Casuale& c, const std::array<TCampo<S>, N>& campi) {
+  static const unsigned char byte[] = {' ', ' ', '\t', 0, 'a', 'z', 'A', 'Z', '0', '9', ',', '_',
+                                       0x80, 0x81, 0x8D, 0x99, 0xA0, 0xC8, 0xE8, 0xFF};
+  QByteArray r(S::Dimensione, '\0');
+  for (const auto& campo : campi) {
+    r[campo.Offset] = char(c.Tra(0, 4) == 0 ? c.Tra(0, 255) : c.Tra(0, std::min(campo.Larghezza, 60)));
+    for (int i = 1; i <= campo.Larghezza; ++i) r[campo.Offset + i] = char(byte[c.Tra(0, int(sizeof byte) - 1)]);
+  }
+  return r;
+}
+
+template <class S>
+QString RigaDaiByte(const TFormaRiga<S>& forma, const QByteArray& record) {
+  std::vector<char> spazio(forma.Scrittura().Massimo());
+  const char* fine = forma.Scrittura().Scrivi(record.constData(), spazio.data());
+  EXPECT_LE(size_t(fine - spazio.data()), spazio.size());
+  return QString::fromUtf8(spazio.data(), fine - spazio.data());
+}
+
+// Runs of a given length for one test; the usual ones again afterwards.
+struct Tratti {
+  explicit Tratti(int record) { ImpostaRecordPerTratto(record); }
+  ~Tratti() {
+    ImpostaRecordPerTratto(0);
+    TArchivio::GuastoLetturaProva(0);
+  }
+};
+
+// Products whose stock is "no" every third record, so a fill that lists only
+// numbers leaves some out, among them the first and the last of runs. The
+// price, which the inventory line does not show, is the record's number.
+TSchedaProdotto Prodotto(int i) {
+  TSchedaProdotto p;
+  static const char* const codici[] = {"B", "a", "A", "c", "b", "A"};
+  p.Codice = QString::fromUtf8(codici[i % 6]);  // equal lines in several runs
+  p.NomeProdotto = QStringLiteral("Caff\u00E8");
+  p.Produttore = QStringLiteral("Torrefazione \u20AC");
+  p.Giacenza = i % 3 == 0 ? QStringLiteral("no") : QStringLiteral("7");
+  p.Valore = QStringLiteral("1,5");
+  p.Prezzo = QString::number(i);
+  return p;
+}
+
+struct Esito {
+  QStringList righe;
+  std::vector<int> numeri;
+  std::vector<int> stati;  // the record numbers each run's state saw, joined in order
+  bool guasto = false;
+  bool operator==(const Esito&) const = default;
+};
+
+bool Numerica(const TSchedaProdotto& p) { return LeggiNumero(p.Giacenza).has_value(); }
+
+Esito PerTratti(const QString& percorso) {
+  Esito e;
+  TRigheElenco righe;
+  TArchivio a = ApriArchivioProdottiLettura();
+  EXPECT_EQ(a.Percorso(), percorso);
+  try {
+    RaccogliElenco<TSchedaProdotto, std::vector<int>>(
+        a, FormaRigaInventario(), {&TSchedaProdotto::Giacenza, &TSchedaProdotto::Prezzo},
+        [](const TSchedaProdotto& p, std::vector<int>& visti) {
+          visti.push_back(p.Prezzo.toInt());
+          return Numerica(p);
+        },
+        [&](const std::vector<int>& visti) { e.stati.insert(e.stati.end(), visti.begin(), visti.end()); }, righe);
+  } catch (const EArchivio&) {
+    e.guasto = true;
+  }
+  righe.Ordina();
+  for (qsizetype i = 0; i < righe.Conta(); ++i) {
+    e.righe << righe.Riga(i);
+    e.numeri.push_back(righe.Numero(i));
+  }
+  return e;
+}
+
+// The plain scan in order, the lines built from the decoded records.
+Esito InOrdine() {
+  Esito e;
+  TArchivio a = ApriArchivioProdottiLettura();
+  try {
+    PerOgniScheda<TSchedaProdotto>(a, [&](const TSchedaProdotto& p, int numero) {
+      e.stati.push_back(p.Prezzo.toInt());
+      if (!Numerica(p)) return;
+      e.righe << RigaInventario(p);
+      e.numeri.push_back(numero);
+    });
+  } catch (const EArchivio&) {
+    e.guasto = true;
+  }
+  OrdinaElenco(e.righe, e.numeri);
+  return e;
+}
+
+void ScriviProdotti(int quanti) {
+  QByteArray dati;
+  for (int i = 1; i <= quanti; ++i) dati += Prodotto(i).Codifica();
+  ScriviFile(NomeArchivioProdotti(), dati);
+}
+
+}  // namespace
+
+using Raccolta = QuorvelTest;
+
+TEST_F(Raccolta, LinesWrittenFromTheBytesAreTheLinesOfTheDecodedRecord) {
+  Casuale c(20261212);
+  for (int i = 0; i < 400; ++i) {
+    const QByteArray prodotto = RecordCasuale(c, CampiProdotto);
+    const TSchedaProdotto p = TSchedaProdotto::Decodifica(prodotto);
+    ASSERT_EQ(RigaDaiByte(FormaRigaProdotto(), prodotto), RigaProdotto(p)) << i;
+    ASSERT_EQ(RigaDaiByte(FormaRigaInventario(), prodotto), RigaInventario(p)) << i;
+    const QByteArray scadenza = RecordCasuale(c, CampiScadenza);
+    ASSERT_EQ(RigaDaiByte(FormaRigaScadenza(), scadenza), RigaScadenza(TSchedaScadenza::Decodifica(scadenza))) << i;
+  }
+  // The edges of the pair column: an empty first text, a first text that
+  // fills the column (no room for the blank), one that leaves room for the
+  // blank only.
+  for (const int lunghezza : {0, 41, 42, 45}) {
+    TSchedaProdotto p;
+    p.NomeProdotto = QString(lunghezza, QLatin1Char('N'));
+    p.Produttore = QStringLiteral("\u00C8 Produttore");
+    p.Prezzo = QStringLiteral("\u20AC");
+    ASSERT_EQ(RigaDaiByte(FormaRigaProdotto(), p.Codifica()), RigaProdotto(p)) << lunghezza;
+  }
+}
+
+TEST_F(Raccolta, LinesGatheredInRunsTakeTheListOrderAndKeepTheirNumbers) {
+  // Short lines from a small alphabet, so that equal lines, prefixes and ties
+  // are common; several runs, some sorted before they are joined.
+  const char16_t alfabeto[] = u"aAbB _z\u00E8\u00C8\u0001\u20AC";
+  Casuale c(7);
+  std::vector<std::pair<QString, int>> tutte;
+  TRigheElenco righe;
+  int numero = 0;
+  for (int serie = 0; serie < 9; ++serie) {
+    TRigheElenco altre;
+    const int quante = serie == 3 ? 0 : (serie == 5 ? 1 : c.Tra(2, 400));
+    for (int i = 0; i < quante; ++i) {
+      QString r;
+      for (int k = c.Tra(0, 40); k > 0; --k) r += QChar(alfabeto[c.Tra(0, 10)]);
+      tutte.push_back({r, ++numero});
+      (serie == 0 ? righe : altre).Aggiungi(r, numero);
+    }
+    if (serie % 2) altre.Ordina();
+    righe.Accoda(std::move(altre));
+  }
+  righe.Ordina();
+  std::stable_sort(tutte.begin(), tutte.end(),
+                   [](const auto& a, const auto& b) { return ConfrontaElenco(a.first, b.first) < 0; });
+  ASSERT_EQ(righe.Conta(), qsizetype(tutte.size()));
+  for (size_t i = 0; i < tutte.size(); ++i) {
+    ASSERT_EQ(righe.Riga(qsizetype(i)), tutte[i].first) << i;
+    ASSERT_EQ(righe.Numero(qsizetype(i)), tutte[i].second) << i;
+  }
+}
+
+TEST_F(Raccolta, AFillInRunsGivesWhatTheScanInOrderGives) {
+  struct Caso {
+    int record, perTratto;
+  };
+  // No record, one, runs of one, a whole number of runs and one record over,
+  // the usual runs.
+  const Caso casi[] = {{0, 2}, {1, 2}, {5, 1}, {6, 3}, {7, 3}, {10, 4}, {120, 0}};
+  for (const Caso& c : casi) {
+    ScriviProdotti(c.record);
+    const Tratti tratti(c.perTratto);
+    const Esito atteso = InOrdine();
+    ASSERT_FALSE(atteso.guasto);
+    ASSERT_EQ(int(atteso.stati.size()), c.record);
+    EXPECT_EQ(PerTratti(NomeArchivioProdotti()), atteso) << c.record << " / " << c.perTratto;
+  }
+}
+
+TEST_F(Raccolta, AReadFailureKeepsTheLinesOfTheRecordsBeforeItsBlock) {
+  ScriviProdotti(10);
+  struct Caso {
+    int perTratto, guasto, tenuti;
+  };
+  // Runs shorter than a block (53 products) are read as blocks of their own.
+  const Caso casi[] = {{3, 1, 0}, {3, 3, 0}, {3, 4, 3}, {3, 10, 9}, {2, 7, 6}, {0, 10, 0}};
+  for (const Caso& c : casi) {
+    const Tratti tratti(c.perTratto);
+    TArchivio::GuastoLetturaProva(c.guasto);
+    const Esito e = PerTratti(NomeArchivioProdotti());
+    EXPECT_TRUE(e.guasto);
+    ASSERT_EQ(int(e.stati.size()), c.tenuti) << c.perTratto << " / " << c.guasto;
+    std::vector<int> numeri;
+    for (int i = 1; i <= c.tenuti; ++i)
+      if (i % 3) numeri.push_back(i);
+    std::vector<int> elencati = e.numeri;
+    std::sort(elencati.begin(), elencati.end());
+    EXPECT_EQ(elencati, numeri) << c.perTratto << " / " << c.guasto;
+    if (c.perTratto == 0) {
+      EXPECT_EQ(e, InOrdine());
+    }
+  }
+}
