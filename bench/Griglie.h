@@ -11,7 +11,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -39,6 +42,30 @@ inline Risposte& Risposta() {
   return r;
 }
 
+// With --sync, every timed run starts with nothing left for the disk to
+// write (untimed): a file write then costs what it costs the program, not
+// the wait for the disk that the runs before it caused; the system's
+// write-back throttling makes runs of 100 MB files otherwise depend on the
+// order they ran in.
+inline bool& Sincronizza() {
+  static bool s = false;
+  return s;
+}
+inline void SincronizzaOpzione(int& argc, char** argv) {
+  int scritti = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--sync") == 0)
+      Sincronizza() = true;
+    else
+      argv[scritti++] = argv[i];
+  }
+  argc = scritti;
+}
+// Called with the timing paused.
+inline void Quiete() {
+  if (Sincronizza()) ::sync();
+}
+
 // Fresh windows made by `crea`, filled by `riempi` (timed up to the grid
 // laid out and painted), checked by `controlla` (untimed).
 template <class W>
@@ -47,6 +74,7 @@ void Riempimento(benchmark::State& state, int righe, const std::function<void(W&
   for (auto _ : state) {
     state.PauseTiming();
     auto w = std::make_unique<W>();
+    Quiete();
     state.ResumeTiming();
     QElapsedTimer t;
     t.start();
@@ -70,6 +98,7 @@ void RiempimentoEdEsportazione(benchmark::State& state, int righe,
   for (auto _ : state) {
     state.PauseTiming();
     auto w = std::make_unique<W>();
+    Quiete();
     state.ResumeTiming();
     QElapsedTimer t;
     t.start();
@@ -108,6 +137,9 @@ inline void ScritturaUnica(benchmark::State& state, const QString& esportato) {
   if (dati.isEmpty()) return;
   const QString percorso = Ambiente::PercorsoProgramma(QStringLiteral("Unica.xls"));
   for (auto _ : state) {
+    state.PauseTiming();
+    Quiete();
+    state.ResumeTiming();
     QElapsedTimer t;
     t.start();
     QFile u(percorso);
@@ -140,6 +172,9 @@ inline void ScritturaAPezzi(benchmark::State& state, const QString& esportato) {
   }
   const QString percorso = Ambiente::PercorsoProgramma(QStringLiteral("Pezzi.xls"));
   for (auto _ : state) {
+    state.PauseTiming();
+    Quiete();
+    state.ResumeTiming();
     QElapsedTimer t;
     t.start();
     QFile u(percorso);
@@ -177,6 +212,7 @@ struct TBanco {
 
 template <class W>
 int Esegui(int argc, char** argv, const TBanco<W>& banco) {
+  SincronizzaOpzione(argc, argv);
   TProgramma programma(argc, argv, TProgramma::Schermo::SenzaSchermo);
   benchmark::Initialize(&argc, argv);
   QTemporaryDir cartella;
@@ -207,6 +243,9 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
   }));
   unita(benchmark::RegisterBenchmark("BM_Esportazione", [&](benchmark::State& state) {
     for (auto _ : state) {
+      state.PauseTiming();
+      Quiete();
+      state.ResumeTiming();
       QElapsedTimer t;
       t.start();
       piena->cmdEsportaClick();
@@ -228,8 +267,9 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("\nOver %d %s (%lld bytes exported), min and median of each run:\n", banco.righe, banco.nome,
-              static_cast<long long>(QFile(banco.esportato()).size()));
+  std::printf("\nOver %d %s (%lld bytes exported), min and median of each run%s:\n", banco.righe,
+              banco.nome, static_cast<long long>(QFile(banco.esportato()).size()),
+              Sincronizza() ? " (each started with the disk caught up)" : "");
   for (const char* nome : {"single write", "fill", "export", "fill+export", "flush per piece"})
     Misure::Riga(nome, "single write");
   Misure::Riga("flush per piece", "export");

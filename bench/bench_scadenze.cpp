@@ -1,4 +1,5 @@
-// The all-records schedule grid with 100,000 generated records: the fill
+// The all-records schedule grid with 100,000 generated records (--records=N
+// for another size): the fill
 // (from the show handler's start to the grid laid out and painted, offscreen),
 // the export of the filled grid and both together; as yardsticks, the core's
 // scan of the same file (read and decode into one reused record) and one
@@ -9,6 +10,7 @@
 #include "app/Finestre.h"
 #include "bench/Generatori.h"
 #include "bench/Griglie.h"
+#include "bench/Misure.h"
 #include "common/core/Ambiente.h"
 #include "common/core/Elenchi.h"
 #include "common/core/SchedaScadenza.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-constexpr int kSchede = 100000;
+int gSchede = 100000;
 
 QString Anno() { return PercorsoAnno(QStringLiteral("2026")); }
 
@@ -30,20 +32,21 @@ void BM_Scansione(benchmark::State& state) {
       ++n;
     });
     a.Chiudi();
-    if (n != kSchede) state.SkipWithError("wrong record count");
+    if (n != gSchede) state.SkipWithError("wrong record count");
   }
-  state.SetItemsProcessed(state.iterations() * kSchede);
+  state.SetItemsProcessed(state.iterations() * gSchede);
 }
 BENCHMARK(BM_Scansione)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  gSchede = Misure::Record(argc, argv, gSchede);
   return BancoGriglie::Esegui<TfrmExpScadenzario>(
       argc, argv,
-      {"schedule records", kSchede,
+      {"schedule records", gSchede,
        [] {
-         Generatori::ScriviArchivioScadenze(Anno(), kSchede);
+         Generatori::ScriviArchivioScadenze(Anno(), gSchede);
          // The grid reads the year open in the schedule window.
          CreaFinestre();
          frmScadenzario->lblFile->setText(Anno());

@@ -86,7 +86,7 @@ void TfrmExpMagazzino::FormShow() {
   try {
     TArchivio archivio = ApriArchivioProdottiLettura();
     static const auto kCampi = TModelloGriglia::CampiRecord(CampiProdotto, kCampiMostrati);
-    griglia.RiempiDaRecord(archivio, TSchedaProdotto::Dimensione, kCampi);
+    griglia.RiempiDaRecord(archivio, kCampi);
     archivio.Chiudi();
   } catch (const std::exception&) {
     // The rows filled so far stay, the others stay empty, and no message.

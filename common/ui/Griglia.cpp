@@ -5,19 +5,16 @@
 #include <QPalette>
 #include <QStyledItemDelegate>
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <new>
-#include <optional>
 #include <stdexcept>
 
 #include "common/core/Archivio.h"
 #include "common/core/Cp1252.h"
 #include "common/core/Elenchi.h"
-#include "common/core/Parallelo.h"
 
 TModelloGriglia::TModelloGriglia(QList<ColonnaGriglia> colonne, QObject* parent)
     : QAbstractTableModel(parent), colonne_(std::move(colonne)) {}
@@ -227,13 +224,11 @@ void TModelloGriglia::ImpostaRiga(int riga, const QStringView* celle, int quante
   if (sospensioni_ == 0) emit dataChanged(index(riga, 0), index(riga, ColCount() - 1));
 }
 
-void TModelloGriglia::RiempiDaRecord(TArchivio& archivio, int dimensione,
-                                     const std::vector<CampoRecord>& campi) {
-  const int quanti = archivio.Conta();
+void TModelloGriglia::RiempiDaRecord(TArchivio& archivio, const std::vector<CampoRecord>& campi) {
   SetRowCount(0);
-  SetRowCount(quanti);
+  SetRowCount(archivio.Conta());
   const int colonne = ColCount();
-  if (quanti == 0 || colonne == 0) return;
+  if (RowCount() == 0 || colonne == 0) return;
   const int celle = std::min(colonne, int(campi.size()) + 1);
   // The widest row: the number's digits and every field full.
   size_t massimo = 10;
@@ -241,43 +236,36 @@ void TModelloGriglia::RiempiDaRecord(TArchivio& archivio, int dimensione,
   const unsigned char tipo = massimo > 0xFFFF ? kFini32 : 0;
   const size_t rigaMassima = (Ingombro(tipo, colonne, massimo) + 3) & ~size_t(3);
 
-  // Parts of the file, each read into a block of its own; a part's block is
-  // first as large as its rows may need, then cut to what they took.
-  static constexpr int kRighePerParte = 4096;
-  static constexpr int kMassimoFili = 4;
-  const int parti = (quanti + kRighePerParte - 1) / kRighePerParte;
-  struct Parte {
+  // Each run of records goes into a block of its own, first as large as its
+  // rows may need, then cut to what they took (in place: it only shrinks).
+  struct Tratto {
     std::unique_ptr<char[], Blocco> blocco;
     size_t occupati = 0;
-    int guasta = -1;  // the row whose record could not be read
-    std::exception_ptr errore;
+    int primo = 0;
+    std::vector<size_t> inizi;  // where each row read starts in the block
   };
-  std::vector<Parte> esiti(static_cast<size_t>(parti));
-  std::atomic<int> prossima{0};
-  const QString percorso = archivio.Percorso();
-  std::exception_ptr errore;
-  try {
-    InParallelo(FiliPer(parti, kMassimoFili), [&](int k) {
-      std::optional<TArchivio> proprio;
-      std::vector<size_t> inizi(kRighePerParte);
-      for (int p = prossima++; p < parti; p = prossima++) {
-        Parte& parte = esiti[size_t(p)];
-        const int da = p * kRighePerParte, fino = std::min(quanti, da + kRighePerParte);
-        char* base = nullptr;
-        char* d = nullptr;
-        int r = da;
+  auto stringi = [](Tratto& t) {
+    if (char* stretto =
+            static_cast<char*>(std::realloc(t.blocco.get(), std::max<size_t>(t.occupati, 1)))) {
+      (void)t.blocco.release();
+      t.blocco.reset(stretto);
+    }
+  };
+  InTratti<Tratto>(
+      archivio,
+      [&](const TArchivio& lettura, TTratto tratto, Tratto& mio) {
+        mio.primo = tratto.primo;
+        const size_t quanti = size_t(tratto.ultimo - tratto.primo + 1);
+        char* const base = static_cast<char*>(std::malloc(rigaMassima * quanti));
+        if (!base) throw std::bad_alloc();
+        mio.blocco.reset(base);
+        mio.inizi.reserve(quanti);
+        std::vector<char> blocco;
         try {
-          base = static_cast<char*>(std::malloc(rigaMassima * size_t(fino - da)));
-          if (!base) throw std::bad_alloc();
-          parte.blocco.reset(base);
-          d = base;
-          if (k > 0 && !proprio) proprio.emplace(ApriArchivioLettura(percorso, dimensione));
-          TArchivio& file = k > 0 ? *proprio : archivio;
-          for (; r < fino; ++r) {
-            const char* record = file.LeggiVista(r + 1).data();
-            inizi[size_t(r - da)] = size_t(d - base);
-            char* testo = d + Ingombro(tipo, colonne, 0);
-            size_t fine = size_t(std::to_chars(testo, testo + 10, r + 1).ptr - testo);
+          PerOgniRecord(lettura, tratto, blocco, [&](const char* record, int numero) {
+            char* const d = base + mio.occupati;
+            char* const testo = d + Ingombro(tipo, colonne, 0);
+            size_t fine = size_t(std::to_chars(testo, testo + 10, numero).ptr - testo);
             SegnaFine(d, tipo, 0, fine);
             for (int c = 1; c < colonne; ++c) {
               if (c < celle) {
@@ -288,42 +276,25 @@ void TModelloGriglia::RiempiDaRecord(TArchivio& archivio, int dimensione,
               }
               SegnaFine(d, tipo, c, fine);
             }
-            d += (Ingombro(tipo, colonne, fine) + 3) & ~size_t(3);
-          }
+            mio.inizi.push_back(mio.occupati);
+            mio.occupati += (Ingombro(tipo, colonne, fine) + 3) & ~size_t(3);
+          });
         } catch (...) {
-          parte.guasta = r;
-          parte.errore = std::current_exception();
+          stringi(mio);  // the rows read before the failure stay
+          throw;
         }
-        if (!base) continue;
-        parte.occupati = size_t(d - base);
-        // Cut to what the rows took (in place: a block only shrinks).
-        if (char* stretto =
-                static_cast<char*>(std::realloc(base, std::max<size_t>(parte.occupati, 1)))) {
-          parte.blocco.release();
-          parte.blocco.reset(stretto);
-          base = stretto;
+        stringi(mio);
+      },
+      [&](Tratto& mio) {
+        if (!mio.blocco) return;
+        const char* base = mio.blocco.get();
+        for (size_t i = 0; i < mio.inizi.size(); ++i) {
+          righe_[size_t(mio.primo - 1) + i] = base + mio.inizi[i];
+          tipi_[size_t(mio.primo - 1) + i] = tipo;
         }
-        for (int q = da; q < r; ++q) {
-          righe_[size_t(q)] = base + inizi[size_t(q - da)];
-          tipi_[size_t(q)] = tipo;
-        }
-      }
-    });
-  } catch (...) {
-    // Not a read failure (no memory for the work): no row at all.
-    errore = std::current_exception();
-    std::fill(righe_.begin(), righe_.end(), nullptr);
-  }
-  // As a reading in file order: the rows from the first failure on stay empty.
-  for (Parte& parte : esiti) {
-    occupati_ += parte.occupati;
-    blocchi_.push_back(std::move(parte.blocco));
-    if (!errore && parte.errore) {
-      errore = parte.errore;
-      for (int r = parte.guasta; r < quanti; ++r) righe_[size_t(r)] = nullptr;
-    }
-  }
-  if (errore) std::rethrow_exception(errore);
+        occupati_ += mio.occupati;
+        blocchi_.push_back(std::move(mio.blocco));
+      });
 }
 
 void TModelloGriglia::RiordinaRighe(const std::vector<qsizetype>& ordine) {

@@ -63,12 +63,12 @@ class TModelloGriglia : public QAbstractTableModel {
     int offset;
     int larghezza;
   };
-  // The rows of every record of `archivio` (records of `dimensione` bytes),
-  // in file order: the record's number, then the fields `campi` as stored,
-  // trimmed; the row count becomes the record count. Parts of the file are
-  // read on several threads. On a read failure the rows before the failing
-  // record are filled, the others empty, and the failure is thrown.
-  void RiempiDaRecord(TArchivio& archivio, int dimensione, const std::vector<CampoRecord>& campi);
+  // The rows of every record of `archivio`, in file order: the record's
+  // number, then the fields `campi` as stored, trimmed; the row count
+  // becomes the record count. Runs of records are read on several threads
+  // (InTratti). On a read failure the rows before the failing record are
+  // filled, the others empty, and the failure is thrown.
+  void RiempiDaRecord(TArchivio& archivio, const std::vector<CampoRecord>& campi);
   template <class S, std::size_t N, std::size_t M>
   static std::vector<CampoRecord> CampiRecord(const std::array<TCampo<S>, N>& campi,
                                               const std::array<int, M>& scelti) {

@@ -145,7 +145,7 @@ void RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso) {
     TArchivio archivio = ApriArchivioScadenzeLettura(Trim(percorso));
     // The record's bytes straight into the grid (no key column).
     static const auto kCampi = TModelloGriglia::CampiRecord(CampiScadenza, kCampiGrigliaScadenze);
-    griglia.RiempiDaRecord(archivio, TSchedaScadenza::Dimensione, kCampi);
+    griglia.RiempiDaRecord(archivio, kCampi);
     archivio.Chiudi();
   } catch (const std::exception&) {
     // The rows filled so far stay, the others stay empty, and no message.

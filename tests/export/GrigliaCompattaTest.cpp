@@ -111,7 +111,7 @@ TEST_F(GrigliaCompatta, TheFillGivesEveryRecordsRowAcrossItsParts) {
     m.SetRowCount(5);
     m.ImpostaRiga(0, {u"old"});
     TArchivio a = ApriArchivioLettura(percorso, kDimensione);
-    m.RiempiDaRecord(a, kDimensione, {{0, 5}, {6, 5}});
+    m.RiempiDaRecord(a, {{0, 5}, {6, 5}});
     ASSERT_EQ(m.RowCount(), quanti);
     bool uguali = true;
     for (int i = 0; i < quanti && uguali; ++i) {
@@ -139,12 +139,32 @@ TEST_F(GrigliaCompatta, AFillOfMoreFieldsThanColumnsOrFewerKeepsToTheColumns) {
   }
   TArchivio a = ApriArchivioLettura(percorso, kDimensione);
   TModelloGriglia due(Colonne(2));
-  due.RiempiDaRecord(a, kDimensione, {{0, 5}, {6, 5}});
+  due.RiempiDaRecord(a, {{0, 5}, {6, 5}});
   EXPECT_EQ(Riga(due, 2), (QStringList{"3", "k3"}));
   TModelloGriglia quattro(Colonne(4));
-  quattro.RiempiDaRecord(a, kDimensione, {{0, 5}, {6, 5}});
+  quattro.RiempiDaRecord(a, {{0, 5}, {6, 5}});
   EXPECT_EQ(Riga(quattro, 1), (QStringList{"2", "k2", QStringLiteral("\u00E8\u20ACc"), ""}));
   // A filled row takes an edit like any other.
   quattro.ImpostaCella(3, 1, u"Ł");
   EXPECT_EQ(Riga(quattro, 1), (QStringList{"2", "k2", QStringLiteral("\u00E8\u20ACc"), "Ł"}));
+}
+
+TEST_F(GrigliaCompatta, AReadFailureLeavesTheRowsBeforeItAndNoneAfter) {
+  const QString percorso = Percorso("Dati.dat");
+  {
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (int i = 0; i < 200; ++i) f.write(Record(i));
+  }
+  // Runs of ten records, so runs after the failing one are read at the same time.
+  ImpostaRecordPerTratto(10);
+  TArchivio::GuastoLetturaProva(57);
+  TModelloGriglia m(Colonne(3));
+  TArchivio a = ApriArchivioLettura(percorso, kDimensione);
+  EXPECT_THROW(m.RiempiDaRecord(a, {{0, 5}, {6, 5}}), EArchivio);
+  TArchivio::GuastoLetturaProva(0);
+  ImpostaRecordPerTratto(0);
+  ASSERT_EQ(m.RowCount(), 200);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(Riga(m, i), RigaRecord(i)) << i;
+  for (int i = 50; i < 200; ++i) EXPECT_EQ(Riga(m, i), (QStringList{"", "", ""})) << i;
 }
