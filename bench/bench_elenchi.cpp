@@ -60,15 +60,17 @@ void Disegna() {
 }
 
 // Each measure runs once and gives its milliseconds; false when it went wrong.
-double ScansioneRiuso(bool& ok) {
+// The yardstick: the file that apri() opens, every record decoded into one reused S.
+template <class S, class Apri>
+double ScansioneRiuso(Apri apri, bool& ok) {
   QElapsedTimer t;
   t.start();
-  TArchivio a = ApriArchivioProdotti();
+  TArchivio a = apri();
   const int n = a.Conta();
-  TSchedaProdotto p;
+  S s;
   for (int i = 1; i <= n; ++i) {
-    TSchedaProdotto::Decodifica(a.LeggiVista(i), p);
-    benchmark::DoNotOptimize(p);
+    S::Decodifica(a.LeggiVista(i), s);
+    benchmark::DoNotOptimize(s);
   }
   a.Chiudi();
   ok = n == kProdotti;
@@ -112,80 +114,52 @@ double Inventario(bool unFilo, bool& ok) {
   return ms;
 }
 
+// A list filled as it is shown, from the show to the list painted.
+template <class W>
+double AlMostrare(std::unique_ptr<W> w, bool& ok) {
+  QElapsedTimer t;
+  t.start();
+  w->Show();  // the fill runs in the show handler
+  Disegna();
+  const double ms = t.nsecsElapsed() / 1e6;
+  ok = w->lstRecords->count() > 0;
+  w->Close();
+  return ms;
+}
+
+// A search with no criterion, from "Cerca" to the list painted: every record listed.
+template <class W>
+double Cerca(std::unique_ptr<W> w, bool& ok) {
+  w->Show();
+  Disegna();
+  QElapsedTimer t;
+  t.start();
+  w->btnCercaClick();
+  Disegna();
+  const double ms = t.nsecsElapsed() / 1e6;
+  ok = w->lstRecords->count() == kProdotti;
+  w->Close();
+  return ms;
+}
+
 double RicercaSenzaCriteri(bool unFilo, bool& ok) {
   std::optional<UnFilo> filo;
   if (unFilo) filo.emplace();
   auto w = std::make_unique<TfrmTrovaMagazzino>(frmMagazzino);
   w->lblMemory->setText(QStringLiteral("magazzino"));
-  w->Show();
-  Disegna();
-  QElapsedTimer t;
-  t.start();
-  w->btnCercaClick();
-  Disegna();
-  const double ms = t.nsecsElapsed() / 1e6;
-  ok = w->lstRecords->count() == kProdotti;
-  w->Close();
-  return ms;
+  return Cerca(std::move(w), ok);
 }
 
 double Sottoscorta(bool unFilo, bool& ok) {
   std::optional<UnFilo> filo;
   if (unFilo) filo.emplace();
-  auto w = std::make_unique<TfrmSottoscorta>(frmMagazzino);
-  QElapsedTimer t;
-  t.start();
-  w->Show();  // the fill runs in the show handler
-  Disegna();
-  const double ms = t.nsecsElapsed() / 1e6;
-  ok = w->lstRecords->count() > 0;
-  w->Close();
-  return ms;
+  return AlMostrare(std::make_unique<TfrmSottoscorta>(frmMagazzino), ok);
 }
 
 // The schedule's lists run the same fill over a year's file of as many
 // records: the list of payments made and the search with no criterion,
 // against the scan of that file into one reused record.
-double ScansioneScadenze(bool& ok) {
-  QElapsedTimer t;
-  t.start();
-  TArchivio a = ApriArchivioScadenzeLettura(Trim(frmScadenzario->lblFile->text()));
-  const int n = a.Conta();
-  TSchedaScadenza s;
-  for (int i = 1; i <= n; ++i) {
-    TSchedaScadenza::Decodifica(a.LeggiVista(i), s);
-    benchmark::DoNotOptimize(s);
-  }
-  a.Chiudi();
-  ok = n == kProdotti;
-  return t.nsecsElapsed() / 1e6;
-}
-
-double Confermati(bool& ok) {
-  auto w = std::make_unique<TfrmConfermati>(frmScadenzario);
-  QElapsedTimer t;
-  t.start();
-  w->Show();  // the fill runs in the show handler
-  Disegna();
-  const double ms = t.nsecsElapsed() / 1e6;
-  ok = w->lstRecords->count() > 0;
-  w->Close();
-  return ms;
-}
-
-double RicercaScadenze(bool& ok) {
-  auto w = std::make_unique<TfrmTrovaScadenzario>(frmScadenzario);
-  w->Show();
-  Disegna();
-  QElapsedTimer t;
-  t.start();
-  w->btnCercaClick();
-  Disegna();
-  const double ms = t.nsecsElapsed() / 1e6;
-  ok = w->lstRecords->count() == kProdotti;
-  w->Close();
-  return ms;
-}
+TArchivio ApriAnno() { return ApriArchivioScadenzeLettura(Trim(frmScadenzario->lblFile->text())); }
 
 // Every measure once per iteration, in turn, so that a change in the
 // machine's load touches them all alike; the iteration's time is their sum.
@@ -200,16 +174,16 @@ void BM_Alternati(benchmark::State& state) {
       totale += ms;
       ok = ok && buono;
     };
-    misura("scan", [](bool& b) { return ScansioneRiuso(b); });
+    misura("scan", [](bool& b) { return ScansioneRiuso<TSchedaProdotto>(ApriArchivioProdotti, b); });
     misura("scan-new-record", [](bool& b) { return ScansioneNuda(b); });
     for (const bool unFilo : {false, true}) {
       misura(Nome("inventory", unFilo), [unFilo](bool& b) { return Inventario(unFilo, b); });
       misura(Nome("search", unFilo), [unFilo](bool& b) { return RicercaSenzaCriteri(unFilo, b); });
       misura(Nome("under-stock", unFilo), [unFilo](bool& b) { return Sottoscorta(unFilo, b); });
     }
-    misura("schedule-scan", [](bool& b) { return ScansioneScadenze(b); });
-    misura("schedule-paid-list", [](bool& b) { return Confermati(b); });
-    misura("schedule-search", [](bool& b) { return RicercaScadenze(b); });
+    misura("schedule-scan", [](bool& b) { return ScansioneRiuso<TSchedaScadenza>(ApriAnno, b); });
+    misura("schedule-paid-list", [](bool& b) { return AlMostrare(std::make_unique<TfrmConfermati>(frmScadenzario), b); });
+    misura("schedule-search", [](bool& b) { return Cerca(std::make_unique<TfrmTrovaScadenzario>(frmScadenzario), b); });
     state.SetIterationTime(totale / 1000.0);
     if (!ok) state.SkipWithError("wrong record or line count");
   }
