@@ -2,9 +2,9 @@
 // the inventory fill, the product search with no criterion and the
 // under-stock list, each from the start of its handler to the list laid out
 // and painted (offscreen), against two scans of the same file in the same
-// run: every record read and every field decoded into one reused record (the
-// cheapest honest scan, the yardstick, on one thread), and the same building
-// a new record per row. The fills work on runs of records on several
+// run, each iteration timing every one of them in turn: every record read
+// and every field decoded into one reused record (the cheapest honest scan,
+// the yardstick, on one thread), and the same building a new record per row. The fills work on runs of records on several
 // threads; each is also timed with the whole file as one run, on one thread,
 // so the summary shows what the threads bring and what the work alone costs.
 // The summary at the end gives min and median of each, each fill as a
@@ -43,11 +43,6 @@ namespace {
 
 int kProdotti = 100000;
 
-void Registra(benchmark::State& state, const char* nome, double ms) {
-  state.SetIterationTime(ms / 1000.0);
-  Misure::Tempi()[nome].push_back(ms);
-}
-
 // Heap held by a filled list, per product, from the last run of each window.
 std::map<std::string, double>& Memoria() {
   static std::map<std::string, double> m;
@@ -60,34 +55,31 @@ void Disegna() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
-void BM_ScansioneRiuso(benchmark::State& state) {
-  for (auto _ : state) {
-    QElapsedTimer t;
-    t.start();
-    TArchivio a = ApriArchivioProdotti();
-    const int n = a.Conta();
-    TSchedaProdotto p;
-    for (int i = 1; i <= n; ++i) {
-      TSchedaProdotto::Decodifica(a.LeggiVista(i), p);
-      benchmark::DoNotOptimize(p);
-    }
-    a.Chiudi();
-    Registra(state, "scan", t.nsecsElapsed() / 1e6);
-    if (n != kProdotti) state.SkipWithError("wrong record count");
+// Each measure runs once and gives its milliseconds; false when it went wrong.
+double ScansioneRiuso(bool& ok) {
+  QElapsedTimer t;
+  t.start();
+  TArchivio a = ApriArchivioProdotti();
+  const int n = a.Conta();
+  TSchedaProdotto p;
+  for (int i = 1; i <= n; ++i) {
+    TSchedaProdotto::Decodifica(a.LeggiVista(i), p);
+    benchmark::DoNotOptimize(p);
   }
+  a.Chiudi();
+  ok = n == kProdotti;
+  return t.nsecsElapsed() / 1e6;
 }
 
-void BM_ScansioneNuda(benchmark::State& state) {
-  for (auto _ : state) {
-    QElapsedTimer t;
-    t.start();
-    TArchivio a = ApriArchivioProdotti();
-    const int n = a.Conta();
-    for (int i = 1; i <= n; ++i) benchmark::DoNotOptimize(TSchedaProdotto::Decodifica(a.LeggiVista(i)));
-    a.Chiudi();
-    Registra(state, "scan-new-record", t.nsecsElapsed() / 1e6);
-    if (n != kProdotti) state.SkipWithError("wrong record count");
-  }
+double ScansioneNuda(bool& ok) {
+  QElapsedTimer t;
+  t.start();
+  TArchivio a = ApriArchivioProdotti();
+  const int n = a.Conta();
+  for (int i = 1; i <= n; ++i) benchmark::DoNotOptimize(TSchedaProdotto::Decodifica(a.LeggiVista(i)));
+  a.Chiudi();
+  ok = n == kProdotti;
+  return t.nsecsElapsed() / 1e6;
 }
 
 // The whole file as one run, worked on by the calling thread alone, while it lives.
@@ -99,74 +91,80 @@ struct UnFilo {
 // "name" with its suffix for the one-thread runs.
 std::string Nome(const char* nome, bool unFilo) { return unFilo ? std::string(nome) + "-1-thread" : nome; }
 
-void Inventario(benchmark::State& state, bool unFilo) {
+double Inventario(bool unFilo, bool& ok) {
   std::optional<UnFilo> filo;
   if (unFilo) filo.emplace();
   frmMenuRiepilogo->txtTipologia->clear();
-  for (auto _ : state) {
-    auto w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
-    const long long prima = Misure::HeapInUso();
-    QElapsedTimer t;
-    t.start();
-    w->Show();  // the fill runs in the show handler
-    Disegna();
-    Registra(state, Nome("inventory", unFilo).c_str(), t.nsecsElapsed() / 1e6);
-    state.PauseTiming();
-    Memoria()[Nome("inventory", unFilo)] = double(Misure::HeapInUso() - prima) / kProdotti;
-    state.ResumeTiming();
-    if (w->lstRecords->count() != kProdotti) state.SkipWithError("wrong line count");
-    w->Close();
-  }
+  auto w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
+  const long long prima = Misure::HeapInUso();
+  QElapsedTimer t;
+  t.start();
+  w->Show();  // the fill runs in the show handler
+  Disegna();
+  const double ms = t.nsecsElapsed() / 1e6;
+  Memoria()[Nome("inventory", unFilo)] = double(Misure::HeapInUso() - prima) / kProdotti;
+  ok = w->lstRecords->count() == kProdotti;
+  w->Close();
+  return ms;
 }
 
-void RicercaSenzaCriteri(benchmark::State& state, bool unFilo) {
+double RicercaSenzaCriteri(bool unFilo, bool& ok) {
   std::optional<UnFilo> filo;
   if (unFilo) filo.emplace();
-  for (auto _ : state) {
-    auto w = std::make_unique<TfrmTrovaMagazzino>(frmMagazzino);
-    w->lblMemory->setText(QStringLiteral("magazzino"));
-    w->Show();
-    Disegna();
-    QElapsedTimer t;
-    t.start();
-    w->btnCercaClick();
-    Disegna();
-    Registra(state, Nome("search", unFilo).c_str(), t.nsecsElapsed() / 1e6);
-    if (w->lstRecords->count() != kProdotti) state.SkipWithError("wrong line count");
-    w->Close();
-  }
+  auto w = std::make_unique<TfrmTrovaMagazzino>(frmMagazzino);
+  w->lblMemory->setText(QStringLiteral("magazzino"));
+  w->Show();
+  Disegna();
+  QElapsedTimer t;
+  t.start();
+  w->btnCercaClick();
+  Disegna();
+  const double ms = t.nsecsElapsed() / 1e6;
+  ok = w->lstRecords->count() == kProdotti;
+  w->Close();
+  return ms;
 }
 
-void Sottoscorta(benchmark::State& state, bool unFilo) {
+double Sottoscorta(bool unFilo, bool& ok) {
   std::optional<UnFilo> filo;
   if (unFilo) filo.emplace();
+  auto w = std::make_unique<TfrmSottoscorta>(frmMagazzino);
+  QElapsedTimer t;
+  t.start();
+  w->Show();  // the fill runs in the show handler
+  Disegna();
+  const double ms = t.nsecsElapsed() / 1e6;
+  ok = w->lstRecords->count() > 0;
+  w->Close();
+  return ms;
+}
+
+// Every measure once per iteration, in turn, so that a change in the
+// machine's load touches them all alike; the iteration's time is their sum.
+void BM_Alternati(benchmark::State& state) {
   for (auto _ : state) {
-    auto w = std::make_unique<TfrmSottoscorta>(frmMagazzino);
-    QElapsedTimer t;
-    t.start();
-    w->Show();  // the fill runs in the show handler
-    Disegna();
-    Registra(state, Nome("under-stock", unFilo).c_str(), t.nsecsElapsed() / 1e6);
-    state.counters["lines"] = w->lstRecords->count();
-    w->Close();
+    double totale = 0;
+    bool ok = true;
+    auto misura = [&](const std::string& nome, const auto& f) {
+      bool buono = false;
+      const double ms = f(buono);
+      Misure::Tempi()[nome].push_back(ms);
+      totale += ms;
+      ok = ok && buono;
+    };
+    misura("scan", [](bool& b) { return ScansioneRiuso(b); });
+    misura("scan-new-record", [](bool& b) { return ScansioneNuda(b); });
+    for (const bool unFilo : {false, true}) {
+      misura(Nome("inventory", unFilo), [unFilo](bool& b) { return Inventario(unFilo, b); });
+      misura(Nome("search", unFilo), [unFilo](bool& b) { return RicercaSenzaCriteri(unFilo, b); });
+      misura(Nome("under-stock", unFilo), [unFilo](bool& b) { return Sottoscorta(unFilo, b); });
+    }
+    state.SetIterationTime(totale / 1000.0);
+    if (!ok) state.SkipWithError("wrong record or line count");
   }
 }
 
-BENCHMARK(BM_ScansioneRiuso)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(BM_ScansioneNuda)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-void BM_Inventario(benchmark::State& state) { Inventario(state, false); }
-void BM_Inventario1Filo(benchmark::State& state) { Inventario(state, true); }
-void BM_RicercaSenzaCriteri(benchmark::State& state) { RicercaSenzaCriteri(state, false); }
-void BM_RicercaSenzaCriteri1Filo(benchmark::State& state) { RicercaSenzaCriteri(state, true); }
-void BM_Sottoscorta(benchmark::State& state) { Sottoscorta(state, false); }
-void BM_Sottoscorta1Filo(benchmark::State& state) { Sottoscorta(state, true); }
-
-BENCHMARK(BM_Inventario)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(BM_RicercaSenzaCriteri)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(BM_Sottoscorta)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(BM_Inventario1Filo)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(BM_RicercaSenzaCriteri1Filo)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(BM_Sottoscorta1Filo)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_Alternati)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace
 

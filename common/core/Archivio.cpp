@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <atomic>
 #include <cerrno>
 #include <mutex>
@@ -185,6 +186,15 @@ int RecordPerTratto(int dimensioneRecord) {
   const int blocco = RecordPerBlocco(dimensioneRecord);
   const int per = n > 0 ? n : kRecordPerTratto;
   return per < blocco ? per : per - per % blocco;
+}
+
+int RecordPerTratto(int dimensioneRecord, int record) {
+  const int massimo = RecordPerTratto(dimensioneRecord);
+  if (gRecordPerTratto.load(std::memory_order_relaxed) > 0) return massimo;
+  const int blocco = RecordPerBlocco(dimensioneRecord);
+  const int voluti = record / (4 * std::max(1, QThread::idealThreadCount())) + 1;
+  if (voluti >= massimo) return massimo;
+  return std::max(blocco, voluti - voluti % blocco);
 }
 
 void ImpostaRecordPerTratto(int record) { gRecordPerTratto.store(std::max(0, record)); }

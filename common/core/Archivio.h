@@ -133,6 +133,10 @@ inline int RecordPerBlocco(int dimensioneRecord) { return std::max(1, (256 * 102
 // beside them, few enough that 100,000 records keep every thread busy. Whole
 // blocks, so that a run's blocks are the ones a scan in order reads.
 int RecordPerTratto(int dimensioneRecord);
+// The same for a file of `record` records: smaller runs for a smaller file,
+// so that every thread has several to take (a loaded machine runs some
+// threads late), but never less than a block.
+int RecordPerTratto(int dimensioneRecord, int record);
 // Test seam: another run length (0: the usual one again).
 void ImpostaRecordPerTratto(int record);
 
@@ -167,7 +171,7 @@ void PerOgniRecord(const TArchivio& archivio, TTratto tratto, std::vector<char>&
 template <class Stato, class Lavora, class Unisci>
 void InTratti(TArchivio& archivio, Lavora lavora, Unisci unisci) {
   const int n = archivio.Conta();
-  const int per = RecordPerTratto(archivio.DimensioneRecord());
+  const int per = RecordPerTratto(archivio.DimensioneRecord(), n);
   const int quanti = n / per + (n % per ? 1 : 0);
   std::vector<Stato> stati(static_cast<size_t>(quanti));
   std::vector<std::exception_ptr> guasti(static_cast<size_t>(quanti));

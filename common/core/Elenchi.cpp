@@ -78,18 +78,18 @@ int ConfrontaUtf8(QByteArrayView a, QByteArrayView b) {
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-// The first 32 bytes of a line, folded, packed as TChiaveOrdine packs characters.
+// The first 16 bytes of a line, folded, packed as TChiaveOrdine packs characters.
 struct TChiaveUtf8 {
-  std::array<quint64, 4> parti;
+  quint64 alta, bassa;
   size_t indice;
 };
 
 TChiaveUtf8 ChiaveUtf8(QByteArrayView riga, size_t indice) {
-  TChiaveUtf8 c{{0, 0, 0, 0}, indice};
-  const qsizetype n = std::min<qsizetype>(riga.size(), 32);
+  quint64 parti[2] = {0, 0};
+  const qsizetype n = std::min<qsizetype>(riga.size(), 16);
   const auto* d = reinterpret_cast<const unsigned char*>(riga.data());
-  for (qsizetype i = 0; i < n; ++i) c.parti[size_t(i / 8)] |= quint64(MaiuscolaAZ8(d[i])) << (56 - 8 * (i % 8));
-  return c;
+  for (qsizetype i = 0; i < n; ++i) parti[i / 8] |= quint64(MaiuscolaAZ8(d[i])) << (56 - 8 * (i % 8));
+  return {parti[0], parti[1], indice};
 }
 }  // namespace
 
@@ -103,6 +103,19 @@ void TRigheElenco::NuovoBlocco(size_t massimo) {
   liberi_ = std::max(kBlocco, massimo);
   blocchi_.push_back(std::make_unique_for_overwrite<char[]>(liberi_));
   libero_ = blocchi_.back().get();
+  primaDelBlocco_ = voci_.size();
+}
+
+void TRigheElenco::Stringi() {
+  if (!libero_ || primaDelBlocco_ > voci_.size()) return;
+  const char* vecchio = blocchi_.back().get();
+  const size_t usati = size_t(libero_ - vecchio);
+  auto nuovo = std::make_unique_for_overwrite<char[]>(std::max<size_t>(usati, 1));
+  std::memcpy(nuovo.get(), vecchio, usati);
+  for (size_t i = primaDelBlocco_; i < voci_.size(); ++i) voci_[i].testo = nuovo.get() + (voci_[i].testo - vecchio);
+  blocchi_.back() = std::move(nuovo);
+  libero_ = nullptr;
+  liberi_ = 0;
 }
 
 void TRigheElenco::ChiudiSerie() {
@@ -129,6 +142,8 @@ void TRigheElenco::Accoda(TRigheElenco&& altre) {
 
 void TRigheElenco::Ordina() {
   ChiudiSerie();
+  // The order changes: the lines of the last block are no longer the last ones.
+  primaDelBlocco_ = voci_.size() + 1;
   size_t inizio = 0;
   for (TSerie& s : serie_) {
     if (!s.ordinata && s.fine - inizio > 1) {
@@ -138,7 +153,8 @@ void TRigheElenco::Ordina() {
       for (size_t i = inizio; i < s.fine; ++i)
         chiavi.push_back(ChiaveUtf8({voci_[i].testo, qsizetype(voci_[i].lunghezza)}, i));
       std::stable_sort(chiavi.begin(), chiavi.end(), [this](const TChiaveUtf8& a, const TChiaveUtf8& b) {
-        if (a.parti != b.parti) return a.parti < b.parti;
+        if (a.alta != b.alta) return a.alta < b.alta;
+        if (a.bassa != b.bassa) return a.bassa < b.bassa;
         return ConfrontaUtf8(Testo(qsizetype(a.indice)), Testo(qsizetype(b.indice))) < 0;
       });
       std::vector<TVoce> ordinate;

@@ -67,6 +67,8 @@ class TRigheElenco {
   }
   // The lines of `altre` after these, their memory moved along.
   void Accoda(TRigheElenco&& altre);
+  // The last block cut to what it holds, for lines that are to be kept.
+  void Stringi();
 
   qsizetype Conta() const { return qsizetype(voci_.size()); }
   // Line i as UTF-8, and as text.
@@ -94,6 +96,7 @@ class TRigheElenco {
   std::vector<std::unique_ptr<char[]>> blocchi_;
   char* libero_ = nullptr;
   size_t liberi_ = 0;
+  size_t primaDelBlocco_ = 0;  // the first line in the last block
   std::vector<TVoce> voci_;
   std::vector<TSerie> serie_;  // the runs before the last lines added one by one
 };
@@ -345,6 +348,7 @@ void RaccogliElenco(TArchivio& archivio, const TFormaRiga<S>& forma, const std::
             mia.righe.Chiudi(scrittura.Scrivi(record, mia.righe.Spazio(scrittura.Massimo())), numero);
         });
         // Sorted here, on the run's own thread; the runs are then merged.
+        mia.righe.Stringi();
         mia.righe.Ordina();
       },
       [&](TRaccolta& mia) {
