@@ -3,11 +3,13 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <vector>
 
 #include "common/core/Cp1252.h"
 #include "common/core/Numeri.h"
+#include "common/core/Parallelo.h"
 
 int ConfrontaElenco(QStringView a, QStringView b) {
   const qsizetype n = std::min(a.size(), b.size());
@@ -83,6 +85,9 @@ struct TChiaveUtf8 {
   quint64 alta, bassa;
   size_t indice;
 };
+
+// Lines below which the runs are merged on the calling thread alone.
+constexpr size_t kLineePerFili = 30000;
 
 TChiaveUtf8 ChiaveUtf8(QByteArrayView riga, size_t indice) {
   quint64 parti[2] = {0, 0};
@@ -173,16 +178,35 @@ void TRigheElenco::Ordina() {
   std::vector<TVoce> appoggio;
   while (serie_.size() > 1) {
     appoggio.resize(voci_.size());
+    struct TUnione {
+      size_t da, meta, fine;
+    };
+    std::vector<TUnione> unioni;
     std::vector<TSerie> unite;
     size_t da = 0;
     for (size_t k = 0; k < serie_.size(); k += 2) {
       const size_t meta = serie_[k].fine;
       const size_t fine = k + 1 < serie_.size() ? serie_[k + 1].fine : meta;
-      std::merge(voci_.begin() + std::ptrdiff_t(da), voci_.begin() + std::ptrdiff_t(meta),
-                 voci_.begin() + std::ptrdiff_t(meta), voci_.begin() + std::ptrdiff_t(fine),
-                 appoggio.begin() + std::ptrdiff_t(da), prima);
+      unioni.push_back({da, meta, fine});
       unite.push_back({fine, true});
       da = fine;
+    }
+    std::atomic<size_t> prossima{0};
+    auto unisci = [&] {
+      for (size_t k = prossima.fetch_add(1); k < unioni.size(); k = prossima.fetch_add(1)) {
+        const TUnione& u = unioni[k];
+        std::merge(voci_.begin() + std::ptrdiff_t(u.da), voci_.begin() + std::ptrdiff_t(u.meta),
+                   voci_.begin() + std::ptrdiff_t(u.meta), voci_.begin() + std::ptrdiff_t(u.fine),
+                   appoggio.begin() + std::ptrdiff_t(u.da), prima);
+      }
+    };
+    // The merges of a level are apart from each other; for a few thousand
+    // lines they take less than starting threads.
+    const int fili = voci_.size() < kLineePerFili ? 1 : FiliPer(qsizetype(unioni.size()), int(unioni.size()));
+    try {
+      InParallelo(fili, [&unisci](int) { unisci(); });
+    } catch (...) {
+      unisci();  // no threads to be had, none started: this one does them all
     }
     voci_.swap(appoggio);
     serie_ = std::move(unite);

@@ -164,31 +164,34 @@ TEST_F(Raccolta, LinesWrittenFromTheBytesAreTheLinesOfTheDecodedRecord) {
 
 TEST_F(Raccolta, LinesGatheredInRunsTakeTheListOrderAndKeepTheirNumbers) {
   // Short lines from a small alphabet, so that equal lines, prefixes and ties
-  // are common; several runs, some sorted before they are joined.
+  // are common; several runs, some sorted before they are joined. Few lines
+  // are merged on one thread, many on several.
   const char16_t alfabeto[] = u"aAbB _z\u00E8\u00C8\u0001\u20AC";
-  Casuale c(7);
-  std::vector<std::pair<QString, int>> tutte;
-  TRigheElenco righe;
-  int numero = 0;
-  for (int serie = 0; serie < 9; ++serie) {
-    TRigheElenco altre;
-    const int quante = serie == 3 ? 0 : (serie == 5 ? 1 : c.Tra(2, 400));
-    for (int i = 0; i < quante; ++i) {
-      QString r;
-      for (int k = c.Tra(0, 40); k > 0; --k) r += QChar(alfabeto[c.Tra(0, 10)]);
-      tutte.push_back({r, ++numero});
-      (serie == 0 ? righe : altre).Aggiungi(r, numero);
+  for (const int massimo : {400, 9000}) {
+    Casuale c(std::uint64_t(7 + massimo));
+    std::vector<std::pair<QString, int>> tutte;
+    TRigheElenco righe;
+    int numero = 0;
+    for (int serie = 0; serie < 13; ++serie) {
+      TRigheElenco altre;
+      const int quante = serie == 3 ? 0 : (serie == 5 ? 1 : c.Tra(2, massimo));
+      for (int i = 0; i < quante; ++i) {
+        QString r;
+        for (int k = c.Tra(0, 40); k > 0; --k) r += QChar(alfabeto[c.Tra(0, 10)]);
+        tutte.push_back({r, ++numero});
+        (serie == 0 ? righe : altre).Aggiungi(r, numero);
+      }
+      if (serie % 2) altre.Ordina();
+      righe.Accoda(std::move(altre));
     }
-    if (serie % 2) altre.Ordina();
-    righe.Accoda(std::move(altre));
-  }
-  righe.Ordina();
-  std::stable_sort(tutte.begin(), tutte.end(),
-                   [](const auto& a, const auto& b) { return ConfrontaElenco(a.first, b.first) < 0; });
-  ASSERT_EQ(righe.Conta(), qsizetype(tutte.size()));
-  for (size_t i = 0; i < tutte.size(); ++i) {
-    ASSERT_EQ(righe.Riga(qsizetype(i)), tutte[i].first) << i;
-    ASSERT_EQ(righe.Numero(qsizetype(i)), tutte[i].second) << i;
+    righe.Ordina();
+    std::stable_sort(tutte.begin(), tutte.end(),
+                     [](const auto& a, const auto& b) { return ConfrontaElenco(a.first, b.first) < 0; });
+    ASSERT_EQ(righe.Conta(), qsizetype(tutte.size()));
+    for (size_t i = 0; i < tutte.size(); ++i) {
+      ASSERT_EQ(righe.Riga(qsizetype(i)), tutte[i].first) << massimo << ": " << i;
+      ASSERT_EQ(righe.Numero(qsizetype(i)), tutte[i].second) << massimo << ": " << i;
+    }
   }
 }
 
