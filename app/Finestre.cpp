@@ -1,5 +1,8 @@
 #include "app/Finestre.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "shell/Password.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
@@ -80,6 +83,10 @@ std::vector<TForm*> CreaFinestre() {
   Crea(frmExpMensili);
   Crea(frmInserisciSca);
   Collega();
+  // Every control asks to be polished at the next turn of the event loop, a
+  // few thousand of them before the gate could appear. A window polishes
+  // itself and its controls when it is first shown, which most never are.
+  QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
   return finestre;
 }
 

@@ -1,17 +1,20 @@
-// Start-up: from the process start to the first window exposed, for Quorvel
+// Start-up: from the process start to the first window shown, for Quorvel
 // (its windows created in their order, the access gate shown) and for an
 // empty Qt window, timed alternately by the same method in the same run. Each
 // run starts this program again as a child that writes one byte when its
-// first window is exposed; the time is taken from just before the start to
-// that byte. The platform is the offscreen one unless QT_QPA_PLATFORM names
-// another (an X server: xcb), where exposed means mapped.
+// first window is shown; the time is taken from just before the start to
+// that byte. Shown means exposed on the offscreen platform (the default), and
+// mapped by the X server under xcb:
+//   xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb bench_avvio
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -27,34 +30,48 @@
 
 namespace {
 
-// Writes the byte and ends the child at the first expose of any window.
-class TPrimaEsposizione : public QObject {
+// Writes the byte and ends the child.
+[[noreturn]] void Mostrata() {
+  const char c = '!';
+  if (::write(STDOUT_FILENO, &c, 1) != 1) std::_Exit(2);
+  std::_Exit(0);  // teardown is not start-up
+}
+
+// The first expose of any window (offscreen), or the X server's first
+// MapNotify (xcb), ends the child.
+class TPrimaEsposizione : public QObject, public QAbstractNativeEventFilter {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Expose && !fatto_) {
-      fatto_ = true;
-      const char c = '!';
-      if (::write(STDOUT_FILENO, &c, 1) != 1) std::_Exit(2);
-      std::_Exit(0);  // teardown is not start-up
-    }
+    if (e->type() == QEvent::Expose && !xcb_) Mostrata();
     return QObject::eventFilter(o, e);
+  }
+  bool nativeEventFilter(const QByteArray& tipo, void* messaggio, qintptr*) override {
+    constexpr unsigned char kMapNotify = 19;  // XCB_MAP_NOTIFY
+    if (tipo == "xcb_generic_event_t" && (*static_cast<unsigned char*>(messaggio) & 0x7f) == kMapNotify)
+      Mostrata();
+    return false;
+  }
+  void Installa(QCoreApplication& app) {
+    xcb_ = QGuiApplication::platformName() == QLatin1String("xcb");
+    app.installEventFilter(this);
+    if (xcb_) app.installNativeEventFilter(this);
   }
 
  private:
-  bool fatto_ = false;
+  bool xcb_ = false;
 };
 
 int Figlio(const char* cosa, int argc, char** argv) {
   TPrimaEsposizione filtro;
   if (std::strcmp(cosa, "empty") == 0) {
     QApplication app(argc, argv);
-    app.installEventFilter(&filtro);
+    filtro.Installa(app);
     QWidget w;
     w.show();
     return app.exec();
   }
   TProgramma programma(argc, argv);
-  programma.installEventFilter(&filtro);
+  filtro.Installa(programma);
   programma.setApplicationName(QStringLiteral("Quorvel"));
   Ambiente::ImpostaCartellaProgramma(qEnvironmentVariable("QUORVEL_BENCH_FOLDER"));
   CreaFinestre();
@@ -106,8 +123,10 @@ int main(int argc, char** argv) {
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("\nStart-up to the first window exposed (%s), min and median of each:\n",
-              qgetenv("QT_QPA_PLATFORM").constData());
+  const QByteArray piattaforma = qgetenv("QT_QPA_PLATFORM");
+  std::printf("\nStart-up to the first window %s (%s), min and median of each:\n",
+              piattaforma.startsWith("xcb") ? "mapped by the X server" : "exposed",
+              piattaforma.constData());
   Misure::Riga("empty", "empty");
   Misure::Riga("quorvel", "empty");
   return 0;

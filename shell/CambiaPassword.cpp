@@ -14,7 +14,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : TForm(owner) {
   setupUi(this);
   Prepara(Posizione::CentroSchermo);
   MantieniCentrati({panContainer});
-  for (QLabel* l : {lblRigo01, lblRigo02, lblRigo05, lblRigo06, lblRigo07}) l->adjustSize();
+  AdattaAllaPrimaApertura({lblRigo01, lblRigo02, lblRigo05, lblRigo06, lblRigo07});
   connect(txtPasswordOld, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordOldChange);
   connect(txtPasswordNew, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordNewChange);
   connect(txtConferma, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtConfermaChange);

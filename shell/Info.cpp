@@ -10,7 +10,7 @@ TfrmInfo::TfrmInfo(QWidget* owner) : TForm(owner) {
   Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
   lnkWeb->setText(Collegamenti::kEmail);
-  lnkWeb->adjustSize();
+  AdattaAllaPrimaApertura({lnkWeb});
   Collegamenti::Collega(lnkWeb, imgEmail, this, &TfrmInfo::lnkWebClick, &TfrmInfo::lnkWebMouseDown,
                         &TfrmInfo::lnkWebMouseUp);
   connect(btnChiudi, &QPushButton::clicked, this, &TfrmInfo::btnChiudiClick);

@@ -11,7 +11,7 @@ TfrmSplash::TfrmSplash(QWidget* owner) : TForm(owner) {
   ImpostaSfondo(QColor("#FFFFFF"), QColor("#352525"));
   MantieniCentrati({panContainer});
   lnkWeb->setText(Collegamenti::kSitoTesto);
-  lnkWeb->adjustSize();
+  AdattaAllaPrimaApertura({lnkWeb});
   Collegamenti::Collega(lnkWeb, imgWeb, this, &TfrmSplash::lnkWebClick,
                         &TfrmSplash::lnkWebMouseDown, &TfrmSplash::lnkWebMouseUp);
   connect(btnChiudi, &QPushButton::clicked, this, &TfrmSplash::btnChiudiClick);

@@ -185,6 +185,94 @@ void TLinkTesto::mouseReleaseEvent(QMouseEvent* e) {
   if (r == TClic::Rilascio::Clic) emit clicked();
 }
 
+// --- TCalendario ---------------------------------------------------------------
+
+TCalendario::TCalendario(QWidget* parent) : QWidget(parent) {
+  // Where a calendar stands in the tab order (the form sets it).
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+QCalendarWidget* TCalendario::Calendario() {
+  if (calendario_) return calendario_;
+  // Built beside this control, as the form would have built it: the calendar
+  // takes the window's font for its month and year, and the font and locale
+  // of this control once inside it.
+  calendario_ = new QCalendarWidget(parentWidget());
+  calendario_->setObjectName(QStringLiteral("calendario"));
+  calendario_->setParent(this);
+  calendario_->setGeometry(rect());
+  if (griglia_) calendario_->setGridVisible(*griglia_);
+  if (primoGiorno_) calendario_->setFirstDayOfWeek(*primoGiorno_);
+  if (intestazioneVerticale_) calendario_->setVerticalHeaderFormat(*intestazioneVerticale_);
+  if (intestazioneOrizzontale_) calendario_->setHorizontalHeaderFormat(*intestazioneOrizzontale_);
+  if (data_) calendario_->setSelectedDate(*data_);
+  // Its place in the tab order is this control's; the focus goes to it.
+  QWidget::setTabOrder(this, calendario_);
+  setFocusProxy(calendario_);
+  if (isVisible()) calendario_->show();
+  return calendario_;
+}
+
+bool TCalendario::isGridVisible() const {
+  if (calendario_) return calendario_->isGridVisible();
+  return griglia_.value_or(false);
+}
+
+void TCalendario::setGridVisible(bool visibile) {
+  if (calendario_) return calendario_->setGridVisible(visibile);
+  griglia_ = visibile;
+}
+
+Qt::DayOfWeek TCalendario::firstDayOfWeek() const {
+  if (calendario_) return calendario_->firstDayOfWeek();
+  return primoGiorno_.value_or(locale().firstDayOfWeek());
+}
+
+void TCalendario::setFirstDayOfWeek(Qt::DayOfWeek giorno) {
+  if (calendario_) return calendario_->setFirstDayOfWeek(giorno);
+  primoGiorno_ = giorno;
+}
+
+QCalendarWidget::VerticalHeaderFormat TCalendario::verticalHeaderFormat() const {
+  if (calendario_) return calendario_->verticalHeaderFormat();
+  return intestazioneVerticale_.value_or(QCalendarWidget::ISOWeekNumbers);
+}
+
+void TCalendario::setVerticalHeaderFormat(QCalendarWidget::VerticalHeaderFormat formato) {
+  if (calendario_) return calendario_->setVerticalHeaderFormat(formato);
+  intestazioneVerticale_ = formato;
+}
+
+QCalendarWidget::HorizontalHeaderFormat TCalendario::horizontalHeaderFormat() const {
+  if (calendario_) return calendario_->horizontalHeaderFormat();
+  return intestazioneOrizzontale_.value_or(QCalendarWidget::ShortDayNames);
+}
+
+void TCalendario::setHorizontalHeaderFormat(QCalendarWidget::HorizontalHeaderFormat formato) {
+  if (calendario_) return calendario_->setHorizontalHeaderFormat(formato);
+  intestazioneOrizzontale_ = formato;
+}
+
+QDate TCalendario::selectedDate() const {
+  if (calendario_) return calendario_->selectedDate();
+  return data_.value_or(QDate::currentDate());
+}
+
+void TCalendario::setSelectedDate(QDate data) {
+  if (calendario_) return calendario_->setSelectedDate(data);
+  if (data.isValid()) data_ = data;  // as the calendar, which ignores an invalid one
+}
+
+bool TCalendario::event(QEvent* e) {
+  if (e->type() == QEvent::Polish) Calendario();
+  return QWidget::event(e);
+}
+
+void TCalendario::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (calendario_) calendario_->setGeometry(rect());
+}
+
 // --- typing limits ------------------------------------------------------------
 
 namespace {

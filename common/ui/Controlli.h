@@ -5,12 +5,15 @@
 // text links (lnk). All are usable from Designer forms as promoted widgets
 // (header "common/ui/Controlli.h"); their properties are set in the form.
 
+#include <QCalendarWidget>
 #include <QColor>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class QMouseEvent;
 class QSvgRenderer;
@@ -147,6 +150,49 @@ class TLinkTesto : public QLabel {
  private:
   QColor colore_;
   TClic clic_;
+};
+
+// A month calendar whose QCalendarWidget is built when the calendar is first
+// polished (its window shown) or asked for: building one costs as much as a
+// whole window of plain controls, and most windows that hold one are never
+// shown. Until then it keeps what the form and the program set, and gives it
+// to the calendar, in the same order, when it is built.
+class TCalendario : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(bool gridVisible READ isGridVisible WRITE setGridVisible)
+  Q_PROPERTY(Qt::DayOfWeek firstDayOfWeek READ firstDayOfWeek WRITE setFirstDayOfWeek)
+  Q_PROPERTY(QCalendarWidget::VerticalHeaderFormat verticalHeaderFormat READ verticalHeaderFormat
+                 WRITE setVerticalHeaderFormat)
+ public:
+  explicit TCalendario(QWidget* parent = nullptr);
+
+  bool isGridVisible() const;
+  void setGridVisible(bool visibile);
+  Qt::DayOfWeek firstDayOfWeek() const;
+  void setFirstDayOfWeek(Qt::DayOfWeek giorno);
+  QCalendarWidget::VerticalHeaderFormat verticalHeaderFormat() const;
+  void setVerticalHeaderFormat(QCalendarWidget::VerticalHeaderFormat formato);
+  QCalendarWidget::HorizontalHeaderFormat horizontalHeaderFormat() const;
+  void setHorizontalHeaderFormat(QCalendarWidget::HorizontalHeaderFormat formato);
+  QDate selectedDate() const;
+  void setSelectedDate(QDate data);
+
+  // The calendar itself, built now if it is not yet.
+  QCalendarWidget* Calendario();
+  bool Costruito() const { return calendario_ != nullptr; }
+
+ protected:
+  bool event(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  QCalendarWidget* calendario_ = nullptr;
+  // What was set before it was built; unset parts keep the calendar's defaults.
+  std::optional<bool> griglia_;
+  std::optional<Qt::DayOfWeek> primoGiorno_;
+  std::optional<QCalendarWidget::VerticalHeaderFormat> intestazioneVerticale_;
+  std::optional<QCalendarWidget::HorizontalHeaderFormat> intestazioneOrizzontale_;
+  std::optional<QDate> data_;
 };
 
 // An edit's maximum length limits what the user types, never what the program

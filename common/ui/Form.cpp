@@ -4,8 +4,11 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLinearGradient>
+#include <QPalette>
+#include <QVariant>
 #include <QPainter>
 #include <QScreen>
+#include <utility>
 
 #include "common/ui/Eventi.h"
 
@@ -17,11 +20,35 @@ void ConvertiFont(QWidget* w) {
   f.setPixelSize(qRound(f.pointSizeF()));
   w->setFont(f);
 }
+
+// The roles a style sheet's "color" sets, in every state; a style sheet per
+// label cost more at start-up than the rest of its window.
+void ApplicaColoreTesto(QWidget* w) {
+  if (w->dynamicPropertyNames().isEmpty()) return;
+  const QVariant colore = w->property("coloreTesto");
+  if (!colore.isValid()) return;
+  const QColor c = colore.value<QColor>();
+  QColor segnaposto = c;
+  segnaposto.setAlpha((c.alpha() + 1) / 2);
+  QPalette p = w->palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    p.setColor(g, QPalette::ButtonText, c);
+    p.setColor(g, QPalette::WindowText, c);
+    p.setColor(g, QPalette::Text, c);
+    p.setColor(g, QPalette::PlaceholderText, segnaposto);
+  }
+  w->setPalette(p);
+}
+
+void ApplicaProgettoA(QWidget* w) {
+  ConvertiFont(w);
+  ApplicaColoreTesto(w);
+}
 }  // namespace
 
-void ConvertiFontDiProgetto(QWidget* radice) {
-  ConvertiFont(radice);
-  for (QWidget* w : radice->findChildren<QWidget*>()) ConvertiFont(w);
+void ApplicaProgetto(QWidget* radice) {
+  ApplicaProgettoA(radice);
+  for (QWidget* w : radice->findChildren<QWidget*>()) ApplicaProgettoA(w);
 }
 
 TForm::TForm(QWidget* owner) : QWidget(owner) {
@@ -44,7 +71,7 @@ void TForm::Prepara(Posizione posizione) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(cliente_);
   }
-  ConvertiFontDiProgetto(this);
+  ApplicaProgetto(this);
 }
 
 void TForm::ImpostaSfondo(const QColor& alto, const QColor& basso) {
@@ -106,9 +133,15 @@ void TForm::CentraPannelli() {
   for (QWidget* w : centrati_) w->move((width() - w->width()) / 2, (height() - w->height()) / 2);
 }
 
+void TForm::AdattaAllaPrimaApertura(std::initializer_list<QLabel*> etichette) {
+  for (QLabel* l : etichette) daAdattare_.append(l);
+}
+
 void TForm::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (!e->spontaneous()) FormShow();
+  if (e->spontaneous()) return;
+  for (QLabel* l : std::exchange(daAdattare_, {})) l->adjustSize();
+  FormShow();
 }
 
 void TForm::hideEvent(QHideEvent* e) {

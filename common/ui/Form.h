@@ -10,12 +10,16 @@
 // in the form into that pixel size. Controls without a font of their own use
 // Verdana 12.
 //
+// Text colours of labels are set in the forms as the colour property
+// coloreTesto rather than a style sheet; Prepara applies them.
+//
 // MantieniCentrati keeps panels (panContainer, panAvvio) centred in the window
 // whatever its size, as the maximised windows need.
 
 #include <QColor>
 #include <QString>
 #include <QList>
+#include <QLabel>
 #include <QWidget>
 #include <initializer_list>
 
@@ -55,6 +59,9 @@ class TForm : public QWidget {
   // Window background: a vertical gradient from the top colour to the bottom one.
   void ImpostaSfondo(const QColor& alto, const QColor& basso);
   void MantieniCentrati(std::initializer_list<QWidget*> pannelli);
+  // Labels that take the size of their text: measured when the window is
+  // first shown, since a window that stays hidden needs no font metrics.
+  void AdattaAllaPrimaApertura(std::initializer_list<QLabel*> etichette);
 
   virtual void FormShow() {}
   virtual void FormClose() {}
@@ -75,7 +82,10 @@ class TForm : public QWidget {
   QColor sfondoBasso_;
   bool modale_ = false;
   QList<QWidget*> centrati_;
+  QList<QLabel*> daAdattare_;
 };
 
-// Turns the font sizes set in a form (layout units) into pixel sizes.
-void ConvertiFontDiProgetto(QWidget* radice);
+// What a form sets that Qt does not apply by itself: font sizes in layout
+// units become pixel sizes, and a control's text colour (the dynamic property
+// coloreTesto) is written into its palette.
+void ApplicaProgetto(QWidget* radice);

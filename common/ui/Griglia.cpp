@@ -419,6 +419,16 @@ TGriglia::TGriglia(QWidget* parent) : QTableView(parent) {
   ImpostaColonne({});
 }
 
+void TGriglia::updateGeometries() {
+  geometrieInAttesa_ = !isVisible();
+  if (!geometrieInAttesa_) QTableView::updateGeometries();
+}
+
+void TGriglia::showEvent(QShowEvent* e) {
+  if (geometrieInAttesa_) updateGeometries();
+  QTableView::showEvent(e);
+}
+
 void TGriglia::ImpostaColonne(QList<ColonnaGriglia> colonne) {
   auto* nuovo = new TModelloGriglia(std::move(colonne), this);
   TModelloGriglia* vecchio = modello_;

@@ -169,7 +169,13 @@ class TGriglia : public QTableView {
   // typed letters would move the selection to another row, and the text
   // typed next would land there.
   void keyboardSearch(const QString&) override {}
+  // A hidden grid lays out nothing: its header is measured and its scroll
+  // bars set when it is shown. Five grids are built at start-up, few are
+  // ever opened.
+  void updateGeometries() override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   TModelloGriglia* modello_ = nullptr;
+  bool geometrieInAttesa_ = false;
 };

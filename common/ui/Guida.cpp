@@ -15,8 +15,7 @@ TfrmGuida::TfrmGuida(QWidget* owner) : TForm(owner) {
   Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#FFFFFF"), QColor("#BFD8EF"));
   MantieniCentrati({panContainer});
-  lblTitolo->adjustSize();
-  lnkWeb->adjustSize();
+  AdattaAllaPrimaApertura({lnkWeb});
   Collegamenti::Collega(lnkWeb, imgPDF, this, &TfrmGuida::lnkWebClick, &TfrmGuida::lnkWebMouseDown,
                         &TfrmGuida::lnkWebMouseUp);
   connect(btnChiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);

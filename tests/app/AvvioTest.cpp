@@ -8,6 +8,7 @@
 
 #include "app/Finestre.h"
 #include "common/core/Formati.h"
+#include "common/ui/Controlli.h"
 #include "common/ui/Applicazione.h"
 #include "inventory/MenuRiepilogo.h"
 #include "schedule/Scadenzario.h"
@@ -89,6 +90,33 @@ TEST_F(StartUp, TheGateAloneIsShownAndNumbersHaveTheDecimalCommaWhateverTheLocal
 
   frmPassword->Show();
   EXPECT_EQ(Visibili(), QStringList{"TfrmPassword"});
+  DistruggiFinestre();
+}
+
+// The hidden windows do nothing until they are shown: after the gate appears
+// none of them is polished and neither calendar is built; the schedule and the
+// date picker, once shown, show today's month with today chosen.
+TEST_F(StartUp, HiddenWindowsWaitForTheirFirstShowing) {
+  CreaFinestre();
+  frmPassword->Show();
+  QApplication::processEvents();
+  EXPECT_TRUE(frmPassword->txtPassword->testAttribute(Qt::WA_WState_Polished));
+  EXPECT_FALSE(frmScadenzario->testAttribute(Qt::WA_WState_Polished));
+  EXPECT_FALSE(frmMagazzino->txtCodice->testAttribute(Qt::WA_WState_Polished));
+  EXPECT_FALSE(frmScadenzario->calAppuntamenti->Costruito());
+  EXPECT_FALSE(frmCalendario->calAppuntamenti->Costruito());
+
+  for (TForm* f : std::initializer_list<TForm*>{frmScadenzario, frmCalendario}) {
+    f->MostraComeProgettata();
+    TCalendario* c = f == frmScadenzario ? frmScadenzario->calAppuntamenti
+                                         : frmCalendario->calAppuntamenti;
+    ASSERT_TRUE(c->Costruito()) << f->metaObject()->className();
+    EXPECT_TRUE(c->Calendario()->isVisible());
+    EXPECT_EQ(c->Calendario()->selectedDate(), QDate(2026, 12, 12));
+    EXPECT_EQ(c->Calendario()->monthShown(), 12);
+    EXPECT_EQ(c->Calendario()->firstDayOfWeek(), Qt::Monday);
+    f->Hide();
+  }
   DistruggiFinestre();
 }
 
