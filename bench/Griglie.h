@@ -254,9 +254,10 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
     controlla(state, *piena);
     state.SetBytesProcessed(state.iterations() * QFile(banco.esportato()).size());
   }));
-  unita(benchmark::RegisterBenchmark("BM_ScritturaUnica", [&](benchmark::State& state) {
+  // Longer, so that a write of 500 MB also runs a few times.
+  benchmark::RegisterBenchmark("BM_ScritturaUnica", [&](benchmark::State& state) {
     ScritturaUnica(state, banco.esportato());
-  }));
+  })->Unit(benchmark::kMillisecond)->MinTime(6.0);
   // Seconds a run: a few runs, for a min and a median.
   benchmark::RegisterBenchmark("BM_ScritturaAPezzi", [&](benchmark::State& state) {
     ScritturaAPezzi(state, banco.esportato());

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <charconv>
 #include <condition_variable>
@@ -411,44 +410,60 @@ void RigheInParallelo(Uscita& u, int righe, int colonne, const CelleEsportate& r
   const int nPosti = int(posti.size());
   std::mutex m;
   std::condition_variable cambio;
-  std::atomic<int> prossima{0};
-  int scritte = 0;  // parts written, under m
+  // Under m: the next part no one encodes yet, the parts written, and the stop.
+  int prossima = 0, scritte = 0;
   bool fermo = false;
+  // Part p takes the place of part p - nPosti, once that is written.
+  auto libera = [&] { return prossima < parti && prossima < scritte + nPosti; };
+  auto codifica = [&](int p, std::vector<TTestoCella>& celle) {
+    Parte& parte = posti[size_t(p % nPosti)];
+    parte.blocco.Svuota();
+    parte.errore = nullptr;
+    try {
+      Righe(parte.blocco, p * kRighePerParte, std::min(righe, (p + 1) * kRighePerParte), riga,
+            celle);
+    } catch (...) {
+      parte.errore = std::current_exception();
+    }
+    {
+      std::lock_guard l(m);
+      parte.numero = p;
+      parte.pronta = true;
+    }
+    cambio.notify_all();
+  };
 
   InParallelo(fili + 1, [&](int k) {
+    std::vector<TTestoCella> celle(static_cast<size_t>(colonne));
     if (k > 0) {
-      std::vector<TTestoCella> celle(static_cast<size_t>(colonne));
-      for (int p = prossima++; p < parti; p = prossima++) {
+      for (;;) {
+        int p;
         {
-          // Part p takes the place of part p - nPosti, once that is written.
           std::unique_lock l(m);
-          cambio.wait(l, [&] { return fermo || p < scritte + nPosti; });
-          if (fermo) return;
+          cambio.wait(l, [&] { return fermo || prossima >= parti || libera(); });
+          if (fermo || prossima >= parti) return;
+          p = prossima++;
         }
-        Parte& parte = posti[size_t(p % nPosti)];
-        parte.blocco.Svuota();
-        parte.errore = nullptr;
-        try {
-          Righe(parte.blocco, p * kRighePerParte, std::min(righe, (p + 1) * kRighePerParte), riga,
-                celle);
-        } catch (...) {
-          parte.errore = std::current_exception();
-        }
-        {
-          std::lock_guard l(m);
-          parte.numero = p;
-          parte.pronta = true;
-        }
-        cambio.notify_all();
+        codifica(p, celle);
       }
-      return;
     }
+    // This thread writes the parts in order; while the next is not ready it
+    // encodes one itself rather than wait.
     try {
       for (int p = 0; p < parti; ++p) {
         Parte& parte = posti[size_t(p % nPosti)];
         {
           std::unique_lock l(m);
-          cambio.wait(l, [&] { return parte.pronta && parte.numero == p; });
+          while (!(parte.pronta && parte.numero == p)) {
+            if (libera()) {
+              const int q = prossima++;
+              l.unlock();
+              codifica(q, celle);
+              l.lock();
+            } else {
+              cambio.wait(l);
+            }
+          }
         }
         if (parte.errore) std::rethrow_exception(parte.errore);
         u.Scrivi(parte.blocco);
