@@ -9,7 +9,7 @@
 // window's own panContainer. Each window module keeps its class's last find
 // key (UltimaChiave) as a static of its own and hands it to the constructor.
 //
-// The lines are sorted here (OrdinaElenco) and added in one go to the list
+// The lines are sorted here (TRigheElenco::Ordina) and added in one go to the list
 // (TListaElenco), which keeps them in that order with uniform item sizes:
 // 100,000 lines of varying size would take seconds to lay out.
 //
