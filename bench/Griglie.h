@@ -66,34 +66,12 @@ inline void Quiete() {
   if (Sincronizza()) ::sync();
 }
 
-// Fresh windows made by `crea`, filled by `riempi` (timed up to the grid
-// laid out and painted), checked by `controlla` (untimed).
+// Fresh windows, filled by `riempi` (timed up to the grid laid out and
+// painted) and, with `esporta`, then exported (the two parts' times as
+// counters), checked by `controlla` (untimed).
 template <class W>
-void Riempimento(benchmark::State& state, int righe, const std::function<void(W&)>& riempi,
-                 const std::function<void(benchmark::State&, W&)>& controlla) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto w = std::make_unique<W>();
-    Quiete();
-    state.ResumeTiming();
-    QElapsedTimer t;
-    t.start();
-    riempi(*w);
-    QApplication::processEvents();
-    Misure::Tempi()["fill"].push_back(t.nsecsElapsed() / 1e6);
-    state.PauseTiming();
-    controlla(state, *w);
-    w.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * righe);
-}
-
-// The same followed by the export, with the two parts' times as counters.
-template <class W>
-void RiempimentoEdEsportazione(benchmark::State& state, int righe,
-                               const std::function<void(W&)>& riempi,
-                               const std::function<void(benchmark::State&, W&)>& controlla) {
+void Misura(benchmark::State& state, int righe, const std::function<void(W&)>& riempi,
+            const std::function<void(benchmark::State&, W&)>& controlla, bool esporta) {
   qint64 riempimento = 0, esportazione = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -105,19 +83,24 @@ void RiempimentoEdEsportazione(benchmark::State& state, int righe,
     riempi(*w);
     QApplication::processEvents();
     const qint64 riempito = t.nsecsElapsed();
-    w->cmdEsportaClick();
-    const qint64 fine = t.nsecsElapsed();
-    riempimento += riempito;
-    esportazione += fine;
-    Misure::Tempi()["fill+export"].push_back(fine / 1e6);
+    if (esporta) {
+      w->cmdEsportaClick();
+      const qint64 fine = t.nsecsElapsed();
+      riempimento += riempito;
+      esportazione += fine - riempito;
+      Misure::Tempi()["fill+export"].push_back(fine / 1e6);
+    } else {
+      Misure::Tempi()["fill"].push_back(riempito / 1e6);
+    }
     state.PauseTiming();
     controlla(state, *w);
     w.reset();
     state.ResumeTiming();
   }
-  esportazione -= riempimento;
-  state.counters["riempimento_ms"] = double(riempimento) / 1e6 / double(state.iterations());
-  state.counters["esportazione_ms"] = double(esportazione) / 1e6 / double(state.iterations());
+  if (esporta) {
+    state.counters["riempimento_ms"] = double(riempimento) / 1e6 / double(state.iterations());
+    state.counters["esportazione_ms"] = double(esportazione) / 1e6 / double(state.iterations());
+  }
   state.SetItemsProcessed(state.iterations() * righe);
 }
 
@@ -239,7 +222,7 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
     b->Unit(benchmark::kMillisecond)->MinTime(2.0);
   };
   unita(benchmark::RegisterBenchmark("BM_Riempimento", [&](benchmark::State& state) {
-    Riempimento<W>(state, banco.righe, banco.riempi, controlla);
+    Misura<W>(state, banco.righe, banco.riempi, controlla, false);
   }));
   unita(benchmark::RegisterBenchmark("BM_Esportazione", [&](benchmark::State& state) {
     for (auto _ : state) {
@@ -263,7 +246,7 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
     ScritturaAPezzi(state, banco.esportato());
   })->Unit(benchmark::kMillisecond)->Iterations(3);
   unita(benchmark::RegisterBenchmark("BM_RiempimentoEdEsportazione", [&](benchmark::State& state) {
-    RiempimentoEdEsportazione<W>(state, banco.righe, banco.riempi, controlla);
+    Misura<W>(state, banco.righe, banco.riempi, controlla, true);
   }));
 
   benchmark::RunSpecifiedBenchmarks();

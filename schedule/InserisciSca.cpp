@@ -17,8 +17,6 @@ TfrmInserisciSca* frmInserisciSca = nullptr;
 namespace {
 
 const QString kCausaleNaturale = QStringLiteral("Scadenza naturale");
-const QString kZero = QStringLiteral("0");
-const QString kZeroImporto = QStringLiteral("0,00");
 const QString kUno = QStringLiteral("1");
 const QString kMezzanotte = QStringLiteral("00");
 

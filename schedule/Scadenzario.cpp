@@ -39,8 +39,6 @@ namespace {
 
 const QString kCaption = QStringLiteral(" Quorvel - Scadenze Articoli");
 const QString kCaptionAnno = QStringLiteral(" Quorvel - Scadenze articoli anno ");
-const QString kZeroImporto = QStringLiteral("0,00");
-const QString kZero = QStringLiteral("0");
 const QString kOreZero = QStringLiteral("00");
 
 const QString kAnnoQuattroCifre =

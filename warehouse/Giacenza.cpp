@@ -9,7 +9,6 @@
 TfrmGiacenza* frmGiacenza = nullptr;
 
 namespace {
-const QString kZero = QStringLiteral("0");
 // An edit holds at most 16 characters: a key typed into a longer text starts it anew.
 constexpr int kLunghezzaMassima = 15;
 }  // namespace

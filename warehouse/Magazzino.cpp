@@ -29,8 +29,6 @@ TfrmMagazzino* frmMagazzino = nullptr;
 
 namespace {
 
-const QString kZeroImporto = QStringLiteral("0,00");
-const QString kZero = QStringLiteral("0");
 
 const QString kCodiceMancante = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare il codice articolo.");

@@ -30,6 +30,10 @@ QString NormalizzaImporto(const QString& testo, int decimali);
 // A whole-number text: rounded to a whole number; blank or not a number gives "0".
 QString NormalizzaIntero(const QString& testo);
 
+// What an empty money field and an empty whole-number field of a card show.
+inline const QString kZeroImporto = QStringLiteral("0,00");
+inline const QString kZero = QStringLiteral("0");
+
 // The card's calculations take the texts of its edits and give the texts the
 // edits show afterwards. `valido` is false when an input was not a number: the
 // texts are then the zeroed ones and the window warns.

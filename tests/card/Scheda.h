@@ -34,6 +34,9 @@ inline const QString M8 = QStringLiteral(
     "possedere i privilegi di scrittura nella cartella di installazione del programma.");
 }  // namespace testo
 
+using Mano::Clic;
+using Mano::Scrivi;
+
 class Scheda : public FinestreTest {
  protected:
   void SetUp() override {
@@ -46,23 +49,7 @@ class Scheda : public FinestreTest {
     Attiva();
   }
 
-  // Offscreen windows are active only when told; focus events need it.
-  static void Attiva(QWidget* w = frmMagazzino) {
-    QApplication::setActiveWindow(w);
-    QApplication::processEvents();
-  }
-
-  static void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-
-  // Clicks into the edit, selects what it holds and types over it.
-  static void Scrivi(QLineEdit* e, const QString& t) {
-    Clic(e);
-    e->selectAll();
-    if (t.isEmpty())
-      QTest::keyClick(e, Qt::Key_Backspace);
-    else
-      QTest::keyClicks(e, t);
-  }
+  static void Attiva(QWidget* w = frmMagazzino) { AttivaFinestra(w); }
 
   // A product whose every field says which record it is.
   static TSchedaProdotto Prodotto(int i) {

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 #include <QPrinter>
 #include <QWidget>
@@ -201,6 +202,23 @@ void ScriviFile(const QString& percorso, const QByteArray& dati) {
   QFile f(percorso);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dati) != dati.size())
     ADD_FAILURE() << "cannot write " << percorso.toStdString();
+}
+
+void Mano::Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+void Mano::Scrivi(QLineEdit* e, const QString& t) {
+  Clic(e);
+  e->selectAll();
+  if (t.isEmpty())
+    QTest::keyClick(e, Qt::Key_Backspace);
+  else
+    QTest::keyClicks(e, t);
+}
+
+void AttivaFinestra(QWidget* w) {
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  QApplication::processEvents();
 }
 
 void DoppioClic(TListaElenco* lista, int riga) {

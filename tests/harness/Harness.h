@@ -24,6 +24,7 @@
 #include "common/ui/Suono.h"
 
 class TListaElenco;
+class QLineEdit;
 class QWidget;
 
 struct MessaggioMostrato {
@@ -121,6 +122,16 @@ class FinestreTest : public QuorvelTest {
   void SetUp() override;
   void TearDown() override;
 };
+
+// The user's hand.
+namespace Mano {
+// A left click on the control.
+void Clic(QWidget* w);
+// Clicks into the edit, selects what it holds and types over it.
+void Scrivi(QLineEdit* e, const QString& t);
+}  // namespace Mano
+// Offscreen windows are active only when told; focus events need it.
+void AttivaFinestra(QWidget* w);
 
 // Double-clicks a line of a list as the user does: a click selects it, the
 // double click follows.

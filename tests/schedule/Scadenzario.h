@@ -37,6 +37,9 @@ inline void PrintTo(const TSchedaScadenza& s, std::ostream* os) {
 // Nothing written into the year's file (the alert's scan may have created it empty).
 inline bool NienteScritto(const QString& percorso) { return QFileInfo(percorso).size() == 0; }
 
+using Mano::Clic;
+using Mano::Scrivi;
+
 class Scadenzario : public FinestreTest {
  protected:
   TfrmScadenzario* f = nullptr;
@@ -62,24 +65,7 @@ class Scadenzario : public FinestreTest {
     Clic(f->btnApri);
   }
 
-  // Offscreen windows are active only when told; focus events need it.
-  void Attiva() {
-    f->activateWindow();
-    QApplication::setActiveWindow(f);
-    QApplication::processEvents();
-  }
-
-  static void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-
-  // Clicks into the edit, selects what it holds and types over it.
-  static void Scrivi(QLineEdit* e, const QString& t) {
-    Clic(e);
-    e->selectAll();
-    if (t.isEmpty())
-      QTest::keyClick(e, Qt::Key_Backspace);
-    else
-      QTest::keyClicks(e, t);
-  }
+  void Attiva() { AttivaFinestra(f); }
 
   // Opens the drop-down's list and clicks the item.
   void Scegli(QComboBox* c, const QString& voce) {
