@@ -253,7 +253,7 @@ QWidget* TfrmScadenzario::Ritorno(const QWidget* controllo) const {
 }
 
 void TfrmScadenzario::Fuoco(QWidget* controllo) {
-  controllo->setFocus();
+  PortaFuoco(controllo);
   // A window that is not active gets no focus events: the highlight follows
   // the focus all the same.
   for (const Campo& c : campi_) c.eff->setVisible(c.controllo == focusWidget());

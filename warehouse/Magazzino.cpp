@@ -297,7 +297,7 @@ TSchedaProdotto TfrmMagazzino::ComponiScheda() const {
 }
 
 void TfrmMagazzino::Fuoco(QLineEdit* edit) {
-  edit->setFocus();
+  PortaFuoco(edit);
   // A window that is not active gets no focus events: the highlight follows
   // the focus all the same.
   for (const Campo& c : campi_) c.eff->setVisible(c.edit == focusWidget());

@@ -311,3 +311,8 @@ void ScriviTesto(QLineEdit* edit, const QString& testo) {
   if (edit->property(kLimite).isValid()) AdattaLimite(edit, testo.size());
   edit->setText(testo);
 }
+
+void PortaFuoco(QWidget* controllo) {
+  controllo->setFocus();
+  if (auto* edit = qobject_cast<QLineEdit*>(controllo)) edit->selectAll();
+}

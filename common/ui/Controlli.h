@@ -202,3 +202,7 @@ class TCalendario : public QWidget {
 // the user shortens a longer text, the limit closes in behind it.
 void ImpostaLimite(QLineEdit* edit, int limite);
 void ScriviTesto(QLineEdit* edit, const QString& testo);
+// The program moves the focus to `controllo` (after a warning, along the
+// Return chain): an edit's text is selected, as when it is entered by Tab,
+// so what the user types next replaces it instead of running on after it.
+void PortaFuoco(QWidget* controllo);

@@ -177,6 +177,21 @@ TEST_F(Digitazione, TheFieldLeftWhenTheProgramMovesTheFocusAfterAWarningIsTidied
   EXPECT_EQ(s.Costo, QStringLiteral("5,00"));
 }
 
+// After a warning the user types the right value straight away into the
+// field the program put the focus on: it replaces what the field held.
+TEST_F(Digitazione, WhatIsTypedAfterAWarningReplacesTheFieldTheFocusWasPutOn) {
+  Scrivi(frmMagazzino->txtPrezzo, QStringLiteral("1,,5"));
+  messaggi.ComeFinestre();
+  Clic(frmMagazzino->btnCalcola);
+  UltimoMessaggio(kCalcolaNonValido, TipoMessaggio::Avviso);
+  Attiva();
+  ASSERT_EQ(frmMagazzino->focusWidget(), frmMagazzino->txtPrezzo_con_Iva);
+  QTest::keyClicks(frmMagazzino->focusWidget(), QStringLiteral("2,5"));
+  EXPECT_EQ(frmMagazzino->txtPrezzo_con_Iva->text(), QStringLiteral("2,5"));
+  Clic(frmMagazzino->txtNote);
+  EXPECT_EQ(frmMagazzino->txtPrezzo_con_Iva->text(), QStringLiteral("2,50"));
+}
+
 // Salva takes no focus: the number typed last, its field not left, is stored
 // as leaving the field would have made it; a loaded record keeps its texts.
 TEST_F(Digitazione, TheNumberStillBeingTypedIsStoredInItsStoredForm) {
