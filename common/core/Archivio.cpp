@@ -31,7 +31,14 @@ QString Motivo(int codice) {
 }
 
 [[noreturn]] void Errore(const QString& testo, const QString& percorso, int codice) {
-  throw EArchivio(QStringLiteral("%1 %2: %3").arg(testo, percorso, Motivo(codice)), CausaErrno(codice));
+  throw EArchivio(QStringLiteral("%1 %2: %3").arg(testo, percorso, Motivo(codice)), CausaErrno(codice), percorso,
+                  MotivoErrno(codice));
+}
+
+// A failure that Qt reports in its own words.
+[[noreturn]] void ErroreQt(const QString& testo, const QString& percorso, const QString& motivo) {
+  throw EArchivio(QStringLiteral("%1 %2: %3").arg(testo, percorso, motivo), Causa::Altro, percorso,
+                  QStringLiteral("errore di sistema (%1)").arg(motivo));
 }
 
 #if !defined(Q_OS_WIN)
@@ -45,7 +52,8 @@ int ApriFd(const QByteArray& nome, int modo) {
 #endif
 }  // namespace
 
-EArchivio::EArchivio(const QString& messaggio, Causa causa) : EFileCondiviso(messaggio, causa) {}
+EArchivio::EArchivio(const QString& messaggio, Causa causa, const QString& file, const QString& motivo)
+    : EFileCondiviso(messaggio, causa, file, motivo) {}
 
 TArchivio::TArchivio(const QString& percorso, int dimensione, std::unique_ptr<QFile> file, bool scrittura)
     : percorso_(percorso), dimensione_(dimensione), file_(std::move(file)), scrittura_(scrittura) {}
@@ -89,7 +97,7 @@ TArchivio TArchivio::Apri(const QString& percorso, int dimensioneRecord, bool sc
   const QIODevice::OpenMode modoQt = (scrittura ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
   if (!f->open(fd, modoQt, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
-    throw EArchivio(QStringLiteral("Impossibile aprire l'archivio %1: %2").arg(percorso, f->errorString()));
+    ErroreQt(QStringLiteral("Impossibile aprire l'archivio"), percorso, f->errorString());
   }
   return TArchivio(percorso, dimensioneRecord, std::move(f), scrittura);
 }
@@ -101,28 +109,29 @@ TArchivio TArchivio::Apri(const QString& percorso, int dimensioneRecord, bool sc
   if (f->open(modo | QIODevice::ExistingOnly)) return TArchivio(percorso, dimensioneRecord, std::move(f), scrittura);
   const QFileInfo info(percorso);
   if (info.exists() || info.isSymLink())
-    throw EArchivio(QStringLiteral("Impossibile aprire l'archivio %1: %2").arg(percorso, f->errorString()));
+    ErroreQt(QStringLiteral("Impossibile aprire l'archivio"), percorso, f->errorString());
   f = std::make_unique<QFile>(percorso);
   if (f->open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::NewOnly))
     return TArchivio(percorso, dimensioneRecord, std::move(f), scrittura);
   const QString creazione = f->errorString();
   f = std::make_unique<QFile>(percorso);
   if (f->open(modo | QIODevice::ExistingOnly)) return TArchivio(percorso, dimensioneRecord, std::move(f), scrittura);
-  throw EArchivio(QStringLiteral("Impossibile creare l'archivio %1: %2").arg(percorso, creazione));
+  ErroreQt(QStringLiteral("Impossibile creare l'archivio"), percorso, creazione);
 }
 #endif
 
 bool TArchivio::Aperto() const { return file_ && file_->isOpen(); }
 
 QFile& TArchivio::File() {
-  if (!Aperto()) throw EArchivio(QStringLiteral("Archivio non aperto"));
+  if (!Aperto())
+    throw EArchivio(QStringLiteral("Archivio non aperto"), Causa::Altro, percorso_, QStringLiteral("archivio non aperto"));
   return *file_;
 }
 
 int TArchivio::Conta() {
   const qint64 dimensione = File().size();
   if (dimensione < 0)
-    throw EArchivio(QStringLiteral("Dimensione non leggibile: %1").arg(percorso_));
+    ErroreQt(QStringLiteral("Dimensione non leggibile di"), percorso_, file_->errorString());
   return int(dimensione / dimensione_);
 }
 
@@ -138,14 +147,16 @@ QByteArrayView TArchivio::LeggiVista(int n) {
     const int letti = LeggiBlocco(n, record, buffer_.data());
     buffer_.resize(qsizetype(letti) * dimensione_);
     if (buffer_.isEmpty())
-      throw EArchivio(QStringLiteral("Record %1 oltre la fine di %2").arg(n).arg(percorso_));
+      throw EArchivio(QStringLiteral("Record %1 oltre la fine di %2").arg(n).arg(percorso_), Causa::Altro, percorso_,
+                      kArchivioAccorciato);
     inizioBuffer_ = posizione;
   }
   return QByteArrayView(buffer_.constData() + (posizione - inizioBuffer_), dimensione_);
 }
 
 int TArchivio::LeggiBlocco(int primo, int quanti, char* destinazione) const {
-  if (!Aperto()) throw EArchivio(QStringLiteral("Archivio non aperto"));
+  if (!Aperto())
+    throw EArchivio(QStringLiteral("Archivio non aperto"), Causa::Altro, percorso_, QStringLiteral("archivio non aperto"));
   if (primo < 1) throw EArchivio(QStringLiteral("Record %1 inesistente in %2").arg(primo).arg(percorso_));
   if (quanti <= 0) return 0;
   const int guasto = gGuastoLettura.load(std::memory_order_relaxed);
@@ -158,11 +169,11 @@ int TArchivio::LeggiBlocco(int primo, int quanti, char* destinazione) const {
   static std::mutex turno;
   const std::lock_guard<std::mutex> preso(turno);
   if (!file_->seek(posizione))
-    throw EArchivio(QStringLiteral("Posizionamento non riuscito in %1: %2").arg(percorso_, file_->errorString()));
+    ErroreQt(QStringLiteral("Posizionamento non riuscito in"), percorso_, file_->errorString());
   while (letti < voluti) {
     const qint64 r = file_->read(destinazione + letti, voluti - letti);
     if (r < 0)
-      throw EArchivio(QStringLiteral("Lettura non riuscita da %1: %2").arg(percorso_, file_->errorString()));
+      ErroreQt(QStringLiteral("Lettura non riuscita da"), percorso_, file_->errorString());
     if (r == 0) break;
     letti += r;
   }
@@ -204,10 +215,12 @@ QByteArray TArchivio::Leggi(int n) { return LeggiVista(n).toByteArray(); }
 void TArchivio::PreparaScrittura(const QByteArray& record, TBloccoScrittura& blocco) {
   File();
   if (!scrittura_)
-    throw EArchivio(QStringLiteral("Archivio %1 aperto per la sola lettura").arg(percorso_), Causa::SolaLettura);
+    throw EArchivio(QStringLiteral("Archivio %1 aperto per la sola lettura").arg(percorso_), Causa::SolaLettura,
+                    percorso_);
   if (record.size() != dimensione_)
-    throw EArchivio(QStringLiteral("Record di %1 byte invece di %2").arg(record.size()).arg(dimensione_));
-  if (const auto guasto = blocco.Prendi()) throw EArchivio(guasto->messaggio, guasto->causa);
+    throw EArchivio(QStringLiteral("Record di %1 byte invece di %2").arg(record.size()).arg(dimensione_),
+                    Causa::Altro, percorso_, QStringLiteral("scheda di dimensione errata"));
+  if (const auto guasto = blocco.Prendi()) throw EArchivio(guasto->messaggio, guasto->causa, percorso_, guasto->motivo);
 }
 
 void TArchivio::Scrivi(qint64 posizione, const QByteArray& record) {
@@ -215,7 +228,7 @@ void TArchivio::Scrivi(qint64 posizione, const QByteArray& record) {
   inizioBuffer_ = -1;
 #if defined(Q_OS_WIN)
   if (!f.seek(posizione) || f.write(record) != record.size() || !f.flush())
-    throw EArchivio(QStringLiteral("Scrittura non riuscita su %1: %2").arg(percorso_, f.errorString()));
+    ErroreQt(QStringLiteral("Scrittura non riuscita su"), percorso_, f.errorString());
   if (_commit(f.handle()) != 0) Errore(QStringLiteral("Scrittura su disco non riuscita per"), percorso_, errno);
 #else
   const int fd = f.handle();
@@ -240,7 +253,8 @@ void TArchivio::Riscrivi(int n, const QByteArray& record) {
   PreparaScrittura(record, blocco);
   // Only a record that is there is rewritten: no gap is ever left in a file.
   if (n < 1 || n > Conta())
-    throw EArchivio(QStringLiteral("Record %1 inesistente in %2").arg(n).arg(percorso_));
+    throw EArchivio(QStringLiteral("Record %1 inesistente in %2").arg(n).arg(percorso_), Causa::Altro, percorso_,
+                    QStringLiteral("la scheda %1 non esiste nell'archivio").arg(n));
   Scrivi(qint64(n - 1) * dimensione_, record);
 }
 
@@ -249,7 +263,7 @@ int TArchivio::Aggiungi(const QByteArray& record) {
   PreparaScrittura(record, blocco);
   QFile& f = File();
   const qint64 lunghezza = f.size();
-  if (lunghezza < 0) throw EArchivio(QStringLiteral("Dimensione non leggibile: %1").arg(percorso_));
+  if (lunghezza < 0) ErroreQt(QStringLiteral("Dimensione non leggibile di"), percorso_, f.errorString());
   const int conta = int(lunghezza / dimensione_);
   try {
     Scrivi(qint64(conta) * dimensione_, record);
@@ -287,7 +301,9 @@ TEsitoSalvataggio SalvaScheda(TArchivio& archivio, const QString& etichetta, con
   const QString posizione = Trim(etichetta);
   if (posizione.isEmpty()) return {archivio.Aggiungi(record), true};
   const auto n = NumeroPosizione(posizione);
-  if (!n) throw EArchivio(QStringLiteral("Numero di scheda non valido: %1").arg(posizione));
+  if (!n)
+    throw EArchivio(QStringLiteral("Numero di scheda non valido: %1").arg(posizione), Causa::Altro, archivio.Percorso(),
+                    QStringLiteral("numero di scheda non valido: %1").arg(posizione));
   archivio.Riscrivi(*n, record);
   return {*n, false};
 }

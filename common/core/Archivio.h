@@ -30,8 +30,13 @@ class QFile;
 
 class EArchivio : public EFileCondiviso {
  public:
-  explicit EArchivio(const QString& messaggio, Causa causa = Causa::Altro);
+  explicit EArchivio(const QString& messaggio, Causa causa = Causa::Altro, const QString& file = {},
+                     const QString& motivo = {});
 };
+
+// The reason given when a file ends before a count made earlier: another
+// workstation cut it, or it was replaced.
+inline const QString kArchivioAccorciato = QStringLiteral("l'archivio si è accorciato durante la lettura");
 
 class TArchivio {
  public:
@@ -154,7 +159,8 @@ void PerOgniRecord(const TArchivio& archivio, TTratto tratto, std::vector<char>&
     const int letti = archivio.LeggiBlocco(primo, voluti, blocco.data());
     for (int k = 0; k < letti; ++k) azione(static_cast<const char*>(blocco.data() + size_t(k) * size_t(dimensione)), primo + k);
     if (letti < voluti)
-      throw EArchivio(QStringLiteral("Record %1 oltre la fine di %2").arg(primo + letti).arg(archivio.Percorso()));
+      throw EArchivio(QStringLiteral("Record %1 oltre la fine di %2").arg(primo + letti).arg(archivio.Percorso()),
+                      Causa::Altro, archivio.Percorso(), kArchivioAccorciato);
     primo += letti;
   }
 }

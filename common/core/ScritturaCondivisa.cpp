@@ -91,8 +91,63 @@ QString TestoCausa(Causa causa) {
   return QStringLiteral("errore di sistema");
 }
 
-EFileCondiviso::EFileCondiviso(const QString& messaggio, Causa causa)
-    : std::runtime_error(messaggio.toStdString()), causa_(causa) {}
+QString MotivoErrno(int codice) {
+  switch (codice) {
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("permessi insufficienti sulla cartella o sul file");
+    case EROFS:
+      return QStringLiteral("disco o cartella in sola lettura");
+    case ENOSPC:
+      return TestoCausa(Causa::DiscoPieno);
+    case EFBIG:
+      return QStringLiteral("spazio esaurito sul disco o file troppo grande");
+#if defined(EDQUOT)
+    case EDQUOT:
+      return QStringLiteral("spazio concesso sul disco esaurito");
+#endif
+    case EIO:
+      return QStringLiteral("errore di lettura o scrittura sul disco");
+    case EISDIR:
+      return QStringLiteral("al posto del file c'è una cartella");
+    case ENOENT:
+      return QStringLiteral("file o cartella inesistente");
+    case ENOTDIR:
+      return QStringLiteral("percorso non valido");
+    case EINVAL:
+      return QStringLiteral("non è un file di dati");
+    case EMFILE:
+    case ENFILE:
+      return QStringLiteral("troppi file aperti");
+    case ENAMETOOLONG:
+      return QStringLiteral("percorso troppo lungo");
+    case EBUSY:
+    case ETXTBSY:
+      return QStringLiteral("file in uso");
+#if defined(ESTALE)
+    case ESTALE:
+#endif
+#if defined(ENOTCONN)
+    case ENOTCONN:
+#endif
+#if defined(EHOSTDOWN)
+    case EHOSTDOWN:
+#endif
+    case ETIMEDOUT:
+      return QStringLiteral("collegamento con la cartella di rete interrotto");
+    case ENXIO:
+    case ENODEV:
+      return QStringLiteral("disco non disponibile");
+    default:
+      break;
+  }
+  return QStringLiteral("errore di sistema (%1)").arg(qt_error_string(codice));
+}
+
+EFileCondiviso::EFileCondiviso(const QString& messaggio, Causa causa, const QString& file, const QString& motivo)
+    : std::runtime_error(messaggio.toStdString()), causa_(causa), file_(file), motivo_(motivo) {}
+
+QString EFileCondiviso::motivo() const { return motivo_.isEmpty() ? TestoCausa(causa_) : motivo_; }
 
 TBloccoScrittura::TBloccoScrittura(const QString& file) : file_(file), lock_(file + QStringLiteral(".lock")) {
   lock_.setStaleLockTime(kLockScaduto);
@@ -121,8 +176,10 @@ std::optional<GuastoScrittura> TBloccoScrittura::Prendi() {
       case QLockFile::LockFailedError:
         break;
       case QLockFile::PermissionError:
-        return GuastoScrittura{Causa::SolaLettura, QStringLiteral("Impossibile creare il blocco di %1: %2")
-                                                       .arg(file_, TestoCausa(Causa::SolaLettura))};
+        return GuastoScrittura{Causa::SolaLettura,
+                               QStringLiteral("Impossibile creare il blocco di %1: %2")
+                                   .arg(file_, TestoCausa(Causa::SolaLettura)),
+                               QStringLiteral("cartella in sola lettura (non si può creare il file di blocco)")};
       default: {
         const Causa c = SondaCartella(lock_.fileName());
         return GuastoScrittura{c, QStringLiteral("Impossibile creare il blocco di %1: %2").arg(file_, TestoCausa(c))};
@@ -130,7 +187,8 @@ std::optional<GuastoScrittura> TBloccoScrittura::Prendi() {
     }
     if (scadenza.hasExpired())
       return GuastoScrittura{Causa::Occupato,
-                             QStringLiteral("Archivio %1: %2").arg(file_, TestoCausa(Causa::Occupato))};
+                             QStringLiteral("Archivio %1: %2").arg(file_, TestoCausa(Causa::Occupato)),
+                             QStringLiteral("archivio occupato da un'altra postazione")};
     QThread::usleep(ulong(std::min<qint64>(Intervallo(), scadenza.remainingTime() * 1000 + 1)));
   }
 }
@@ -161,6 +219,7 @@ bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati, GuastoSc
       guasto->causa = codice > 0 ? CausaErrno(codice) : Causa::Altro;
       guasto->messaggio = QStringLiteral("Impossibile scrivere %1: %2 (%3)")
                               .arg(percorso, TestoCausa(guasto->causa), motivo);
+      guasto->motivo = codice > 0 ? MotivoErrno(codice) : QStringLiteral("errore di sistema (%1)").arg(motivo);
     }
   }
   return ok;

@@ -19,21 +19,31 @@ enum class Causa {
 Causa CausaErrno(int codice);
 // A few words naming the cause, for the messages of the errors.
 QString TestoCausa(Causa causa);
+// The reason of a failed system call in plain Italian, for the user: the
+// common ones in words of ours, any other with the system's own words.
+QString MotivoErrno(int codice);
 
 // The base of the errors of the data files and of the password store: each
-// knows why the file could not be used.
+// knows why the file could not be used, and which file.
 class EFileCondiviso : public std::runtime_error {
  public:
-  EFileCondiviso(const QString& messaggio, Causa causa);
+  // `file` the path of the file met; `motivo` the reason in plain Italian
+  // (empty: the words of the cause).
+  EFileCondiviso(const QString& messaggio, Causa causa, const QString& file = {}, const QString& motivo = {});
   Causa causa() const { return causa_; }
+  const QString& file() const { return file_; }
+  QString motivo() const;
 
  private:
   Causa causa_;
+  QString file_;
+  QString motivo_;
 };
 
 struct GuastoScrittura {
   Causa causa;
   QString messaggio;
+  QString motivo;  // plain Italian, for the user
 };
 
 // The exclusive lock "<file>.lock", held for one write only. It is a file

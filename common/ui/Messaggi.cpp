@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "common/core/Guasto.h"
+
 namespace {
 
 class MessaggiReali : public IMessaggi {
@@ -62,3 +64,7 @@ Risposta MessageDlg(const QString& testo, TipoMessaggio tipo, Pulsanti pulsanti)
 }
 
 void ShowMessage(const QString& testo) { MessageDlg(testo, TipoMessaggio::Semplice, Pulsanti::Ok); }
+
+QString AccessoNegato(const std::exception& e) { return kAccessoNegato + kLfCrLfCr + DescrizioneGuasto(e); }
+
+QString LetturaIncompleta(const std::exception& e) { return kLetturaIncompleta + kLfCrLfCr + DescrizioneGuasto(e); }

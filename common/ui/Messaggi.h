@@ -3,6 +3,7 @@
 // so tests can script the answers and read the texts shown.
 
 #include <QString>
+#include <exception>
 #include <vector>
 
 class QWidget;
@@ -26,6 +27,16 @@ inline const QString kAccessoNegato =
     QStringLiteral(
         "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
         "programma.");
+
+// kAccessoNegato, then the file and the real cause of `e`.
+QString AccessoNegato(const std::exception& e);
+
+// A fill (a list, a grid, a total, the data of an export) that could not
+// read its whole file: one warning naming the file and the cause; what is
+// shown holds only what was read.
+QString LetturaIncompleta(const std::exception& e);
+inline const QString kLetturaIncompleta = QStringLiteral(
+    "Attenzione: non è stato possibile leggere per intero l'archivio; i dati mostrati sono incompleti.");
 
 class IMessaggi {
  public:

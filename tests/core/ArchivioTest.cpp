@@ -9,9 +9,11 @@
 
 #include "common/core/Archivio.h"
 #include "common/core/Campi.h"
+#include "common/core/Guasto.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/core/SchedaScadenza.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/Limiti.h"
 
 namespace {
 TSchedaScadenza Scadenza(const QString& codice) {
@@ -109,6 +111,44 @@ TEST_F(Archivio, AnExistingFileThatCannotBeOpenedIsLeftAlone) {
   // A folder that cannot hold the file: the creation fails, nothing is made.
   EXPECT_THROW(ApriArchivio(Percorso(QStringLiteral("manca/2026.sca")), TSchedaScadenza::Dimensione), EArchivio);
   EXPECT_FALSE(QFileInfo::exists(Percorso(QStringLiteral("manca"))));
+}
+
+// What the user is told: the file's name and the real cause, in Italian.
+TEST_F(Archivio, EveryFailureNamesItsFileAndItsCause) {
+  const QString anno = PercorsoAnno(QStringLiteral("2026"));
+  const QByteArray record = Scadenza(QStringLiteral("1")).Codifica();
+  ApriArchivioScadenze(anno).Aggiungi(record);
+  const auto descrizione = [](auto&& azione) -> QString {
+    try {
+      azione();
+    } catch (const std::exception& e) {
+      return DescrizioneGuasto(e);
+    }
+    return QStringLiteral("nessun errore");
+  };
+
+  TArchivio::GuastoLetturaProva(1);
+  EXPECT_EQ(descrizione([&] { ApriArchivioScadenzeLettura(anno).Leggi(1); }),
+            QStringLiteral("File \"2026.sca\": errore di lettura o scrittura sul disco."));
+  TArchivio::GuastoLetturaProva(0);
+  {
+    FileOccupato occupato(anno);
+    ASSERT_TRUE(occupato.Preso());
+    EXPECT_EQ(descrizione([&] { ApriArchivioScadenze(anno).Aggiungi(record); }),
+              QStringLiteral("File \"2026.sca\": archivio occupato da un'altra postazione."));
+  }
+  {
+    LimiteDimensioneFile pieno(QFileInfo(anno).size() + 100);
+    EXPECT_EQ(descrizione([&] { ApriArchivioScadenze(anno).Aggiungi(record); }),
+              QStringLiteral("File \"2026.sca\": spazio esaurito sul disco o file troppo grande."));
+  }
+  EXPECT_EQ(descrizione([&] { ApriArchivioScadenzeLettura(anno).Riscrivi(1, record); }),
+            QStringLiteral("File \"2026.sca\": cartella o file in sola lettura."));
+  const QString cartella = PercorsoAnno(QStringLiteral("2027"));
+  ASSERT_TRUE(QDir().mkpath(cartella));
+  EXPECT_EQ(descrizione([&] { ApriArchivioScadenzeLettura(cartella); }),
+            QStringLiteral("File \"2027.sca\": al posto del file c'è una cartella."));
+  EXPECT_EQ(descrizione([] { throw std::bad_alloc(); }), QStringLiteral("Causa: memoria insufficiente."));
 }
 
 TEST_F(Archivio, ReadersDoNotWaitForTheWritersLock) {

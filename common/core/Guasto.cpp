@@ -1,0 +1,18 @@
+#include "common/core/Guasto.h"
+
+#include <QFileInfo>
+#include <new>
+
+#include "common/core/ScritturaCondivisa.h"
+
+QString DescrizioneGuasto(const QString& file, const QString& motivo) {
+  const QString nome = QFileInfo(file).fileName();
+  if (nome.isEmpty()) return QStringLiteral("Causa: %1.").arg(motivo);
+  return QStringLiteral("File \"%1\": %2.").arg(nome, motivo);
+}
+
+QString DescrizioneGuasto(const std::exception& e) {
+  if (const auto* f = dynamic_cast<const EFileCondiviso*>(&e)) return DescrizioneGuasto(f->file(), f->motivo());
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return DescrizioneGuasto(QString(), QStringLiteral("memoria insufficiente"));
+  return DescrizioneGuasto(QString(), QStringLiteral("errore imprevisto"));
+}
