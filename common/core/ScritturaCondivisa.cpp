@@ -182,7 +182,9 @@ std::optional<GuastoScrittura> TBloccoScrittura::Prendi() {
                                QStringLiteral("cartella in sola lettura (non si può creare il file di blocco)")};
       default: {
         const Causa c = SondaCartella(lock_.fileName());
-        return GuastoScrittura{c, QStringLiteral("Impossibile creare il blocco di %1: %2").arg(file_, TestoCausa(c))};
+        return GuastoScrittura{c, QStringLiteral("Impossibile creare il blocco di %1: %2").arg(file_, TestoCausa(c)),
+                               c == Causa::Altro ? QStringLiteral("impossibile creare il file di blocco nella cartella")
+                                                 : TestoCausa(c)};
       }
     }
     if (scadenza.hasExpired())
