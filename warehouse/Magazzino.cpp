@@ -60,8 +60,8 @@ QString ScadenzarioDataNonValida(const QString& data) {
              .arg(data) +
          kLfCrLfCr +
          QStringLiteral(
-             "Per registrare i dati nello Scadenzario indicare la data di scadenza nella forma "
-             "gg/mm/aaaa.");
+             "Per registrare i dati nello Scadenzario scegliere di nuovo la data di scadenza con il "
+             "calendario.");
 }
 const QString kCalcolaNonValido =
     QStringLiteral("Attenzione: valori non validi.") + kCrLfCrLf +

@@ -32,8 +32,8 @@ const QString kSalvata = QStringLiteral("La scheda corrente è stata salvata nel
 
 QString DataProdottoNonValida(const QString& data) {
   return QStringLiteral("Attenzione: la data di scadenza del prodotto \"") + data +
-         QStringLiteral("\" non è una data valida.\n\r\n\rPer registrare i dati nello Scadenzario indicare la "
-                        "data di scadenza nella forma gg/mm/aaaa.");
+         QStringLiteral("\" non è una data valida.\n\r\n\rPer registrare i dati nello Scadenzario scegliere di nuovo "
+                        "la data di scadenza con il calendario.");
 }
 
 // The product of the examples: expiring 05/03/2026, a type wider than the
