@@ -471,7 +471,9 @@ void TfrmMagazzino::txtAccessoriKeyDown(TTasto& t) {
     return;
   }
   auto calendario = std::make_unique<TfrmCalendario>(this);
-  calendario->Destinazione = [this](const QDate& giorno) { txtAccessori->setText(DateToStr(giorno)); };
+  calendario->Destinazione = [this](const QDate& giorno) {
+    ScriviTesto(txtAccessori, DateToStr(giorno));
+  };
   calendario->ShowModal();
 }
 
@@ -571,9 +573,9 @@ void TfrmMagazzino::ApriGiacenza(const QString& modo) {
   auto giacenza = std::make_unique<TfrmGiacenza>(this);
   giacenza->lblAggiunta->setText(modo);
   const QString attuale = Trim(txtGiacenza->text());
-  giacenza->txtGiacenza->setText(attuale);
-  giacenza->txtAggiunta->setText(kZero);
-  giacenza->txtTotale->setText(attuale);
+  ScriviTesto(giacenza->txtGiacenza, attuale);
+  ScriviTesto(giacenza->txtAggiunta, kZero);
+  ScriviTesto(giacenza->txtTotale, attuale);
   giacenza->Destinazione = [this](const QString& totale) { ScriviTesto(txtGiacenza, totale); };
   giacenza->ShowModal();
 }

@@ -220,6 +220,35 @@ TEST_F(Inserimento, AProductExpiring05032026FillsTheDialogAndAppendsOneRecord) {
   EXPECT_EQ(frmMagazzino->ComponiScheda(), scheda);
 }
 
+// The filled edits show the product's long texts from their first character.
+TEST_F(Inserimento, LongTextsFillTheDialogShowingTheirBeginning) {
+  const QString lungo =
+      QStringLiteral("Latticini freschi DOP categoria A, vasetti in vetro da 125 g");
+  const QString lunghissimo = lungo + QLatin1Char(' ') + lungo.toUpper();
+  TSchedaProdotto p = Yogurt();
+  p.Codice = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
+  for (QString* t : {&p.NomeProdotto, &p.Descrizione, &p.Tipologia, &p.Produttore, &p.Fornitore,
+                     &p.Documento, &p.Collocazione, &p.Note})
+    *t = lunghissimo;
+  p.DataAcquisto = QStringLiteral("03/12/2025 consegna al magazzino presso la sede");
+  ProdottoSalvato(p);
+  bool aperto = false;
+  QuandoSiApre<TfrmInserisciSca>([&](TfrmInserisciSca* w) {
+    aperto = true;
+    for (QLineEdit* e :
+         {w->txtCodFisc, w->txtOfficina, w->txtCodice, w->txtRecapito, w->txtTipologia,
+          w->txtDescrizione, w->txtAccessori, w->txtBeneficiario, w->txtNote})
+      EXPECT_TRUE(MostraInizio(e));
+    EXPECT_EQ(w->txtPagatore->cursorPosition(), 0);  // the code and the contact fit their edits
+    EXPECT_EQ(w->txtMarca->cursorPosition(), 0);
+    EXPECT_EQ(w->txtCodice->text(), lunghissimo);
+    SalvaPng(w, QStringLiteral("inserimento-testi-lunghi"));
+    Clic(w->btnAnnulla);
+  });
+  Clic(frmMagazzino->btnScadenzario);
+  EXPECT_TRUE(aperto);
+}
+
 TEST_F(Inserimento, TwoPressesAppendTwoEqualRecordsAfterThoseInTheFile) {
   {
     TArchivio a = ApriArchivioScadenze(PercorsoAnno(QStringLiteral("2026")));
