@@ -9,6 +9,7 @@
 #include "common/core/Ambiente.h"
 #include "common/core/Date.h"
 #include "common/core/Elenchi.h"
+#include "common/core/Guasto.h"
 #include "common/core/Testo.h"
 
 std::optional<bool> ScadenzaImminente(const TSchedaScadenza& scheda, const QDate& oggi) {
@@ -59,7 +60,7 @@ void ScansionaAnno(int anno, const QDate& oggi, const TScadenzaTrovata& trovata,
     });
     archivio.Chiudi();
   } catch (const std::exception& e) {
-    esito.errori << QString::fromStdString(e.what());
+    esito.errori << DescrizioneGuasto(e);
   }
 }
 

@@ -258,7 +258,7 @@ TEST_F(Salvataggio, AFileThatCannotBeWrittenShowsTheAccessErrorAndKeepsTheNumber
   Compila();
   AnnoInaccessibile();
   Clic(f->cmdSalva);
-  UltimoMessaggio(testo::kInaccessibile, TipoMessaggio::Errore);
+  UltimoMessaggio(testo::Inaccessibile(testo::kAnnoCartella), TipoMessaggio::Errore);
   EXPECT_EQ(f->lblPosizione->text(), QString());
 
   // A stored card whose record is no longer there: rewritten nowhere.
@@ -267,7 +267,9 @@ TEST_F(Salvataggio, AFileThatCannotBeWrittenShowsTheAccessErrorAndKeepsTheNumber
   f->CaricaSchedaScadenza(Record(1), 1);
   f->lblPosizione->setText(QStringLiteral("5"));
   Clic(f->cmdSalva);
-  UltimoMessaggio(testo::kInaccessibile, TipoMessaggio::Errore);
+  UltimoMessaggio(testo::Inaccessibile(
+                      QStringLiteral("File \"2026.sca\": la scheda 5 non esiste nell'archivio.")),
+                  TipoMessaggio::Errore);
   EXPECT_EQ(Archiviate().size(), 1u);
   EXPECT_EQ(f->lblPosizione->text(), QStringLiteral("5"));
 }
@@ -338,7 +340,7 @@ TEST_F(Frecce, AnEmptyYearSaysSoAndAnUnreadableOneGivesTheAccessError) {
   for (TImmagine* freccia : {f->cmdPrimo, f->cmdAvanti, f->cmdUltimo}) {
     messaggi.mostrati.clear();
     Clic(freccia);
-    UltimoMessaggio(testo::kInaccessibile, TipoMessaggio::Errore);
+    UltimoMessaggio(testo::Inaccessibile(testo::kAnnoCartella), TipoMessaggio::Errore);
     EXPECT_EQ(f->ComponiScheda(), prima);
   }
 }
