@@ -4,7 +4,10 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
+#include <memory>
 
+#include "tests/harness/Limiti.h"
 #include "tests/schedule/Scadenzario.h"
 
 namespace {
@@ -272,6 +275,36 @@ TEST_F(Salvataggio, AFileThatCannotBeWrittenShowsTheAccessErrorAndKeepsTheNumber
                   TipoMessaggio::Errore);
   EXPECT_EQ(Archiviate().size(), 1u);
   EXPECT_EQ(f->lblPosizione->text(), QStringLiteral("5"));
+}
+
+TEST_F(Salvataggio, AFileBusyOnAnotherWorkstationOrAFullDiskIsNamed) {
+  const struct {
+    const char* nome;
+    std::function<std::shared_ptr<void>()> guasto;
+    QString causa;
+  } casi[] = {
+      {"busy",
+       [this] {
+         auto o = std::make_shared<FileOccupato>(Percorso("2026.sca"));
+         EXPECT_TRUE(o->Preso());
+         return o;
+       },
+       QStringLiteral("File \"2026.sca\": archivio occupato da un'altra postazione.")},
+      {"full disk", [] { return std::make_shared<LimiteDimensioneFile>(1000); },
+       QStringLiteral("File \"2026.sca\": spazio esaurito sul disco o file troppo grande.")},
+  };
+  ApriAnno();
+  Compila();
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    {
+      const auto guasto = c.guasto();
+      Clic(f->cmdSalva);
+    }
+    UltimoMessaggio(testo::Inaccessibile(c.causa), TipoMessaggio::Errore);
+    EXPECT_EQ(f->lblPosizione->text(), QString());
+    EXPECT_TRUE(NienteScritto(Percorso("2026.sca")));
+  }
 }
 
 using Frecce = Scadenzario;
