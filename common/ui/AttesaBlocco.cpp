@@ -4,8 +4,6 @@
 #include <QCursor>
 #include <QEvent>
 #include <QThread>
-#include <QWidget>
-#include <QWindow>
 
 namespace {
 
@@ -42,12 +40,10 @@ bool InputUtente(const QEvent& e) {
   }
 }
 
-// A window closed from its title bar.
-bool Chiusura(QObject& destinatario, const QEvent& e) {
-  if (e.type() != QEvent::Close) return false;
-  if (destinatario.isWindowType()) return true;
-  const auto* w = qobject_cast<const QWidget*>(&destinatario);
-  return w && w->isWindow();
+// A window closed from its title bar: the close the system asks of the
+// window, not one the program itself asks of a widget.
+bool Chiusura(const QObject& destinatario, const QEvent& e) {
+  return e.type() == QEvent::Close && destinatario.isWindowType();
 }
 
 }  // namespace
