@@ -81,9 +81,6 @@ std::vector<Impostazioni> Casi() {
 }  // namespace
 
 TEST_F(Calendario, BuiltWhenShownItEndsAsACalendarBuiltAtOnce) {
-  // A plain calendar starts on the system's today, the control on the
-  // program's: the same day here, whatever day the test runs.
-  ImpostaAdesso(QDateTime::currentDateTime());
   for (const Impostazioni& caso : Casi()) {
     SCOPED_TRACE(caso.nome);
     QWidget finestra;
