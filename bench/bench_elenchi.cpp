@@ -286,6 +286,11 @@ int main(int argc, char** argv) {
   Misure::Riga("read-in-runs-1-thread", "scan-in-runs-1-thread");
   for (const char* nome : {"inventory-1-thread", "search-1-thread", "under-stock-1-thread"})
     Misure::Riga(nome, "scan-in-runs-1-thread");
+  std::printf(
+      "and against the other one-thread scan, record by record (the same reads and decoding):\n");
+  Misure::Riga("old-scan", "scan-in-runs-1-thread");
+  for (const char* nome : {"inventory-1-thread", "search-1-thread", "under-stock-1-thread"})
+    Misure::Riga(nome, "old-scan");
   std::printf("What the threads bring (each against itself on one thread):\n");
   for (const char* nome : {"scan-in-runs", "inventory", "search", "under-stock"})
     Misure::Riga(nome, Nome(nome, true).c_str());
@@ -296,7 +301,6 @@ int main(int argc, char** argv) {
       "The earlier yardstick, kept to show the change: a scan record by record on ONE thread,\n"
       "against which the fills on %d threads look faster than they are:\n",
       QThread::idealThreadCount());
-  Misure::Riga("old-scan", "scan-in-runs-1-thread");
   Misure::Riga("old-scan-new-record", "old-scan");
   for (const char* nome : {"inventory", "search", "under-stock"}) Misure::Riga(nome, "old-scan");
   if (gRaffreddamento) {
