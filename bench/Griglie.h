@@ -11,7 +11,8 @@
 //  - the export of a window filled once, on its threads and with the process
 //    held to one core, and fill plus export of a fresh window;
 //  - the yardsticks for the export, each handed the export's bytes ready, so
-//    timed for their writing alone: one write of all the bytes, and ordinary
+//    timed for their writing alone: one write of all the bytes, the same in
+//    writes of a megabyte (the export's own), and ordinary
 //    buffered writers of the same bytes cut into the export's pieces (each
 //    tag, each cell's text): QFile with its buffer, fwrite, QTextStream;
 //  - fill plus export with the data file dropped from the page cache first.
@@ -144,6 +145,19 @@ inline bool ScriviUnaVolta(const QString& percorso, const TPezzi& p) {
   QFile u(percorso);
   if (!u.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
   const bool ok = u.write(p.dati) == p.dati.size();
+  u.close();
+  return ok && u.error() == QFileDevice::NoError;
+}
+
+// The same bytes in writes of a megabyte, as the export hands them to the file.
+inline bool ScriviAMegabyte(const QString& percorso, const TPezzi& p) {
+  QFile u(percorso);
+  if (!u.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
+  bool ok = true;
+  for (qsizetype i = 0; i < p.dati.size() && ok; i += 1 << 20) {
+    const qsizetype n = std::min<qsizetype>(1 << 20, p.dati.size() - i);
+    ok = u.write(p.dati.constData() + i, n) == n;
+  }
   u.close();
   return ok && u.error() == QFileDevice::NoError;
 }
@@ -311,6 +325,7 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
        }},
       {"fill+export", [&] { return fresca(false, true); }},
       {"single write", [&] { return scrittura(ScriviUnaVolta); }},
+      {"1 MB writes", [&] { return scrittura(ScriviAMegabyte); }},
       {"QFile buffered", [&] { return scrittura(ScriviQFile); }},
       {"fwrite", [&] { return scrittura(ScriviFwrite); }},
       {"QTextStream", [&] { return scrittura(ScriviQTextStream); }},
@@ -325,7 +340,8 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
     misure.push_back({"flush per piece", [&] { return scrittura(ScriviFlushPerPezzo); }});
 
   // The writers' output checked once, untimed.
-  for (auto scrivi : {ScriviUnaVolta, ScriviQFile, ScriviFwrite, ScriviQTextStream}) {
+  for (auto scrivi :
+       {ScriviUnaVolta, ScriviAMegabyte, ScriviQFile, ScriviFwrite, ScriviQTextStream}) {
     scrivi(confronto, *pezzi);
     controllaConfronto();
   }
