@@ -8,8 +8,9 @@
 //    one run on one thread, against the same scan of the data file (every
 //    record read in the fill's runs, every field decoded into one reused
 //    record per run) on the same threads and on one thread;
-//  - the export of a window filled once, on its threads and with the process
-//    held to one core, and fill plus export of a fresh window;
+//  - the export of a window filled once, on its threads, with the process
+//    held to one core, and written to /dev/null (the export's own work with
+//    no file system in it), and fill plus export of a fresh window;
 //  - the yardsticks for the export, each handed the export's bytes ready, so
 //    timed for their writing alone: one write of all the bytes, the same in
 //    writes of a megabyte (the export's own), and ordinary
@@ -323,6 +324,20 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
            return !Risposta().fallita;
          });
        }},
+      {"export-to-null",
+       [&] {
+         // The file the export writes made /dev/null: the export's own work, with no file system in
+         // it. The file is put back afterwards (untimed), as the next measure would find it.
+         const QString esportato = banco.esportato();
+         if (!QFile::remove(esportato) || !QFile::link(QStringLiteral("/dev/null"), esportato))
+           return -1.0;
+         const double ms = cronometro([&] {
+           piena->cmdEsportaClick();
+           return !Risposta().fallita;
+         });
+         QFile::remove(esportato);
+         return ScriviUnaVolta(esportato, *pezzi) ? ms : -1.0;
+       }},
       {"fill+export", [&] { return fresca(false, true); }},
       {"single write", [&] { return scrittura(ScriviUnaVolta); }},
       {"1 MB writes", [&] { return scrittura(ScriviAMegabyte); }},
@@ -389,8 +404,16 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
   Misure::Riga("fill-1-thread", "scan-in-runs-1-thread");
   Misure::Riga("fill", "fill-1-thread");
   std::printf("Fill and export, and the export alone, against one write of the export's bytes:\n");
-  for (const char* nome : {"single write", "fill+export", "export", "export-1-core"})
+  for (const char* nome : {"single write", "1 MB writes", "fill+export", "export", "export-1-core"})
     Misure::Riga(nome, "single write");
+  std::printf(
+      "The same against the same bytes written a megabyte at a time (as the export writes "
+      "them):\n");
+  for (const char* nome : {"fill+export", "export", "export-1-core"})
+    Misure::Riga(nome, "1 MB writes");
+  std::printf(
+      "The export written to /dev/null (its own work, no file system), against the export:\n");
+  Misure::Riga("export-to-null", "export");
   std::printf(
       "The export against ordinary buffered writers handed the same pieces ready (so timed for "
       "their\n"
