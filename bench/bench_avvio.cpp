@@ -288,6 +288,10 @@ int main(int argc, char** argv) {
   QTemporaryDir cartella, copia;
   if (!cartella.isValid() || !copia.isValid()) return 1;
   qputenv("QUORVEL_BENCH_FOLDER", cartella.path().toLocal8Bit());
+  // The children's Qt wants a runtime folder of its own and says so each start.
+  QTemporaryDir esecuzione;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && esecuzione.isValid())
+    qputenv("XDG_RUNTIME_DIR", esecuzione.path().toLocal8Bit());
   const QString qui = QCoreApplication::applicationFilePath();
   const QString cartellaBench = QCoreApplication::applicationDirPath();
   const QString minima = cartellaBench + QStringLiteral("/bench_finestra_minima");

@@ -14,7 +14,8 @@
 // follow the warm ones in every iteration.
 // The summary at the end gives min and median of each with the ratios, the
 // time per product (for the growth from one size to another), the heap each
-// list holds per product, and the machine's load.
+// list holds per product, and the machine's load. --only=name,name... runs only those
+// measures (for a profiler).
 
 #include <benchmark/benchmark.h>
 
@@ -25,9 +26,11 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -194,6 +197,9 @@ double Sottoscorta(bool unFilo, bool& ok) {
 // against the scan of that file into one reused record.
 TArchivio ApriAnno() { return ApriArchivioScadenzeLettura(Trim(frmScadenzario->lblFile->text())); }
 
+// With --only=name,name... only those measures run (for a profiler).
+std::set<std::string> gSolo;
+
 // Every measure once per iteration, in turn, so that a change in the
 // machine's load touches them all alike; the iteration's time is their sum.
 void BM_Alternati(benchmark::State& state) {
@@ -201,6 +207,7 @@ void BM_Alternati(benchmark::State& state) {
     double totale = 0;
     bool ok = true;
     auto misura = [&](const std::string& nome, const auto& f) {
+      if (!gSolo.empty() && !gSolo.contains(nome)) return;
       bool buono = false;
       const double ms = f(buono);
       Misure::Tempi()[nome].push_back(ms);
@@ -254,6 +261,18 @@ BENCHMARK(BM_Alternati)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterati
 
 int main(int argc, char** argv) {
   kProdotti = Misure::Record(argc, argv, kProdotti);
+  {
+    int scritti = 1;
+    for (int i = 1; i < argc; ++i) {
+      if (std::strncmp(argv[i], "--only=", 7) == 0) {
+        for (const QString& nome : QString::fromLocal8Bit(argv[i] + 7).split(u','))
+          gSolo.insert(nome.toStdString());
+      } else {
+        argv[scritti++] = argv[i];
+      }
+    }
+    argc = scritti;
+  }
   TProgramma programma(argc, argv, TProgramma::Schermo::SenzaSchermo);
   benchmark::Initialize(&argc, argv);
   QTemporaryDir cartella;
