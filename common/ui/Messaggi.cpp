@@ -68,3 +68,19 @@ void ShowMessage(const QString& testo) { MessageDlg(testo, TipoMessaggio::Sempli
 QString AccessoNegato(const std::exception& e) { return kAccessoNegato + kLfCrLfCr + DescrizioneGuasto(e); }
 
 QString LetturaIncompleta(const std::exception& e) { return kLetturaIncompleta + kLfCrLfCr + DescrizioneGuasto(e); }
+
+QString AvvisaLetturaIncompleta(const std::exception_ptr& guasto) {
+  if (!guasto) return {};
+  QString testo, causa;
+  try {
+    std::rethrow_exception(guasto);
+  } catch (const std::exception& e) {
+    testo = LetturaIncompleta(e);
+    causa = DescrizioneGuasto(e);
+  } catch (...) {
+    causa = DescrizioneGuasto(QString(), QStringLiteral("errore imprevisto"));
+    testo = kLetturaIncompleta + kLfCrLfCr + causa;
+  }
+  MessageDlg(testo, TipoMessaggio::Avviso, Pulsanti::Ok);
+  return causa;
+}
