@@ -66,7 +66,7 @@ void TfrmCambiaPassword::txtConfermaKeyDown(TTasto& tasto) {
 void TfrmCambiaPassword::cmdOKClick() {
   try {
     lblMemory->setText(ArchivioPassword::Leggi());
-    lblMemory->setText(TCrypt::Desencripta(lblMemory->text()));
+    lblMemory->setText(ArchivioPassword::Decifra(lblMemory->text()));
     if (!ArchivioPassword::Corrisponde(lblMemory->text(), txtPasswordOld->text())) {
       ShowMessage(QStringLiteral("Attenzione: vecchia password errata."));
       txtPasswordOld->clear();

@@ -8,7 +8,6 @@
 #include "shell/ArchivioPassword.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
-#include "shell/Crypt.h"
 
 TfrmPassword* frmPassword = nullptr;
 
@@ -47,7 +46,7 @@ void TfrmPassword::txtPasswordKeyDown(TTasto& tasto) {
 void TfrmPassword::cmdOKClick() {
   try {
     lblMemory->setText(ArchivioPassword::Leggi());
-    lblMemory->setText(TCrypt::Desencripta(lblMemory->text()));
+    lblMemory->setText(ArchivioPassword::Decifra(lblMemory->text()));
     if (ArchivioPassword::Corrisponde(lblMemory->text(), txtPassword->text())) {
       frmAvvio->Show();
       frmPassword->Hide();
@@ -64,10 +63,8 @@ void TfrmPassword::cmdOKClick() {
   }
 }
 
-void TfrmPassword::cmdEsciClick() {
-  Close();
-  Application::Terminate();
-}
+// Closing the gate ends the program (FormClose): once.
+void TfrmPassword::cmdEsciClick() { Close(); }
 
 void TfrmPassword::btnCambiaPasswordClick() {
   frmCambiaPassword->Show();

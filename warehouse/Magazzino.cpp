@@ -72,6 +72,12 @@ const QString kScorporaNonValido =
     QStringLiteral(
         "Inserire correttamente il prezzo IVA inclusa e l'aliquota IVA prima di premere il "
         "pulsante Scorpora.");
+// A value, cost or stock that its field cannot hold.
+const QString kValoreNonValido =
+    QStringLiteral("Attenzione: valori non validi.") + kCrLfCrLf +
+    QStringLiteral(
+        "Inserire correttamente il costo e la giacenza prima di premere il pulsante Calcola "
+        "valore.");
 const QString kWebSenzaNome = QStringLiteral(
     "Attenzione: per poter effettuare una ricerca sul Web è necessario compilare il campo "
     "relativo al nome del prodotto.");
@@ -458,6 +464,9 @@ void TfrmMagazzino::btnValoreClick() {
   } catch (const std::exception&) {
     e = {false, kZeroImporto, kZero, kZeroImporto};
   }
+  // Only a text that its field cannot hold is told; one that is no number is
+  // zeroed without a message.
+  if (e.fuoriCampo) Avviso(kValoreNonValido);
   ScriviTesto(txtCosto, e.costo);
   ScriviTesto(txtGiacenza, e.giacenza);
   ScriviTesto(txtValore, e.valore);

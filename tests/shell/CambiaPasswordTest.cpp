@@ -179,22 +179,26 @@ TEST_F(Cambio, AStoreThatCannotBeWrittenKeepsTheFormerPassword) {
   EXPECT_TRUE(Accetta(QStringLiteral("abc")));
 }
 
-TEST_F(Cambio, AStoreThatCannotBeReadOrDecipheredAsksToReinstall) {
-  ScriviFile(Percorso(QStringLiteral("unins000.dll")), "[Accesso]\r\nValore=XY\r\n");
-  Compila(QStringLiteral("abc"), QStringLiteral("n"), QStringLiteral("n"));
-  w->cmdOKClick();
-  QFile::remove(Percorso(QStringLiteral("unins000.dll")));
-  QDir().mkdir(Percorso(QStringLiteral("unins000.dll")));
-  w->cmdOKClick();
-  EXPECT_EQ(messaggi.Testi(), (QStringList{kReinstallare, kReinstallare}));
-  EXPECT_EQ(Testi(), (QStringList{"abc", "n", "n"}));
-}
-
-TEST_F(Cambio, AMissingStoreMatchesNoOldPasswordAndIsNotCreated) {
-  Compila(QStringLiteral("pralinedoroste"), QStringLiteral("n"), QStringLiteral("n"));
-  w->cmdOKClick();
-  EXPECT_EQ(messaggi.Testi(), QStringList{kVecchiaErrata});
-  EXPECT_FALSE(QFile::exists(Percorso(QStringLiteral("unins000.dll"))));
+// No old password can be checked against a store that holds none: the change
+// asks to reinstall rather than calling the old password wrong, and neither
+// creates nor rewrites the store.
+TEST_F(Cambio, AStoreWithNoPasswordToCheckAsksToReinstallAndKeepsTheThreeTexts) {
+  for (const StoreGuasto& g : StoriGuasti()) {
+    messaggi.mostrati.clear();
+    g.prepara();
+    const QFileInfo info(Percorso(QStringLiteral("unins000.dll")));
+    const QByteArray prima = info.isFile() ? LeggiFile(info.filePath()) : QByteArray();
+    const bool cera = info.exists();
+    Compila(QStringLiteral("pralinedoroste"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    w->cmdOKClick();
+    EXPECT_EQ(messaggi.Testi(), QStringList{kReinstallare}) << g.nome;
+    EXPECT_EQ(Testi(), (QStringList{"pralinedoroste", "nuova", "nuova"})) << g.nome;
+    EXPECT_TRUE(w->isVisible()) << g.nome;
+    EXPECT_EQ(QFileInfo::exists(info.filePath()), cera) << g.nome;
+    if (QFileInfo(info.filePath()).isFile()) {
+      EXPECT_EQ(LeggiFile(info.filePath()), prima) << g.nome;
+    }
+  }
 }
 
 TEST_F(Cambio, EachShowingStartsEmptyWithTheFocusOnTheOldPassword) {
