@@ -72,7 +72,7 @@ void TfrmRiepilogo::FormShow() {
   if (guasto) {
     // The lines and the sum of what was read stay, the sum unformatted and
     // the count line untouched: neither passes for the inventory's total.
-    letturaIncompleta_ = AvvisaLetturaIncompleta(guasto);
+    letturaIncompleta_ = AvvisaLetturaIncompleta(guasto, this);
     return;
   }
   letturaIncompleta_.clear();

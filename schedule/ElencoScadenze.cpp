@@ -28,7 +28,7 @@ void TElencoScadenze::FormShow() {
     archivio.Chiudi();
   });
   if (!guasto) txtTrova->setFocus();
-  AvvisaLetturaIncompleta(guasto);
+  AvvisaLetturaIncompleta(guasto, this);
 }
 
 void TElencoScadenze::lstRecordsDblClick() {

@@ -36,7 +36,7 @@ void TfrmSottoscorta::FormShow() {
     archivio.Chiudi();
   });
   if (!guasto) txtTrova->setFocus();
-  AvvisaLetturaIncompleta(guasto);
+  AvvisaLetturaIncompleta(guasto, this);
 }
 
 void TfrmSottoscorta::lstRecordsDblClick() {

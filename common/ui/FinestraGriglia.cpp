@@ -42,7 +42,7 @@ void TFinestraGriglia::ImpostaCornice(Ui::TCorniceGriglia& cornice, QWidget* pan
 TModelloGriglia& TFinestraGriglia::Griglia() const { return *cornice_->grdRecords->Modello(); }
 
 void TFinestraGriglia::FineRiempimento(const std::exception_ptr& guasto) {
-  letturaIncompleta_ = AvvisaLetturaIncompleta(guasto);
+  letturaIncompleta_ = AvvisaLetturaIncompleta(guasto, this);
 }
 
 void TFinestraGriglia::cmdEsportaClick() {

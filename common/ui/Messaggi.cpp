@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QMetaObject>
+#include <QWidget>
 
 #include "common/core/Guasto.h"
 
@@ -69,7 +71,7 @@ QString AccessoNegato(const std::exception& e) { return kAccessoNegato + kLfCrLf
 
 QString LetturaIncompleta(const std::exception& e) { return kLetturaIncompleta + kLfCrLfCr + DescrizioneGuasto(e); }
 
-QString AvvisaLetturaIncompleta(const std::exception_ptr& guasto) {
+QString AvvisaLetturaIncompleta(const std::exception_ptr& guasto, QWidget* finestra) {
   if (!guasto) return {};
   QString testo, causa;
   try {
@@ -81,6 +83,12 @@ QString AvvisaLetturaIncompleta(const std::exception_ptr& guasto) {
     causa = DescrizioneGuasto(QString(), QStringLiteral("errore imprevisto"));
     testo = kLetturaIncompleta + kLfCrLfCr + causa;
   }
-  MessageDlg(testo, TipoMessaggio::Avviso, Pulsanti::Ok);
+  auto avvisa = [testo] { MessageDlg(testo, TipoMessaggio::Avviso, Pulsanti::Ok); };
+  // A window being shown is put on screen only once its show handler is
+  // over: the box comes when the event loop runs again.
+  if (finestra)
+    QMetaObject::invokeMethod(finestra, avvisa, Qt::QueuedConnection);
+  else
+    avvisa();
   return causa;
 }

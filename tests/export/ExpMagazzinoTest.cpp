@@ -217,6 +217,7 @@ TEST_F(ExpMagazzino, AProductFileThatCannotBeOpenedGivesAnEmptyGridAndAWarning) 
   w->Show();
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(Griglia().RowCount(), 0);
+  QCoreApplication::processEvents();
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   const QString avviso = messaggi.mostrati[0].testo;
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);

@@ -242,6 +242,7 @@ TEST_F(Elenco, AReadFailureShowsTheLinesReadWithOneWarning) {
 
   auto scorte = std::make_unique<TfrmSottoscorta>(frmMagazzino);
   scorte->Show();
+  QCoreApplication::processEvents();
   EXPECT_EQ(Codici(scorte->lstRecords), (QStringList{"D", "E"}));
   EXPECT_NE(scorte->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
@@ -437,6 +438,9 @@ TEST_F(Elenco, InventoryInRunsOfRecordsAddsInFileOrderAndKeepsWhatCameBeforeAFai
   w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
   const QString info = w->panInfo->text();
   w->Show();
+  // The warning comes once the window is on screen.
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  QCoreApplication::processEvents();
   EXPECT_EQ(Codici(w->lstRecords), (QStringList{"C1", "C2", "C3", "C4"}));
   EXPECT_EQ(w->lblTotale->text(), QStringLiteral("0,025625"));
   EXPECT_EQ(w->titTipologia->text(), QStringLiteral("var"));

@@ -143,6 +143,7 @@ TEST_F(ElenchiScadenze, AMissingYearFileIsCreatedEmptyAndAnUnreadableOneListsNot
   ASSERT_TRUE(QDir().mkdir(Anno()));
   messaggi.mostrati.clear();
   auto illeggibile = Apri<TfrmNonConfermati>();
+  QCoreApplication::processEvents();
   EXPECT_EQ(illeggibile->lstRecords->count(), 0);
   EXPECT_NE(illeggibile->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
@@ -164,6 +165,7 @@ TEST_F(ElenchiScadenze, AReadFailureInTheMiddleKeepsTheLinesReadAndWarns) {
   } tratti;
   TArchivio::GuastoLetturaProva(4);
   auto w = Apri<TfrmConfermati>();
+  QCoreApplication::processEvents();
   EXPECT_EQ(Codici(w->lstRecords), (QStringList{"C1", "C2"}));
   EXPECT_NE(w->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
