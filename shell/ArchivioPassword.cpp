@@ -59,7 +59,12 @@ QString Leggi() {
 }
 
 QString Decifra(const QString& valore) {
-  QString password = TCrypt::Desencripta(valore);
+  QString password;
+  try {
+    password = TCrypt::Desencripta(valore);
+  } catch (const std::exception&) {
+    Guasto(Percorso(), QStringLiteral("la password memorizzata è danneggiata"));
+  }
   if (Trim(password).isEmpty())
     Guasto(Percorso(), QStringLiteral("la password memorizzata è vuota"));
   return password;
@@ -77,13 +82,13 @@ void Scrivi(const QString& valore) {
   // A value that would not read back (a line end in it, a character beyond
   // 8 bits) would lock everybody out: the store is not touched.
   if (Ini::LeggiValore(nuovo, kSezione, kChiave) != valore.toLatin1() || !Memorizzabile(valore))
-    throw EErroreArchivioPassword(QStringLiteral("Il valore non si rilegge da %1").arg(percorso));
+    Guasto(percorso, QStringLiteral("la nuova password non si potrebbe rileggere"));
   GuastoScrittura guasto;
   if (!ScriviFileAtomico(percorso, nuovo, &guasto))
     throw EErroreArchivioPassword(guasto.messaggio, guasto.causa, percorso, guasto.motivo);
   // And what reached the file is read back.
   if (Ini::LeggiValore(LeggiFile(percorso), kSezione, kChiave) != valore.toLatin1())
-    throw EErroreArchivioPassword(QStringLiteral("Il valore scritto non si rilegge da %1").arg(percorso));
+    Guasto(percorso, QStringLiteral("la password scritta non si rilegge"));
 }
 
 QString Normalizza(const QString& password) { return Trim(UpperCase(password)); }

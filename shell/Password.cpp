@@ -2,8 +2,9 @@
 
 #include <exception>
 
-#include "common/ui/Applicazione.h"
+#include "common/core/Guasto.h"
 #include "common/core/Testo.h"
+#include "common/ui/Applicazione.h"
 #include "common/ui/Messaggi.h"
 #include "shell/ArchivioPassword.h"
 #include "shell/Avvio.h"
@@ -56,10 +57,11 @@ void TfrmPassword::cmdOKClick() {
       txtPassword->clear();
       txtPassword->setFocus();
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     ShowMessage(QStringLiteral(
         "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
-        "Si consiglia di reinstallare il software."));
+        "Si consiglia di reinstallare il software.") +
+                kLfCrLfCr + DescrizioneGuasto(e));
   }
 }
 

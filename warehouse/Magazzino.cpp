@@ -344,7 +344,10 @@ void TfrmMagazzino::cmdSalvaClick() {
       if (Vuoto(e)) ScriviTesto(e, kZeroImporto);
     for (QLineEdit* e : {txtGiacenza, txtSottoscorta}) {
       const auto quantita = LeggiNumero(e->text());
-      if (!quantita) throw EArchivio(QStringLiteral("Quantità non valida: %1").arg(e->text()));
+      if (!quantita)
+        throw EArchivio(QStringLiteral("Quantità non valida: %1").arg(e->text()), Causa::Altro,
+                        QString(),
+                        QStringLiteral("la quantità \"%1\" non è un numero").arg(Trim(e->text())));
       ScriviTesto(e, ScriviNumero(Rounder(*quantita, 0)));
     }
     btnCalcolaClick();
@@ -362,8 +365,8 @@ void TfrmMagazzino::cmdSalvaClick() {
     archivio.Chiudi();
     lblPosizione->setText(QString::number(esito.numero));
     Informazione(esito.aggiunta ? kSchedaInserita : kModificheSalvate);
-  } catch (const std::exception&) {
-    Avviso(kAccessoNegato);
+  } catch (const std::exception& e) {
+    Avviso(AccessoNegato(e));
   }
 }
 
@@ -380,8 +383,8 @@ void TfrmMagazzino::cmdDuplicaClick() {
     archivio.Chiudi();
     Fuoco(txtCodice);
     Informazione(kDuplicaPronta);
-  } catch (const std::exception&) {
-    Avviso(kAccessoNegato);
+  } catch (const std::exception& e) {
+    Avviso(AccessoNegato(e));
   }
 }
 
@@ -394,7 +397,7 @@ void TfrmMagazzino::Carica(TArchivio& archivio, int n) {
 
 TRegoleFrecce TfrmMagazzino::Frecce() {
   TRegoleFrecce r{ApriArchivioProdottiLettura, [this](TArchivio& a, int n) { Carica(a, n); },
-                  [] { Avviso(kAccessoNegato); }};
+                  [](const std::exception& e) { Avviso(AccessoNegato(e)); }};
   r.successivaSvuota = true;
   return r;
 }

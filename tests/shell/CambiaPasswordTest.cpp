@@ -24,6 +24,10 @@ const QString kCompletata = QStringLiteral("Modifica della password completata c
 const QString kReinstallare = QStringLiteral(
     "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
     "Si consiglia di reinstallare il software.");
+// The message with the store's name and the cause.
+QString Reinstallare(const QString& motivo) {
+  return kReinstallare + kLfCrLfCr + QStringLiteral("File \"unins000.dll\": %1.").arg(motivo);
+}
 
 }  // namespace
 
@@ -172,7 +176,7 @@ TEST_F(Cambio, AStoreThatCannotBeWrittenKeepsTheFormerPassword) {
     LimiteDimensioneFile limite(1024);
     w->cmdOKClick();
   }
-  EXPECT_EQ(messaggi.Testi(), QStringList{kReinstallare});
+  EXPECT_EQ(messaggi.Testi(), QStringList{Reinstallare(QStringLiteral("spazio esaurito sul disco o file troppo grande"))});
   EXPECT_EQ(Testi(), (QStringList{"abc", "nuova", "nuova"}));
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(LeggiFile(Percorso(QStringLiteral("unins000.dll"))), prima);
@@ -191,7 +195,9 @@ TEST_F(Cambio, AStoreWithNoPasswordToCheckAsksToReinstallAndKeepsTheThreeTexts) 
     const bool cera = info.exists();
     Compila(QStringLiteral("pralinedoroste"), QStringLiteral("nuova"), QStringLiteral("nuova"));
     w->cmdOKClick();
-    EXPECT_EQ(messaggi.Testi(), QStringList{kReinstallare}) << g.nome;
+    ASSERT_EQ(messaggi.Testi().size(), 1) << g.nome;
+    EXPECT_TRUE(messaggi.Testi()[0].startsWith(kReinstallare + kLfCrLfCr + QStringLiteral("File \"unins000.dll\": ")))
+        << g.nome << ": " << messaggi.Testi()[0].toStdString();
     EXPECT_EQ(Testi(), (QStringList{"pralinedoroste", "nuova", "nuova"})) << g.nome;
     EXPECT_TRUE(w->isVisible()) << g.nome;
     EXPECT_EQ(QFileInfo::exists(info.filePath()), cera) << g.nome;
@@ -237,15 +243,18 @@ TEST_F(Cambio, AReadOnlyFolderOrABusyStoreAlsoAsksToReinstallAndKeepsThePassword
   struct Caso {
     const char* nome;
     std::function<std::shared_ptr<void>()> condizione;
+    QString motivo;
   };
   const std::vector<Caso> casi = {
-      {"read-only folder", [this] { return std::make_shared<CartellaSolaLettura>(cartella.path()); }},
+      {"read-only folder", [this] { return std::make_shared<CartellaSolaLettura>(cartella.path()); },
+       QStringLiteral("cartella in sola lettura (non si può creare il file di blocco)")},
       {"another workstation writing",
        [] {
          auto o = std::make_shared<FileOccupato>(ArchivioPassword::Percorso());
          EXPECT_TRUE(o->Preso());
          return o;
-       }},
+       },
+       QStringLiteral("archivio occupato da un'altra postazione")},
   };
   for (const Caso& c : casi) {
     ScriviFile(Percorso(QStringLiteral("unins000.dll")), prima);
@@ -255,7 +264,7 @@ TEST_F(Cambio, AReadOnlyFolderOrABusyStoreAlsoAsksToReinstallAndKeepsThePassword
       const auto condizione = c.condizione();
       w->cmdOKClick();
     }
-    EXPECT_EQ(messaggi.Testi(), QStringList{kReinstallare}) << c.nome;
+    EXPECT_EQ(messaggi.Testi(), QStringList{Reinstallare(c.motivo)}) << c.nome;
     EXPECT_EQ(Testi(), (QStringList{"abc", "nuova", "nuova"})) << c.nome;
     EXPECT_EQ(LeggiFile(Percorso(QStringLiteral("unins000.dll"))), prima) << c.nome;
   }

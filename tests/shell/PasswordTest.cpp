@@ -110,7 +110,10 @@ TEST_F(Gate, AStoreWithNoPasswordToCheckAsksToReinstallAndKeepsTheTypedText) {
     const bool cera = QFileInfo::exists(Percorso(QStringLiteral("unins000.dll")));
     Prova(QStringLiteral("pralinedoroste"));
     ASSERT_EQ(messaggi.mostrati.size(), 1u) << g.nome;
-    EXPECT_EQ(messaggi.mostrati[0].testo, kReinstallare) << g.nome;
+    // The file and the cause follow.
+    EXPECT_TRUE(messaggi.mostrati[0].testo.startsWith(kReinstallare + kLfCrLfCr +
+                                                      QStringLiteral("File \"unins000.dll\": ")))
+        << g.nome << ": " << messaggi.mostrati[0].testo.toStdString();
     EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Semplice) << g.nome;
     EXPECT_EQ(frmPassword->txtPassword->text(), QStringLiteral("pralinedoroste")) << g.nome;
     EXPECT_TRUE(frmPassword->isVisible()) << g.nome;
