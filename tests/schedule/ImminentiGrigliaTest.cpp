@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "common/ui/Esportazione.h"
 #include "common/ui/GrigliaScadenze.h"
 #include "schedule/ExpImminenti.h"
 #include "tests/harness/Harness.h"
@@ -76,13 +77,27 @@ TEST_F(ImminentiGriglia, TheWindowSaysSoWhenAFileCannotBeRead) {
   EXPECT_TRUE(messaggi.mostrati[0].testo.contains(QStringLiteral("2026.sca")))
       << messaggi.mostrati[0].testo.toStdString();
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
+  // Its export is not called complete.
+  messaggi.Rispondi(Risposta::Si);
+  messaggi.Rispondi(Risposta::No);
+  w.cmdEsportaClick();
+  ASSERT_EQ(messaggi.mostrati.size(), 3u);
+  EXPECT_TRUE(messaggi.mostrati[2].testo.startsWith(kEsportazioneIncompleta))
+      << messaggi.mostrati[2].testo.toStdString();
+  EXPECT_TRUE(messaggi.mostrati[2].testo.contains(QStringLiteral("2026.sca")));
   w.Close();
 
-  // Everything read: no message.
+  // Everything read: no message, and the export's success.
   ASSERT_TRUE(QDir().rmdir(Percorso("2026.sca")));
   messaggi.mostrati.clear();
   TfrmExpImminenti v;
   v.Show();
   EXPECT_EQ(v.Griglia().RowCount(), 1);
   EXPECT_TRUE(messaggi.mostrati.empty());
+  messaggi.Rispondi(Risposta::Si);
+  messaggi.Rispondi(Risposta::No);
+  v.cmdEsportaClick();
+  ASSERT_EQ(messaggi.mostrati.size(), 2u);
+  EXPECT_TRUE(messaggi.mostrati[1].testo.startsWith(
+      QStringLiteral("Le schede in archivio sono state esportate con successo.")));
 }
