@@ -16,6 +16,5 @@ void TfrmExpImminenti::FormShow() {
   const TEsitoImminenti esito = RiempiImminenti(Griglia(), Ambiente::Oggi());
   // An empty grid must not pass for "no expiries" when a file was not read.
   SegnaLetturaIncompleta(esito.errori.join(QLatin1Char('\n')));
-  if (!esito.Completa())
-    MessageDlg(AvvisoImminentiIncompleti(esito), TipoMessaggio::Avviso, Pulsanti::Ok);
+  if (!esito.Completa()) AvvisaSopra(this, AvvisoImminentiIncompleti(esito));
 }

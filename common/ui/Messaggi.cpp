@@ -83,6 +83,11 @@ QString AvvisaLetturaIncompleta(const std::exception_ptr& guasto, QWidget* fines
     causa = DescrizioneGuasto(QString(), QStringLiteral("errore imprevisto"));
     testo = kLetturaIncompleta + kLfCrLfCr + causa;
   }
+  AvvisaSopra(finestra, testo);
+  return causa;
+}
+
+void AvvisaSopra(QWidget* finestra, const QString& testo) {
   auto avvisa = [testo] { MessageDlg(testo, TipoMessaggio::Avviso, Pulsanti::Ok); };
   // A window being shown is put on screen only once its show handler is
   // over: the box comes when the event loop runs again.
@@ -90,5 +95,4 @@ QString AvvisaLetturaIncompleta(const std::exception_ptr& guasto, QWidget* fines
     QMetaObject::invokeMethod(finestra, avvisa, Qt::QueuedConnection);
   else
     avvisa();
-  return causa;
 }

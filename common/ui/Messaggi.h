@@ -44,6 +44,8 @@ inline const QString kLetturaIncompleta = QStringLiteral(
 // until the window is on screen, so it stands over what was read; it is
 // dropped if the window goes first.
 QString AvvisaLetturaIncompleta(const std::exception_ptr& guasto, QWidget* finestra = nullptr);
+// A warning box; with `finestra`, once that window is on screen (as above).
+void AvvisaSopra(QWidget* finestra, const QString& testo);
 
 class IMessaggi {
  public:

@@ -1,6 +1,7 @@
 // The imminent grid: what it lists on a given day, across the year's end,
 // and what it says when a file cannot be read.
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -69,6 +70,9 @@ TEST_F(ImminentiGriglia, TheWindowSaysSoWhenAFileCannotBeRead) {
   ScriviSchede(Percorso("2027.sca"), {Scheda("05/01/2027", "10:00", "gennaio", "30")});
   TfrmExpImminenti w;
   w.Show();
+  // The message waits until the window is on screen.
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  QCoreApplication::processEvents();
   // What could be read is listed, and the message says the list may be short.
   EXPECT_EQ(Colonna(w.Griglia(), 3), QStringList{"gennaio"});
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
