@@ -28,6 +28,9 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The targets to build; all of them when empty.
+TARGETS=()
+
 # build [cmake options]: the options are given when the folder is first configured.
 build() {
   local generator=()
@@ -35,5 +38,6 @@ build() {
   if [ ! -f "$BUILD/CMakeCache.txt" ]; then
     cmake -S "$ROOT" -B "$BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release "$@"
   fi
-  cmake --build "$BUILD" --parallel "${QUORVEL_JOBS:-$(nproc 2>/dev/null || sysctl -n hw.ncpu)}"
+  cmake --build "$BUILD" --parallel "${QUORVEL_JOBS:-$(nproc 2>/dev/null || sysctl -n hw.ncpu)}" \
+    ${TARGETS[@]:+--target "${TARGETS[@]}"}
 }
