@@ -65,9 +65,6 @@ std::vector<qsizetype> OrdineElenco(const QStringList& chiavi) {
 }
 
 namespace {
-// ConfrontaElenco on UTF-8: bytes keep the order of the characters they
-// encode, and a line's characters are all below U+10000, where that order is
-// the order of the UTF-16 units.
 inline unsigned char MaiuscolaAZ8(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
 
 // Eight bytes at once, in order (the first is the highest), a-z folded.
@@ -82,6 +79,8 @@ inline quint64 Otto(const unsigned char* p) {
   const quint64 minuscole = daA & ~oltreZ & ~x & (0x80 * uni);
   return x - (minuscole >> 2);  // 0x80 >> 2 is the 0x20 between the cases
 }
+
+}  // namespace
 
 int ConfrontaUtf8(QByteArrayView a, QByteArrayView b) {
   const qsizetype n = std::min(a.size(), b.size());
@@ -99,6 +98,17 @@ int ConfrontaUtf8(QByteArrayView a, QByteArrayView b) {
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
+int ConfrontaUtf8Semplice(QByteArrayView a, QByteArrayView b) {
+  const qsizetype n = std::min(a.size(), b.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    const unsigned char p = MaiuscolaAZ8(static_cast<unsigned char>(a[i]));
+    const unsigned char q = MaiuscolaAZ8(static_cast<unsigned char>(b[i]));
+    if (p != q) return p < q ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+namespace {
 // The first 16 bytes of a line, folded, packed as TChiaveOrdine packs characters.
 struct TChiaveUtf8 {
   quint64 alta, bassa;

@@ -37,6 +37,13 @@ void OrdinaElenco(QStringList& righe);
 void OrdinaElenco(QStringList& righe, std::vector<int>& numeri);
 // The positions of the texts in list order: equal texts keep their order.
 std::vector<qsizetype> OrdineElenco(const QStringList& chiavi);
+// ConfrontaElenco on UTF-8, as TRigheElenco keeps its lines: bytes keep the
+// order of the characters they encode, and a line's characters are all below
+// U+10000, where that order is the order of the UTF-16 units. Eight bytes at
+// a time; ConfrontaUtf8Semplice is the same one byte at a time, the plain
+// rule the fast one must agree with.
+int ConfrontaUtf8(QByteArrayView a, QByteArrayView b);
+int ConfrontaUtf8Semplice(QByteArrayView a, QByteArrayView b);
 
 // The lines a fill gathers, each with the number (from 1) of the record it
 // came from, so that a double click can go back to exactly that record. The

@@ -163,6 +163,59 @@ TEST_F(Raccolta, LinesWrittenFromTheBytesAreTheLinesOfTheDecodedRecord) {
   }
 }
 
+TEST_F(Raccolta, TheUtf8OrderEightBytesAtATimeAgreesWithTheOneByteAtATimeRule) {
+  // Pairs of texts that share a beginning of any length and then differ at
+  // one byte (any value, or the same letter in the other case) or in length,
+  // so that the difference falls at every place of an eight-byte block.
+  Casuale c(2024);
+  auto byteCasuale = [&c] {
+    // Half of them around a-z and A-Z and the bytes that are those with 0x80.
+    static const unsigned char vicini[] = {'`', 'a',  'z',  '{',  '@',  'A', 'Z',
+                                           '[', 0xE1, 0xFA, 0xC1, 0xDA, ' ', 0};
+    return c.Tra(0, 1) ? char(vicini[c.Tra(0, int(std::size(vicini)) - 1)]) : char(c.Tra(0, 255));
+  };
+  auto caso = [](unsigned char b) {
+    if (b >= 'a' && b <= 'z') return char(b - 32);
+    if (b >= 'A' && b <= 'Z') return char(b + 32);
+    return char(b);
+  };
+  for (int prova = 0; prova < 200000; ++prova) {
+    QByteArray a;
+    for (int k = c.Tra(0, 40); k > 0; --k) a += byteCasuale();
+    QByteArray b = a.left(c.Tra(0, int(a.size())));
+    for (qsizetype i = 0; i < b.size(); ++i)
+      if (c.Tra(0, 3) == 0) b[i] = caso(static_cast<unsigned char>(b[i]));
+    switch (c.Tra(0, 3)) {
+      case 0: break;                        // a prefix
+      case 1: b += a.mid(b.size()); break;  // equal but for case
+      default:
+        b += byteCasuale();
+        for (int k = c.Tra(0, 20); k > 0; --k) b += byteCasuale();
+    }
+    const int atteso = ConfrontaUtf8Semplice(a, b);
+    ASSERT_EQ(ConfrontaUtf8(a, b), atteso)
+        << a.toHex().constData() << " / " << b.toHex().constData();
+    ASSERT_EQ(ConfrontaUtf8(b, a), -atteso)
+        << a.toHex().constData() << " / " << b.toHex().constData();
+  }
+  // Every pair of single bytes, alone and after a shared block of eight.
+  for (int x = 0; x < 256; ++x)
+    for (int y = 0; y < 256; ++y)
+      for (const QByteArray& davanti : {QByteArray(), QByteArray("12345678abcdefgh")}) {
+        const QByteArray a = davanti + char(x) + "xxxxxxx",
+                         b = davanti.toUpper() + char(y) + "xxxxxxx";
+        ASSERT_EQ(ConfrontaUtf8(a, b), ConfrontaUtf8Semplice(a, b)) << x << " / " << y;
+      }
+  // The rule itself: only a-z folded, bytes unsigned, a beginning first.
+  EXPECT_EQ(ConfrontaUtf8Semplice("abc", "ABC"), 0);
+  EXPECT_LT(ConfrontaUtf8Semplice("ab", "ABC"), 0);
+  EXPECT_LT(ConfrontaUtf8Semplice("Z", "["), 0);
+  EXPECT_LT(ConfrontaUtf8Semplice("z", "["), 0);
+  EXPECT_GT(ConfrontaUtf8Semplice("_", "a"), 0);
+  EXPECT_LT(ConfrontaUtf8Semplice("z", "\xC3\xA8"), 0);
+  EXPECT_GT(ConfrontaUtf8Semplice("\xE1", "\xC1"), 0);
+}
+
 TEST_F(Raccolta, LinesGatheredInRunsTakeTheListOrderAndKeepTheirNumbers) {
   // Short lines from a small alphabet, so that equal lines, prefixes and ties
   // are common; several runs, some sorted before they are joined. Few lines
