@@ -17,7 +17,8 @@ inline QByteArray Intestazione(const QByteArray& foglio) {
          "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False"
          "</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>"
          "False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
-         "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
+         "</x:ExcelWorkbook></xml><![endif]--><style>.t{mso-number-format:\"\\@\";}</style></head>"
+         "<body><table x:str>";
 }
 
 inline const QByteArray kFine = "</table></body></html>";
@@ -27,7 +28,13 @@ inline QByteArray Titolo(const QByteArray& testo, int larghezza) {
          QByteArray::number(larghezza) + ">" + testo + "</td>";
 }
 
+// A data cell marked as text, as every cell of a text column is.
 inline QByteArray Dato(const QByteArray& testo) {
+  return "<td class=t style=\"text-align: left;\" sdnum=\"1040;0;@\">" + testo + "</td>";
+}
+
+// A data cell of a number column holding a number text.
+inline QByteArray Numero(const QByteArray& testo) {
   return "<td style=\"text-align: left;\">" + testo + "</td>";
 }
 

@@ -14,9 +14,12 @@
 
 namespace {
 
+// A data row: "Costo", "Prezzo IVA inclusa" and "Giacenza" (cells 11, 15 and
+// 16) hold numbers, every other cell is marked as text.
 QByteArray Dati(const QList<QByteArray>& celle) {
   QByteArray r = "<tr>";
-  for (const QByteArray& c : celle) r += Excel::Dato(c);
+  for (qsizetype k = 0; k < celle.size(); ++k)
+    r += k == 10 || k == 14 || k == 15 ? Excel::Numero(celle[k]) : Excel::Dato(celle[k]);
   return r + "</tr>";
 }
 
