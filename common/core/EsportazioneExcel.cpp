@@ -459,7 +459,7 @@ void Righe(Blocco& b, int da, int a, const CelleEsportate& riga, std::vector<TTe
     b.Scrivi("<tr>");
     for (size_t k = 0; k < celle.size(); ++k) {
       const TTestoCella c = TrimEsportato(celle[k]);
-      b.Cella(c, !(numeri[k] && TestoNumero(c)));
+      b.Cella(c, !(numeri[k] && (c.isEmpty() || TestoNumero(c))));
     }
     b.Scrivi("</tr>");
   }
