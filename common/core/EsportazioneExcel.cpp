@@ -459,7 +459,9 @@ void Righe(Blocco& b, int da, int a, const CelleEsportate& riga, std::vector<TTe
     b.Scrivi("<tr>");
     for (size_t k = 0; k < celle.size(); ++k) {
       const TTestoCella c = TrimEsportato(celle[k]);
-      b.Cella(c, !(numeri[k] && (c.isEmpty() || TestoNumero(c))));
+      // An empty cell is left unmarked: LibreOffice would carry its format
+      // over to the next cell, and a number there would be read as text.
+      b.Cella(c, !c.isEmpty() && !(numeri[k] && TestoNumero(c)));
     }
     b.Scrivi("</tr>");
   }

@@ -79,7 +79,8 @@ TEST_F(Caratteri, WhatTheFileMayNotHoldIsReadBackAsBlanks) {
 
   EXPECT_TRUE(file.contains("<x:Name>Foglio </x:Name>"));
   EXPECT_TRUE(file.contains(">Titolo </td>"));
-  const QByteArray apri = Excel::Dato("").chopped(5);  // without "</td>"
+  const QByteArray dato = Excel::Dato("x");
+  const QByteArray apri = dato.left(dato.indexOf('>') + 1);
   qsizetype da = 0;
   for (const Caso& c : casi) {
     da = file.indexOf(apri, da);

@@ -25,14 +25,16 @@ TEST_F(TipiCelle, NumberColumnsKeepNumberTextsAndMarkEverythingElseAsText) {
       // What is not a number text of the program's is text in a number column too.
       {"+39 333", "=1+1", Dato("+39 333"), Dato("=1+1")},
       {"-2+3", "-2+3", Dato("-2+3"), Dato("-2+3")},
-      {"", "+5", Dato(""), Dato("+5")},
+      {"", "+5", Numero(""), Dato("+5")},
       {"x", "1.234", Dato("x"), Dato("1.234")},
       {"x", "1,2,3", Dato("x"), Dato("1,2,3")},
       {"x", "-", Dato("x"), Dato("-")},
       {"x", "12 pezzi", Dato("x"), Dato("12 pezzi")},
       {"x", "1E5", Dato("x"), Dato("1E5")},
-      // An empty number cell has nothing to mark.
+      // An empty cell has nothing to mark, in either column; a mark there
+      // would reach the number after it in LibreOffice.
       {"x", "", Dato("x"), Numero("")},
+      {" ", "12,50", Numero(""), Numero("12,50")},
   };
   const QList<ColonnaExcel> colonne = {{"Nome", 100, TipoColonnaExcel::Testo},
                                        {"Prezzo", 80, TipoColonnaExcel::Numero}};

@@ -28,12 +28,13 @@ inline QByteArray Titolo(const QByteArray& testo, int larghezza) {
          QByteArray::number(larghezza) + ">" + testo + "</td>";
 }
 
-// A data cell marked as text, as every cell of a text column is.
+// A data cell of a text column: marked as text unless it is empty.
 inline QByteArray Dato(const QByteArray& testo) {
+  if (testo.isEmpty()) return "<td style=\"text-align: left;\"></td>";
   return "<td class=t style=\"text-align: left;\" sdnum=\"1040;0;@\">" + testo + "</td>";
 }
 
-// A data cell of a number column holding a number text.
+// An unmarked data cell: a number text in a number column, or an empty cell.
 inline QByteArray Numero(const QByteArray& testo) {
   return "<td style=\"text-align: left;\">" + testo + "</td>";
 }
