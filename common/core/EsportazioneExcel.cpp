@@ -84,12 +84,16 @@ TTestoCella TrimEsportato(TTestoCella s) {
       return Vietato(QChar::surrogateToUcs4(p[i - 2], p[i - 1])) ? 2 : 0;
     return 0;
   };
-  while (a < b)
-    if (const qsizetype k = blankDa(a, b)) a += k;
-    else break;
-  while (b > a)
-    if (const qsizetype k = blankFino(b, a)) b -= k;
-    else break;
+  while (a < b) {
+    const qsizetype k = blankDa(a, b);
+    if (k == 0) break;
+    a += k;
+  }
+  while (b > a) {
+    const qsizetype k = blankFino(b, a);
+    if (k == 0) break;
+    b -= k;
+  }
   return TTestoCella(QStringView(p + a, b - a));
 }
 
@@ -137,7 +141,8 @@ class Blocco {
   // A data cell: its start tag (marked as text or not), its text and its end tag.
   void Cella(TTestoCella s, bool testo) {
     static constexpr char kApri[] = "<td style=\"text-align: left;\">";
-    static constexpr char kApriTesto[] = "<td class=t style=\"text-align: left;\" sdnum=\"1040;0;@\">";
+    static constexpr char kApriTesto[] =
+        "<td class=t style=\"text-align: left;\" sdnum=\"1040;0;@\">";
     static constexpr char kChiudi[] = "</td>";
     char* const inizio = Spazio(sizeof kApriTesto + sizeof kChiudi + Massimo(s.size()));
     char* d = testo ? std::copy_n(kApriTesto, sizeof kApriTesto - 1, inizio)

@@ -10,8 +10,8 @@
 namespace {
 
 // Texts a spreadsheet would take for formulas or numbers.
-const QStringList kTesti = {"=1+1", "=HYPERLINK(\"http://x\";\"clic\")", "+39 333", "-2+3",
-                            "@A1",  "01020800",                          "0012345"};
+const QStringList kTesti = {
+    "=1+1", "=HYPERLINK(\"http://x\";\"clic\")", "+39 333", "-2+3", "@A1", "01020800", "0012345"};
 
 }  // namespace
 
@@ -19,7 +19,8 @@ class LibreOfficeProdotti : public QuorvelTest {
  protected:
   void SetUp() override {
     QuorvelTest::SetUp();
-    if (LibreOffice::Programma().isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    if (LibreOffice::Programma().isEmpty())
+      GTEST_SKIP() << "LibreOffice (soffice) is not installed";
   }
 };
 

@@ -12,7 +12,7 @@ using TipiCelle = QuorvelTest;
 
 TEST_F(TipiCelle, NumberColumnsKeepNumberTextsAndMarkEverythingElseAsText) {
   struct Caso {
-    QString testo, numero;        // the cells of the text and the number column
+    QString testo, numero;  // the cells of the text and the number column
     QByteArray scrittoTesto, scrittoNumero;
   };
   using Excel::Dato;
@@ -74,7 +74,7 @@ TEST_F(TipiCelle, ACellIsTrimmedOfWhatIsWrittenAsBlanks) {
       {QStringLiteral("\u0081\u008D\u008F\u0090\u009D"), ""},
       // Within the cell they stay blanks.
       {QStringLiteral("A\u007FB"), "A B"},
-      {QStringLiteral(" \u00A0A\u00A0 "), "\xA0" "A\xA0"},
+      {QStringLiteral(" \u00A0A\u00A0 "), QByteArray(1, '\xA0') + "A\xA0"},
       // Long enough for the runs of eight and sixteen.
       {lunga + QStringLiteral("\u007F"), lunga.toLatin1()},
       {QStringLiteral("\u007F") + lunga + QStringLiteral(" \u007F  \u0090"), lunga.toLatin1()},

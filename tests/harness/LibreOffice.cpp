@@ -27,8 +27,8 @@ bool Esegui(const QString& programma, const QStringList& argomenti, QByteArray& 
   if (!p.waitForFinished(kAttesaMs)) {
     p.kill();
     p.waitForFinished();
-    errore = programma + QStringLiteral(": still running after ") + QString::number(kAttesaMs / 1000) +
-             QStringLiteral(" s");
+    errore = programma + QStringLiteral(": still running after ") +
+             QString::number(kAttesaMs / 1000) + QStringLiteral(" s");
     return false;
   }
   uscita = p.readAllStandardOutput();
@@ -135,7 +135,9 @@ QList<QList<CellaOds>> LeggiOds(const QByteArray& contenuto) {
       } else if (nome == u"text:p" && inCella && !cella.testo.isEmpty()) {
         cella.testo += QLatin1Char('\n');
       } else if (nome == u"text:s" && inCella) {
-        cella.testo += QString(a.hasAttribute(QLatin1String("text:c")) ? a.value(QLatin1String("text:c")).toInt() : 1, u' ');
+        cella.testo += QString(
+            a.hasAttribute(QLatin1String("text:c")) ? a.value(QLatin1String("text:c")).toInt() : 1,
+            u' ');
       } else if (nome == u"text:tab" && inCella) {
         cella.testo += QLatin1Char('\t');
       }
@@ -143,7 +145,8 @@ QList<QList<CellaOds>> LeggiOds(const QByteArray& contenuto) {
       cella.testo += r.text();
     } else if (r.isEndElement()) {
       if (nome == u"table:table-cell" || nome == u"table:covered-table-cell") {
-        for (int k = 0; k < (ripetizioniCella > kMassimo ? 1 : ripetizioniCella); ++k) riga << cella;
+        for (int k = 0; k < (ripetizioniCella > kMassimo ? 1 : ripetizioniCella); ++k)
+          riga << cella;
         inCella = false;
       } else if (nome == u"table:table-row") {
         for (int k = 0; k < (ripetizioniRiga > kMassimo ? 1 : ripetizioniRiga); ++k) righe << riga;
@@ -169,10 +172,11 @@ Foglio Leggi(const QString& file, const QString& cartella) {
   QDir().mkpath(cartella);
   // Token 10 "true": a formula is written as its text ("=1+1"), every other
   // cell as it shows; UTF-8 (76), comma and double quote.
-  const QString csv = Converti(file, cartella, QStringLiteral("csv"),
-                               QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,1040,false,"
-                                              "true,false,true,false"),
-                               f.errore);
+  const QString csv =
+      Converti(file, cartella, QStringLiteral("csv"),
+               QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,1040,false,"
+                              "true,false,true,false"),
+               f.errore);
   if (!f.errore.isEmpty()) return f;
   QFile c(csv);
   if (!c.open(QIODevice::ReadOnly)) {
@@ -181,7 +185,8 @@ Foglio Leggi(const QString& file, const QString& cartella) {
   }
   f.csv = LeggiCsv(QString::fromUtf8(c.readAll()));
 
-  const QString ods = Converti(file, cartella, QStringLiteral("ods"), QStringLiteral("ods"), f.errore);
+  const QString ods =
+      Converti(file, cartella, QStringLiteral("ods"), QStringLiteral("ods"), f.errore);
   if (!f.errore.isEmpty()) return f;
   if (!Esegui(QStringLiteral("unzip"), {QStringLiteral("-p"), ods, QStringLiteral("content.xml")},
               f.contenuto, f.errore))

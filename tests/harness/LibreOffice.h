@@ -18,9 +18,9 @@ namespace LibreOffice {
 QString Programma();
 
 struct CellaOds {
-  QString tipo;     // office:value-type: "float", "string", ... (empty: no value)
-  QString valore;   // office:value of a number
-  QString testo;    // what the cell shows
+  QString tipo;    // office:value-type: "float", "string", ... (empty: no value)
+  QString valore;  // office:value of a number
+  QString testo;   // what the cell shows
   bool formula = false;
 };
 
