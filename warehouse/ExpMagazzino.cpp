@@ -62,7 +62,8 @@ QList<ColonnaGriglia> ColonneGriglia() {
 
 QList<ColonnaExcel> TitoliFile() {
   QList<ColonnaExcel> t;
-  for (const Colonna& k : kColonne) t.append({QString::fromUtf8(k.titolo), k.larghezzaFile, k.tipo});
+  for (const Colonna& k : kColonne)
+    t.append({QString::fromUtf8(k.titolo), k.larghezzaFile, k.tipo});
   return t;
 }
 
