@@ -48,8 +48,7 @@ using RigaEsportata = std::function<void(int riga, QStringView* celle)>;
 // header with the sheet name, the title row, `righe` data rows of
 // colonne.size() cells each and the end. A cell is trimmed of what the file
 // writes as blanks (the characters up to the blank and those it may not hold)
-// at both ends. Throws EEsportazione; the
-// file then keeps what had reached it.
+// at both ends. Throws EEsportazione; the file then keeps what had reached it.
 void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
                              const QList<ColonnaExcel>& colonne, int righe,
                              const RigaEsportata& riga);
