@@ -64,10 +64,8 @@ void TfrmPassword::cmdOKClick() {
   }
 }
 
-void TfrmPassword::cmdEsciClick() {
-  Close();
-  Application::Terminate();
-}
+// Closing the gate ends the program (FormClose): once.
+void TfrmPassword::cmdEsciClick() { Close(); }
 
 void TfrmPassword::btnCambiaPasswordClick() {
   frmCambiaPassword->Show();

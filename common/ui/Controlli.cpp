@@ -9,6 +9,8 @@
 #include <QSvgRenderer>
 #include <algorithm>
 
+#include "common/core/Ambiente.h"
+
 // --- TClic ------------------------------------------------------------------------
 
 bool TClic::Premi(const QMouseEvent* e) {
@@ -255,7 +257,7 @@ void TCalendario::setHorizontalHeaderFormat(QCalendarWidget::HorizontalHeaderFor
 
 QDate TCalendario::selectedDate() const {
   if (calendario_) return calendario_->selectedDate();
-  return data_.value_or(QDate::currentDate());
+  return data_.value_or(Ambiente::Oggi());
 }
 
 void TCalendario::setSelectedDate(QDate data) {

@@ -186,7 +186,7 @@ TEST_F(Navigazione, TheThreeWaysOutEndTheProgramWithoutAskingOrWriting) {
   frmPassword->Show();
   QTest::mouseClick(frmPassword->cmdEsci, Qt::LeftButton);
   EXPECT_FALSE(frmPassword->isVisible());
-  EXPECT_GE(terminazioni, 1);
+  EXPECT_EQ(terminazioni, 1);
 
   terminazioni = 0;
   frmAvvio->Show();

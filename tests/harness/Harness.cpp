@@ -116,13 +116,6 @@ void QuorvelTest::TearDown() {
 
 QString QuorvelTest::Percorso(const QString& nome) const { return Ambiente::PercorsoProgramma(nome); }
 
-void QuorvelTest::CopiaFixture(const QString& nome, const QString& nomeDestinazione) {
-  const QString dest = Percorso(nomeDestinazione.isEmpty() ? nome : nomeDestinazione);
-  QFile::remove(dest);
-  ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVEL_FIXTURES "/") + nome, dest)) << nome.toStdString();
-  QFile(dest).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-}
-
 void FinestreTest::SetUp() {
   QuorvelTest::SetUp();
   CreaFinestre();

@@ -100,8 +100,6 @@ class QuorvelTest : public ::testing::Test {
 
   // Path of a file in the test's program folder.
   QString Percorso(const QString& nome) const;
-  // Copies a file of tests/fixtures into the program folder.
-  void CopiaFixture(const QString& nome, const QString& nomeDestinazione = QString());
   void ImpostaAdesso(const QDateTime& adesso) { adesso_ = adesso; }
 
   QTemporaryDir cartella;
