@@ -154,8 +154,8 @@ void TfrmInserisciSca::btnChiudiClick() {
     lblPosizione->setText(QString::number(n));
     MessageDlg(kSalvata, TipoMessaggio::Informazione, Pulsanti::OkAnnulla);
     Close();
-  } catch (const std::exception&) {
-    MessageDlg(kAccessoNegato, TipoMessaggio::Errore, Pulsanti::OkAnnulla);
+  } catch (const std::exception& e) {
+    MessageDlg(AccessoNegato(e), TipoMessaggio::Errore, Pulsanti::OkAnnulla);
   }
 }
 

@@ -61,7 +61,9 @@ void Avviso(const QString& testo) { MessageDlg(testo, TipoMessaggio::Avviso, Pul
 void Informazione(const QString& testo) {
   MessageDlg(testo, TipoMessaggio::Informazione, Pulsanti::OkAnnulla);
 }
-void ErroreArchivio() { MessageDlg(kAccessoNegato, TipoMessaggio::Errore, Pulsanti::OkAnnulla); }
+void ErroreArchivio(const std::exception& e) {
+  MessageDlg(AccessoNegato(e), TipoMessaggio::Errore, Pulsanti::OkAnnulla);
+}
 
 QLineEdit* EditDi(QWidget* w) {
   if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
@@ -390,8 +392,8 @@ void TfrmScadenzario::cmdSalvaClick() {
     archivio.Chiudi();
     lblPosizione->setText(QString::number(esito.numero));
     Informazione(esito.aggiunta ? kSalvataNuova : kSalvataModifica);
-  } catch (const std::exception&) {
-    ErroreArchivio();
+  } catch (const std::exception& e) {
+    ErroreArchivio(e);
   }
 }
 
@@ -409,8 +411,8 @@ void TfrmScadenzario::cmdDuplicaClick() {
     Fuoco(txtGiorno);
     archivio.Chiudi();
     Informazione(kDuplicata);
-  } catch (const std::exception&) {
-    ErroreArchivio();
+  } catch (const std::exception& e) {
+    ErroreArchivio(e);
   }
 }
 
@@ -476,7 +478,11 @@ void TfrmScadenzario::ScansioneAvviso() {
     btnOK->setEnabled(true);
   }
   // Said once the window stands on the screen, not over the start menu.
-  if (!esito.Completa()) QTimer::singleShot(0, this, ErroreArchivio);
+  if (!esito.Completa()) {
+    const QString testo = kAccessoNegato + kLfCrLfCr + esito.errori.join(QLatin1Char('\n'));
+    QTimer::singleShot(0, this,
+                       [testo] { MessageDlg(testo, TipoMessaggio::Errore, Pulsanti::OkAnnulla); });
+  }
 }
 
 void TfrmScadenzario::FormShow() {

@@ -7,9 +7,11 @@
 #include "common/core/Ini.h"
 #include "common/core/ScritturaCondivisa.h"
 #include "common/core/Testo.h"
+#include "shell/Crypt.h"
 
-EErroreArchivioPassword::EErroreArchivioPassword(const QString& messaggio, Causa causa)
-    : EFileCondiviso(messaggio, causa) {}
+EErroreArchivioPassword::EErroreArchivioPassword(const QString& messaggio, Causa causa,
+                                                 const QString& file, const QString& motivo)
+    : EFileCondiviso(messaggio, causa, file, motivo) {}
 
 namespace ArchivioPassword {
 namespace {
@@ -17,15 +19,23 @@ namespace {
 const QByteArray kSezione = "Accesso";
 const QByteArray kChiave = "Valore";
 
+// The store holds no password to check against: `motivo` says why.
+[[noreturn]] void Guasto(const QString& percorso, const QString& motivo) {
+  throw EErroreArchivioPassword(
+      QStringLiteral("Archivio delle password %1: %2").arg(percorso, motivo), Causa::Altro,
+      percorso, motivo);
+}
+
 QByteArray LeggiFile(const QString& percorso) {
+  const QFileInfo info(percorso);
+  if (!info.exists() && !info.isSymLink()) Guasto(percorso, QStringLiteral("file mancante"));
+  if (info.isDir()) Guasto(percorso, QStringLiteral("al posto del file c'è una cartella"));
   QFile f(percorso);
   if (!f.open(QIODevice::ReadOnly))
-    throw EErroreArchivioPassword(QStringLiteral("Impossibile aprire %1: %2")
-                                      .arg(percorso, f.errorString()));
+    Guasto(percorso, QStringLiteral("impossibile aprire il file (%1)").arg(f.errorString()));
   QByteArray contenuto = f.readAll();
   if (f.error() != QFileDevice::NoError)
-    throw EErroreArchivioPassword(QStringLiteral("Impossibile leggere %1: %2")
-                                      .arg(percorso, f.errorString()));
+    Guasto(percorso, QStringLiteral("impossibile leggere il file (%1)").arg(f.errorString()));
   return contenuto;
 }
 
@@ -35,29 +45,50 @@ QString Percorso() { return Ambiente::PercorsoProgramma(QStringLiteral("unins000
 
 QString Leggi() {
   const QString percorso = Percorso();
-  // A missing store reads as an empty value; anything else that is there
-  // must be readable.
-  if (!QFileInfo::exists(percorso)) return QString();
-  return QString::fromLatin1(Ini::LeggiValore(LeggiFile(percorso), kSezione, kChiave));
+  const QByteArray contenuto = LeggiFile(percorso);
+  if (contenuto.isEmpty()) Guasto(percorso, QStringLiteral("file vuoto"));
+  // A file of other bytes than text (a binary file, one saved as UTF-16, one
+  // filled with zeros by a crash) shows no section either.
+  if (!Ini::HaSezione(contenuto, kSezione))
+    Guasto(percorso, QStringLiteral("manca la sezione [Accesso]"));
+  if (!Ini::HaChiave(contenuto, kSezione, kChiave))
+    Guasto(percorso, QStringLiteral("manca la chiave Valore"));
+  const QByteArray valore = Ini::LeggiValore(contenuto, kSezione, kChiave);
+  if (valore.isEmpty()) Guasto(percorso, QStringLiteral("la chiave Valore è vuota"));
+  return QString::fromLatin1(valore);
+}
+
+QString Decifra(const QString& valore) {
+  QString password;
+  try {
+    password = TCrypt::Desencripta(valore);
+  } catch (const std::exception&) {
+    Guasto(Percorso(), QStringLiteral("la password memorizzata è danneggiata"));
+  }
+  if (Trim(password).isEmpty())
+    Guasto(Percorso(), QStringLiteral("la password memorizzata è vuota"));
+  return password;
 }
 
 void Scrivi(const QString& valore) {
   const QString percorso = Percorso();
   // The data files' convention: "<file>.lock", held for the write only.
   TBloccoScrittura blocco(percorso);
-  if (const auto guasto = blocco.Prendi()) throw EErroreArchivioPassword(guasto->messaggio, guasto->causa);
+  if (const auto guasto = blocco.Prendi())
+    throw EErroreArchivioPassword(guasto->messaggio, guasto->causa, percorso, guasto->motivo);
   // Read again under the lock: what another workstation wrote meanwhile stays.
   const QByteArray contenuto = LeggiFile(percorso);
   const QByteArray nuovo = Ini::ScriviValore(contenuto, kSezione, kChiave, valore.toLatin1());
   // A value that would not read back (a line end in it, a character beyond
   // 8 bits) would lock everybody out: the store is not touched.
   if (Ini::LeggiValore(nuovo, kSezione, kChiave) != valore.toLatin1() || !Memorizzabile(valore))
-    throw EErroreArchivioPassword(QStringLiteral("Il valore non si rilegge da %1").arg(percorso));
+    Guasto(percorso, QStringLiteral("la nuova password non si potrebbe rileggere"));
   GuastoScrittura guasto;
-  if (!ScriviFileAtomico(percorso, nuovo, &guasto)) throw EErroreArchivioPassword(guasto.messaggio, guasto.causa);
+  if (!ScriviFileAtomico(percorso, nuovo, &guasto))
+    throw EErroreArchivioPassword(guasto.messaggio, guasto.causa, percorso, guasto.motivo);
   // And what reached the file is read back.
   if (Ini::LeggiValore(LeggiFile(percorso), kSezione, kChiave) != valore.toLatin1())
-    throw EErroreArchivioPassword(QStringLiteral("Il valore scritto non si rilegge da %1").arg(percorso));
+    Guasto(percorso, QStringLiteral("la password scritta non si rilegge"));
 }
 
 QString Normalizza(const QString& password) { return Trim(UpperCase(password)); }

@@ -12,11 +12,12 @@
 
 #include "common/core/ScritturaCondivisa.h"
 
-// The store exists but cannot be read, or cannot be written back (with the
-// cause: read-only, no space left, busy).
+// The store cannot be read or holds no password (missing, empty, damaged),
+// or cannot be written back (with the cause: read-only, no space left, busy).
 class EErroreArchivioPassword : public EFileCondiviso {
  public:
-  explicit EErroreArchivioPassword(const QString& messaggio, Causa causa = Causa::Altro);
+  explicit EErroreArchivioPassword(const QString& messaggio, Causa causa = Causa::Altro,
+                                   const QString& file = {}, const QString& motivo = {});
 };
 
 namespace ArchivioPassword {
@@ -24,9 +25,16 @@ namespace ArchivioPassword {
 // Program folder + "unins000.dll".
 QString Percorso();
 
-// The stored value; empty when the store, its section or its key is missing.
-// Throws EErroreArchivioPassword when the store exists but cannot be read.
+// The stored value. Throws EErroreArchivioPassword when there is none to
+// check a password against: the store is missing or cannot be read, is empty,
+// lacks the section or the key, or the value is empty. (Such a store would
+// turn every password away, the right one too.)
 QString Leggi();
+
+// The stored value deciphered. Throws EErroreConversione when it is not
+// hexadecimal, and EErroreArchivioPassword when it deciphers to a blank
+// password, which no typed password can match.
+QString Decifra(const QString& valore);
 
 // Sets the stored value (plain ASCII: the cipher text) and writes the file
 // back whole, under the store's lock file, flushed to disk; the value is then

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "common/core/Guasto.h"
 #include "common/core/Testo.h"
 #include "common/ui/Messaggi.h"
 #include "shell/ArchivioPassword.h"
@@ -66,7 +67,7 @@ void TfrmCambiaPassword::txtConfermaKeyDown(TTasto& tasto) {
 void TfrmCambiaPassword::cmdOKClick() {
   try {
     lblMemory->setText(ArchivioPassword::Leggi());
-    lblMemory->setText(TCrypt::Desencripta(lblMemory->text()));
+    lblMemory->setText(ArchivioPassword::Decifra(lblMemory->text()));
     if (!ArchivioPassword::Corrisponde(lblMemory->text(), txtPasswordOld->text())) {
       ShowMessage(QStringLiteral("Attenzione: vecchia password errata."));
       txtPasswordOld->clear();
@@ -98,10 +99,11 @@ void TfrmCambiaPassword::cmdOKClick() {
     ArchivioPassword::Scrivi(Trim(lblMemory->text()));
     ShowMessage(QStringLiteral("Modifica della password completata con successo."));
     Close();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     ShowMessage(QStringLiteral(
         "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
-        "Si consiglia di reinstallare il software."));
+        "Si consiglia di reinstallare il software.") +
+                kLfCrLfCr + DescrizioneGuasto(e));
   }
 }
 

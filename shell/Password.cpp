@@ -2,13 +2,13 @@
 
 #include <exception>
 
-#include "common/ui/Applicazione.h"
+#include "common/core/Guasto.h"
 #include "common/core/Testo.h"
+#include "common/ui/Applicazione.h"
 #include "common/ui/Messaggi.h"
 #include "shell/ArchivioPassword.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
-#include "shell/Crypt.h"
 
 TfrmPassword* frmPassword = nullptr;
 
@@ -47,7 +47,7 @@ void TfrmPassword::txtPasswordKeyDown(TTasto& tasto) {
 void TfrmPassword::cmdOKClick() {
   try {
     lblMemory->setText(ArchivioPassword::Leggi());
-    lblMemory->setText(TCrypt::Desencripta(lblMemory->text()));
+    lblMemory->setText(ArchivioPassword::Decifra(lblMemory->text()));
     if (ArchivioPassword::Corrisponde(lblMemory->text(), txtPassword->text())) {
       frmAvvio->Show();
       frmPassword->Hide();
@@ -57,10 +57,11 @@ void TfrmPassword::cmdOKClick() {
       txtPassword->clear();
       txtPassword->setFocus();
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     ShowMessage(QStringLiteral(
         "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
-        "Si consiglia di reinstallare il software."));
+        "Si consiglia di reinstallare il software.") +
+                kLfCrLfCr + DescrizioneGuasto(e));
   }
 }
 

@@ -72,6 +72,12 @@ const QString kScorporaNonValido =
     QStringLiteral(
         "Inserire correttamente il prezzo IVA inclusa e l'aliquota IVA prima di premere il "
         "pulsante Scorpora.");
+// A value, cost or stock that its field cannot hold.
+const QString kValoreNonValido =
+    QStringLiteral("Attenzione: valori non validi.") + kCrLfCrLf +
+    QStringLiteral(
+        "Inserire correttamente il costo e la giacenza prima di premere il pulsante Calcola "
+        "valore.");
 const QString kWebSenzaNome = QStringLiteral(
     "Attenzione: per poter effettuare una ricerca sul Web è necessario compilare il campo "
     "relativo al nome del prodotto.");
@@ -338,7 +344,10 @@ void TfrmMagazzino::cmdSalvaClick() {
       if (Vuoto(e)) ScriviTesto(e, kZeroImporto);
     for (QLineEdit* e : {txtGiacenza, txtSottoscorta}) {
       const auto quantita = LeggiNumero(e->text());
-      if (!quantita) throw EArchivio(QStringLiteral("Quantità non valida: %1").arg(e->text()));
+      if (!quantita)
+        throw EArchivio(QStringLiteral("Quantità non valida: %1").arg(e->text()), Causa::Altro,
+                        QString(),
+                        QStringLiteral("la quantità \"%1\" non è un numero").arg(Trim(e->text())));
       ScriviTesto(e, ScriviNumero(Rounder(*quantita, 0)));
     }
     btnCalcolaClick();
@@ -356,8 +365,8 @@ void TfrmMagazzino::cmdSalvaClick() {
     archivio.Chiudi();
     lblPosizione->setText(QString::number(esito.numero));
     Informazione(esito.aggiunta ? kSchedaInserita : kModificheSalvate);
-  } catch (const std::exception&) {
-    Avviso(kAccessoNegato);
+  } catch (const std::exception& e) {
+    Avviso(AccessoNegato(e));
   }
 }
 
@@ -374,8 +383,8 @@ void TfrmMagazzino::cmdDuplicaClick() {
     archivio.Chiudi();
     Fuoco(txtCodice);
     Informazione(kDuplicaPronta);
-  } catch (const std::exception&) {
-    Avviso(kAccessoNegato);
+  } catch (const std::exception& e) {
+    Avviso(AccessoNegato(e));
   }
 }
 
@@ -388,7 +397,7 @@ void TfrmMagazzino::Carica(TArchivio& archivio, int n) {
 
 TRegoleFrecce TfrmMagazzino::Frecce() {
   TRegoleFrecce r{ApriArchivioProdottiLettura, [this](TArchivio& a, int n) { Carica(a, n); },
-                  [] { Avviso(kAccessoNegato); }};
+                  [](const std::exception& e) { Avviso(AccessoNegato(e)); }};
   r.successivaSvuota = true;
   return r;
 }
@@ -458,6 +467,9 @@ void TfrmMagazzino::btnValoreClick() {
   } catch (const std::exception&) {
     e = {false, kZeroImporto, kZero, kZeroImporto};
   }
+  // Only a text that its field cannot hold is told; one that is no number is
+  // zeroed without a message.
+  if (e.fuoriCampo) Avviso(kValoreNonValido);
   ScriviTesto(txtCosto, e.costo);
   ScriviTesto(txtGiacenza, e.giacenza);
   ScriviTesto(txtValore, e.valore);

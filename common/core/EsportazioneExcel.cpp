@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <charconv>
 #include <condition_variable>
 #include <cstdint>
@@ -368,26 +369,42 @@ class Blocco {
   static constexpr size_t kCapacitaIniziale = 1 << 16;
 };
 
-// The file, written in large blocks.
+// The file, written in large blocks. A failure names the file and the
+// system's reason for it.
 class Uscita {
  public:
   explicit Uscita(const QString& percorso) : file_(percorso) {
+    errno = 0;
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-      throw EEsportazione(file_.errorString().toStdString());
+      Errore(QStringLiteral("Impossibile creare"), errno);
   }
   void Scrivi(Blocco& b) {
     if (b.Usati() == 0) return;
+    errno = 0;
+    // A write cut short says nothing of its own: the system's reason is in
+    // errno, and with none the disk took no more.
     if (file_.write(b.Dati(), qint64(b.Usati())) != qint64(b.Usati()))
-      throw EEsportazione(file_.errorString().toStdString());
+      Errore(QStringLiteral("Scrittura non riuscita su"), errno != 0 ? errno : ENOSPC);
     b.Svuota();
   }
   void Chiudi() {
+    errno = 0;
     file_.close();
     if (file_.error() != QFileDevice::NoError)
-      throw EEsportazione(file_.errorString().toStdString());
+      Errore(QStringLiteral("Chiusura non riuscita di"), errno);
   }
 
  private:
+  [[noreturn]] void Errore(const QString& testo, int codice) {
+    const QString percorso = file_.fileName();
+    if (codice == 0)
+      throw EEsportazione(QStringLiteral("%1 %2: %3").arg(testo, percorso, file_.errorString()),
+                          Causa::Altro, percorso,
+                          QStringLiteral("errore di sistema (%1)").arg(file_.errorString()));
+    throw EEsportazione(QStringLiteral("%1 %2: %3").arg(testo, percorso, qt_error_string(codice)),
+                        CausaErrno(codice), percorso, MotivoErrno(codice));
+  }
+
   QFile file_;
 };
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "common/core/ScritturaCondivisa.h"
 #include "common/core/TestoCella.h"
 
 // What a column holds. A text cell is marked as text for the spreadsheet
@@ -34,10 +35,12 @@ struct ColonnaExcel {
   TipoColonnaExcel tipo = TipoColonnaExcel::Testo;
 };
 
-// The file could not be created or written.
-class EEsportazione : public std::runtime_error {
+// The file could not be created or written: which file, and why.
+class EEsportazione : public EFileCondiviso {
  public:
-  using std::runtime_error::runtime_error;
+  explicit EEsportazione(const QString& messaggio, Causa causa = Causa::Altro,
+                         const QString& file = {}, const QString& motivo = {})
+      : EFileCondiviso(messaggio, causa, file, motivo) {}
 };
 
 // Puts the texts of data row `riga` into celle[0] to celle[N - 1], N being

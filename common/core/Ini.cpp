@@ -120,6 +120,14 @@ QByteArray LeggiValore(const QByteArray& contenuto, const QByteArray& sezione,
   return contenuto.mid(p.inizioValore, p.fineValore - p.inizioValore);
 }
 
+bool HaSezione(const QByteArray& contenuto, const QByteArray& sezione) {
+  return Trova(contenuto, Righe(contenuto), sezione, QByteArray()).sezione >= 0;
+}
+
+bool HaChiave(const QByteArray& contenuto, const QByteArray& sezione, const QByteArray& chiave) {
+  return Trova(contenuto, Righe(contenuto), sezione, chiave).chiave >= 0;
+}
+
 QByteArray ScriviValore(const QByteArray& contenuto, const QByteArray& sezione,
                         const QByteArray& chiave, const QByteArray& valore) {
   const std::vector<Riga> righe = Righe(contenuto);

@@ -14,6 +14,11 @@ namespace Ini {
 QByteArray LeggiValore(const QByteArray& contenuto, const QByteArray& sezione,
                        const QByteArray& chiave);
 
+// Whether the file has the section, and the key within it (a key that is
+// there with an empty value counts).
+bool HaSezione(const QByteArray& contenuto, const QByteArray& sezione);
+bool HaChiave(const QByteArray& contenuto, const QByteArray& sezione, const QByteArray& chiave);
+
 // The content with the key set to the value. The key's line is rewritten in
 // place; a missing key is added at the end of its section, a missing section
 // at the end of the file. New lines take the file's own line ending.

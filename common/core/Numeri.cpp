@@ -53,17 +53,22 @@ QString ScriviNumero(double valore) {
       ++esponente;
     }
   }
+  // Rounded up, the largest doubles would pass the largest one and read back
+  // as no number: they keep the 15 digits that do not.
+  static const std::string kMassime = "179769313486231";
+  if (esponente > 308 || (esponente == 308 && cifre > kMassime)) {
+    cifre = kMassime;
+    esponente = 308;
+  }
   while (cifre.size() > 1 && cifre.back() == '0') cifre.pop_back();
 
+  // Plain digits whatever the size: a text with an exponent would become
+  // "1E15,00" once given its decimals, which reads as no number.
   const QChar separatore = FormatSettings().DecimalSeparator;
   QString r;
   if (valore < 0) r += QLatin1Char('-');
   const int quante = int(cifre.size());
-  if (esponente >= 15 || esponente < -5) {
-    r += QLatin1Char(cifre[0]);
-    if (quante > 1) r += separatore + QString::fromLatin1(cifre.data() + 1, quante - 1);
-    r += QLatin1Char('E') + QString::number(esponente);
-  } else if (esponente >= 0) {
+  if (esponente >= 0) {
     const int intere = esponente + 1;
     if (quante <= intere) {
       r += QString::fromLatin1(cifre.data(), quante) + QString(intere - quante, QLatin1Char('0'));

@@ -14,8 +14,9 @@
 // Anything else, or a magnitude beyond the range of a double, gives nothing.
 std::optional<double> LeggiNumero(const QString& testo);
 
-// 15 significant digits, shortest form, separator only for a fraction; an
-// exponent (1,5E15, 1E-6) at 10^15 and above or below 0.00001.
+// 15 significant digits, shortest form, separator only for a fraction, in
+// plain digits at every size (1500000000000000, 0,000001): what it writes
+// reads back as the same number.
 QString ScriviNumero(double valore);
 
 // Half up at D decimals for X >= 0 (on the double X really is, so 1,525 gives
@@ -35,15 +36,19 @@ inline const QString kZeroImporto = QStringLiteral("0,00");
 inline const QString kZero = QStringLiteral("0");
 
 // The card's calculations take the texts of its edits and give the texts the
-// edits show afterwards. `valido` is false when an input was not a number: the
-// texts are then the zeroed ones and the window warns.
+// edits show afterwards. `valido` is false when an input was not a number, or
+// when a text would not fit the field of the product record that keeps it
+// (`fuoriCampo`: cut there, it would be another number or none): the texts
+// are then the zeroed ones and the window warns.
 struct EsitoCalcolo {
   bool valido;
   QString prezzo, percIva, prezzoConIva;
+  bool fuoriCampo = false;
 };
 struct EsitoValore {
   bool valido;
   QString costo, giacenza, valore;
+  bool fuoriCampo = false;
 };
 
 // "Calcola": price with VAT = price + price x rate / 100, two decimals.

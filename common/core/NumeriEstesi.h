@@ -14,6 +14,7 @@
 
 #include "common/core/Formati.h"
 #include "common/core/Numeri.h"
+#include "common/core/SchedaProdotto.h"
 #include "common/core/Testo.h"
 
 #if defined(QUORVEL_HAVE_BOOST)
@@ -192,6 +193,20 @@ inline QString SeVuoto(const QString& testo, const QString& predefinito) {
   return Trim(testo).isEmpty() ? predefinito : testo;
 }
 
+// True when the text fits the product record's field: a longer one would be
+// cut there silently (number texts are ASCII: a character is a byte).
+inline bool NelCampo(const QString& testo, QString TSchedaProdotto::*membro) {
+  for (const auto& c : CampiProdotto)
+    if (c.Membro == membro) return Trim(testo).size() <= c.Larghezza;
+  return false;
+}
+
+template <class Esito>
+Esito FuoriCampo(Esito azzerato) {
+  azzerato.fuoriCampo = true;
+  return azzerato;
+}
+
 template <class F>
 EsitoCalcolo Calcola(const QString& prezzo, const QString& percIva, const QString& prezzoConIva) {
   const EsitoCalcolo azzerato{false, ZeroImporto(), QStringLiteral("0"), ZeroImporto()};
@@ -207,6 +222,10 @@ EsitoCalcolo Calcola(const QString& prezzo, const QString& percIva, const QStrin
   const auto testo = NormalizzaImportoEsito<F>(ScriviNumero(*G), 2);
   if (!testo) return azzerato;
   e.prezzoConIva = *testo;
+  if (!NelCampo(e.prezzo, &TSchedaProdotto::Prezzo) ||
+      !NelCampo(e.percIva, &TSchedaProdotto::PercIva) ||
+      !NelCampo(e.prezzoConIva, &TSchedaProdotto::PrezzoConIva))
+    return FuoriCampo(azzerato);
   return e;
 }
 
@@ -225,6 +244,10 @@ EsitoCalcolo Scorpora(const QString& prezzo, const QString& percIva, const QStri
   if (!testo) return azzerato;
   e.prezzo = *testo;
   e.percIva = ScriviNumero(*R);
+  if (!NelCampo(e.prezzo, &TSchedaProdotto::Prezzo) ||
+      !NelCampo(e.percIva, &TSchedaProdotto::PercIva) ||
+      !NelCampo(e.prezzoConIva, &TSchedaProdotto::PrezzoConIva))
+    return FuoriCampo(azzerato);
   return e;
 }
 
@@ -241,6 +264,10 @@ EsitoValore CalcolaValore(const QString& costo, const QString& giacenza, const Q
   const auto testo = NormalizzaImportoEsito<F>(ScriviNumero(*V), 2);
   if (!testo) return azzerato;
   e.valore = *testo;
+  if (!NelCampo(e.costo, &TSchedaProdotto::Costo) ||
+      !NelCampo(e.giacenza, &TSchedaProdotto::Giacenza) ||
+      !NelCampo(e.valore, &TSchedaProdotto::Valore))
+    return FuoriCampo(azzerato);
   return e;
 }
 

@@ -21,8 +21,9 @@ std::optional<bool> ScadenzaImminente(const TSchedaScadenza& scheda, const QDate
 struct TEsitoImminenti {
   int imminenti = 0;  // records found imminent
   int scartate = 0;   // records skipped: their date or days of notice do not convert
-  // One cause per file (or folder) that could not be read whole; the records
-  // read before the failure were still counted.
+  // One entry per file (or folder) that could not be read whole, naming it
+  // and the cause (`File "2028.sca": al posto del file c'è una cartella.`);
+  // the records read before the failure were still counted.
   QStringList errori;
   bool Completa() const { return errori.isEmpty(); }
 };

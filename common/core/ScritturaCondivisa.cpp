@@ -27,6 +27,8 @@ int Intervallo() {
   return int(QRandomGenerator::global()->bounded(kIntervalloMinimoUs, kIntervalloMassimoUs + 1));
 }
 
+TInizioAttesa gInizioAttesa;
+
 // When this process last released a lock (steady clock, microseconds).
 std::atomic<qint64> gUltimoRilascio{-1};
 
@@ -168,6 +170,8 @@ std::optional<GuastoScrittura> TBloccoScrittura::Prendi() {
     if (trascorso >= 0 && trascorso < kIntervalloMassimoUs) QThread::usleep(kIntervalloMassimoUs - trascorso);
   }
   const QDeadlineTimer scadenza(gAttesaLock.load());
+  // Made at the first poll that finds the lock busy, gone on every return.
+  std::unique_ptr<IAttesaBlocco> attesa;
   for (;;) {
     // tryLock(0) takes over a stale lock by itself; never a longer timeout:
     // its own waits grow longer and longer.
@@ -191,11 +195,15 @@ std::optional<GuastoScrittura> TBloccoScrittura::Prendi() {
       return GuastoScrittura{Causa::Occupato,
                              QStringLiteral("Archivio %1: %2").arg(file_, TestoCausa(Causa::Occupato)),
                              QStringLiteral("archivio occupato da un'altra postazione")};
+    if (!attesa && gInizioAttesa) attesa = gInizioAttesa();
+    if (attesa) attesa->Ancora();
     QThread::usleep(ulong(std::min<qint64>(Intervallo(), scadenza.remainingTime() * 1000 + 1)));
   }
 }
 
 void ImpostaAttesaBlocco(int millisecondi) { gAttesaLock = millisecondi; }
+
+void ImpostaInizioAttesa(TInizioAttesa inizio) { gInizioAttesa = std::move(inizio); }
 
 bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati, GuastoScrittura* guasto) {
   QSaveFile file(percorso);

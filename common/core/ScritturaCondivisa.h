@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QLockFile>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -74,6 +76,20 @@ class TBloccoScrittura {
 
 // How long a writer waits for a busy lock: 15 s; tests make it shorter.
 void ImpostaAttesaBlocco(int millisecondi);
+
+// What a writer shows while it waits for a lock that another workstation
+// holds: made when the wait begins (not for a lock taken at once), told at
+// each poll, a few milliseconds apart, and destroyed when the wait ends,
+// however it ends.
+class IAttesaBlocco {
+ public:
+  virtual ~IAttesaBlocco() = default;
+  virtual void Ancora() = 0;
+};
+// Makes the waiter for a wait of the calling thread; it may give none.
+using TInizioAttesa = std::function<std::unique_ptr<IAttesaBlocco>()>;
+// Set once by the program before its first write (empty: waits show nothing).
+void ImpostaInizioAttesa(TInizioAttesa inizio);
 
 // Replaces a file whole: the new content is written aside, flushed and
 // checked, then put in place, so a failure leaves the old one as it was.

@@ -207,7 +207,8 @@ QCalendarWidget* TCalendario::Calendario() {
   if (primoGiorno_) calendario_->setFirstDayOfWeek(*primoGiorno_);
   if (intestazioneVerticale_) calendario_->setVerticalHeaderFormat(*intestazioneVerticale_);
   if (intestazioneOrizzontale_) calendario_->setHorizontalHeaderFormat(*intestazioneOrizzontale_);
-  if (data_) calendario_->setSelectedDate(*data_);
+  // Today is the program's clock's, as for every other date.
+  calendario_->setSelectedDate(data_.value_or(Ambiente::Oggi()));
   // Its place in the tab order is this control's; the focus goes to it.
   QWidget::setTabOrder(this, calendario_);
   setFocusProxy(calendario_);

@@ -1,6 +1,7 @@
 #include "common/ui/Esportazione.h"
 
 #include "common/core/Ambiente.h"
+#include "common/core/Guasto.h"
 #include "common/ui/Griglia.h"
 #include "common/ui/Messaggi.h"
 #include "common/ui/OpenURL.h"
@@ -26,9 +27,9 @@ void EsportazioneExcel(const QString& nomeFile, const QString& nomeFoglio,
                          kCrLfCrLf + QStringLiteral("Si vuole aprire il file di Excel?");
     if (MessageDlg(apri, TipoMessaggio::Conferma, Pulsanti::SiNo) != Risposta::No)
       TMisc::Open(QLatin1Char('"') + percorso + QLatin1Char('"'));
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     ShowMessage(QStringLiteral("Attenzione: il sistema non permette di esportare i dati.") +
-                kLfCrLfCr +
-                QStringLiteral("Accertarsi che il file di Excel non sia già aperto."));
+                kLfCrLfCr + QStringLiteral("Accertarsi che il file di Excel non sia già aperto.") +
+                kLfCrLfCr + DescrizioneGuasto(e));
   }
 }

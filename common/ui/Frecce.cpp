@@ -29,7 +29,7 @@ void EseguiFreccia(Freccia freccia, QLabel* lblPosizione, const TRegoleFrecce& r
     }
     if (record == 0) return;
     regole.carica(archivio, record);
-  } catch (const std::exception&) {
-    regole.errore();
+  } catch (const std::exception& e) {
+    regole.errore(e);
   }
 }

@@ -7,6 +7,7 @@
 // "L'archivio non contiene nessuna scheda." and leaves the card as it was.
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 #include "common/core/Archivio.h"
@@ -18,12 +19,12 @@ enum class Freccia { Prima, Precedente, Successiva, Ultima };
 struct TRegoleFrecce {
   std::function<TArchivio()> apri;              // the card's file, by ApriArchivio
   std::function<void(TArchivio&, int)> carica;  // reads record n whole, then loads the card
-  std::function<void()> errore;                 // the card's box for a failed file operation
+  std::function<void(const std::exception&)> errore;  // the card's box for a failed file operation
   bool successivaSvuota = false;                // the next arrow on an empty file empties the number
 };
 
-// Runs one arrow inside one guard: any failure goes to `regole.errore`,
-// with the card as it was.
+// Runs one arrow inside one guard: any failure goes to `regole.errore`, with
+// its cause, and the card stays as it was.
 void EseguiFreccia(Freccia freccia, QLabel* lblPosizione, const TRegoleFrecce& regole);
 
 inline const QString kArchivioVuoto = QStringLiteral("L'archivio non contiene nessuna scheda.");

@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include "common/ui/AttesaBlocco.h"
+
 namespace {
 
 // Runs before the application exists: the platform is chosen when it is made.
@@ -30,4 +32,7 @@ TProgramma::TProgramma(int& argc, char** argv, Schermo schermo)
   if (traduzioni_.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     installTranslator(&traduzioni_);
+  MostraAttesaBlocchi();
 }
+
+TProgramma::~TProgramma() { MostraAttesaBlocchi(false); }

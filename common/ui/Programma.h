@@ -17,8 +17,10 @@ class TProgramma : public QApplication {
   // Font substitutes for the fonts the windows ask for, Qt's own texts in
   // the user's language, and no end of the program when the last window
   // hides (the long-lived windows hide and show each other; only the
-  // program's own three exits end it).
+  // program's own three exits end it). A save that waits for a lock held
+  // elsewhere shows the busy cursor and takes no input meanwhile.
   TProgramma(int& argc, char** argv, Schermo schermo = Schermo::Reale);
+  ~TProgramma() override;
 
  private:
   QTranslator traduzioni_;

@@ -139,7 +139,7 @@ TEST_F(Salva, ASaveThatCannotWriteShowsM8AndKeepsTheRecordNumber) {
   frmMagazzino->txtGiacenza->setText(QStringLiteral("2,6"));
   frmMagazzino->txtValore->clear();
   Clic(frmMagazzino->cmdSalva);
-  UltimoMessaggio(testo::M8, TipoMessaggio::Avviso);
+  UltimoMessaggio(testo::M8Per(testo::kCartellaAlPosto), TipoMessaggio::Avviso);
   EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("3"));
   // What ran before the file was opened stays on the card.
   EXPECT_EQ(frmMagazzino->txtGiacenza->text(), QStringLiteral("3"));
@@ -149,7 +149,7 @@ TEST_F(Salva, ASaveThatCannotWriteShowsM8AndKeepsTheRecordNumber) {
   frmMagazzino->txtCodice->setText(QStringLiteral("A"));
   frmMagazzino->txtMarca->setText(QStringLiteral("B"));
   frmMagazzino->cmdSalvaClick();
-  UltimoMessaggio(testo::M8, TipoMessaggio::Avviso);
+  UltimoMessaggio(testo::M8Per(testo::kCartellaAlPosto), TipoMessaggio::Avviso);
   EXPECT_TRUE(frmMagazzino->lblPosizione->text().isEmpty());
 }
 
@@ -158,7 +158,8 @@ TEST_F(Salva, AStockThatIsNotANumberStopsTheSaveBeforeTheFile) {
   frmMagazzino->txtMarca->setText(QStringLiteral("B"));
   frmMagazzino->txtSottoscorta->setText(QStringLiteral("tre"));
   frmMagazzino->cmdSalvaClick();
-  UltimoMessaggio(testo::M8, TipoMessaggio::Avviso);
+  UltimoMessaggio(testo::M8Per(QStringLiteral("Causa: la quantità \"tre\" non è un numero.")),
+                  TipoMessaggio::Avviso);
   EXPECT_FALSE(QFile::exists(Percorso(QStringLiteral("Magazzino.pro"))));
   EXPECT_TRUE(frmMagazzino->lblPosizione->text().isEmpty());
 }
@@ -340,7 +341,7 @@ TEST_F(Frecce, AnArrowThatCannotReadLeavesTheCardAsItWas) {
                        frmMagazzino->cmdUltimo}) {
     messaggi.mostrati.clear();
     Clic(f);
-    UltimoMessaggio(testo::M8, TipoMessaggio::Avviso);
+    UltimoMessaggio(testo::M8Per(testo::kCartellaAlPosto), TipoMessaggio::Avviso);
     EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("2"));
     EXPECT_EQ(frmMagazzino->ComponiScheda(), Prodotto(2));
   }
@@ -350,7 +351,9 @@ TEST_F(Frecce, ARecordThatIsNotThereFailsWithoutTouchingTheCard) {
   Archivia({Prodotto(1), Prodotto(2)});
   frmMagazzino->CaricaSchedaProdotto(Prodotto(9), 9);
   Clic(frmMagazzino->cmdIndietro);  // record 8 of 2
-  UltimoMessaggio(testo::M8, TipoMessaggio::Avviso);
+  UltimoMessaggio(testo::M8Per(QStringLiteral(
+                      "File \"Magazzino.pro\": l'archivio si è accorciato durante la lettura.")),
+                  TipoMessaggio::Avviso);
   EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("9"));
   EXPECT_EQ(frmMagazzino->ComponiScheda(), Prodotto(9));
 }
@@ -400,7 +403,7 @@ TEST_F(Duplica, AFailureAfterEmptyingShowsM8) {
   ArchivioInaccessibile();
   frmMagazzino->CaricaSchedaProdotto(Prodotto(2), 2);
   Clic(frmMagazzino->cmdDuplica);
-  UltimoMessaggio(testo::M8, TipoMessaggio::Avviso);
+  UltimoMessaggio(testo::M8Per(testo::kCartellaAlPosto), TipoMessaggio::Avviso);
   EXPECT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_TRUE(frmMagazzino->lblPosizione->text().isEmpty());
   EXPECT_TRUE(frmMagazzino->lblFile01->text().isEmpty());

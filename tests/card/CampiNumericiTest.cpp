@@ -1,6 +1,8 @@
 // The card's number fields as they are typed and left, and the three
 // calculation buttons with their failure paths.
 
+#include "common/core/Numeri.h"
+#include "common/ui/Controlli.h"
 #include "tests/card/Scheda.h"
 #include "warehouse/DatiPneumatici.h"
 
@@ -11,6 +13,9 @@ const QString kCalcolaNonValido = QStringLiteral(
 const QString kScorporaNonValido = QStringLiteral(
     "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA inclusa e l'aliquota "
     "IVA prima di premere il pulsante Scorpora.");
+const QString kValoreNonValido = QStringLiteral(
+    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il costo e la giacenza prima di "
+    "premere il pulsante Calcola valore.");
 }  // namespace
 
 using CampiNumerici = Scheda;
@@ -218,4 +223,68 @@ TEST_F(CampiNumerici, TheSaveGoesOnAfterAFailedCalculationWithTheZeroedFields) {
   EXPECT_EQ(s.Prezzo, QStringLiteral("0,00"));
   EXPECT_EQ(s.PercIva, QStringLiteral("0"));
   EXPECT_EQ(s.PrezzoConIva, QStringLiteral("0,00"));
+}
+
+// A result that its record field cannot hold (15 characters) would be cut
+// there into another number, or once into "1E15,00", which reads as none:
+// the calculation warns and zeroes instead, as for values that are not
+// numbers, and the save stores only texts that read back.
+TEST_F(CampiNumerici, AResultTooWideForItsFieldGetsTheWarningAndNothingUnreadableIsStored) {
+  struct Caso {
+    const char* nome;
+    QString costo, giacenza, prezzo, aliquota;
+    QString avviso;  // empty: none
+  };
+  const std::vector<Caso> casi = {
+      {"cost x stock of 10^15", "100000000000", "10000", "10", "22", kValoreNonValido},
+      {"cost x stock of 10^12", "1000000000000", "1", "10", "22", kValoreNonValido},
+      // From the stock dialog, which writes 16 digits and more into the card.
+      {"a stock of 10^16", "0", "10000000000000000", "10", "22", kValoreNonValido},
+      {"price with VAT near 10^15", "1", "1", "500000000000000", "99", kCalcolaNonValido},
+      {"price with VAT of 16 characters", "1", "1", "999999999999", "22", kCalcolaNonValido},
+      // The widest amounts that fit.
+      {"the widest value", "999999999999,99", "1", "819672131147", "22", QString()},
+  };
+  for (const Caso& c : casi) {
+    messaggi.mostrati.clear();
+    frmMagazzino->cmdNuovoClick();
+    frmMagazzino->txtCodice->setText(QStringLiteral("A"));
+    frmMagazzino->txtMarca->setText(QStringLiteral("B"));
+    // As the stock dialog writes its total.
+    ScriviTesto(frmMagazzino->txtGiacenza, c.giacenza);
+    Scrivi(frmMagazzino->txtCosto, c.costo);
+    Scrivi(frmMagazzino->txtPrezzo, c.prezzo);
+    Scrivi(frmMagazzino->txtPercIva, c.aliquota);
+    Clic(frmMagazzino->cmdSalva);
+    const QStringList attesi =
+        c.avviso.isEmpty() ? QStringList{testo::M4} : QStringList{c.avviso, testo::M4};
+    EXPECT_EQ(messaggi.Testi(), attesi) << c.nome;
+    const TSchedaProdotto s = Archiviate().back();
+    for (const QString* t :
+         {&s.Costo, &s.Giacenza, &s.Valore, &s.Prezzo, &s.PercIva, &s.PrezzoConIva}) {
+      const auto letto = LeggiNumero(*t);
+      EXPECT_TRUE(letto.has_value()) << c.nome << ": " << t->toStdString();
+    }
+    if (c.avviso == kValoreNonValido) {
+      EXPECT_EQ(QStringList({s.Costo, s.Giacenza, s.Valore}), QStringList({"0,00", "0", "0,00"}))
+          << c.nome;
+    } else if (c.avviso == kCalcolaNonValido) {
+      EXPECT_EQ(QStringList({s.Prezzo, s.PercIva, s.PrezzoConIva}),
+                QStringList({"0,00", "0", "0,00"}))
+          << c.nome;
+    } else {
+      EXPECT_EQ(s.Valore, QStringLiteral("999999999999,99"));
+      EXPECT_EQ(s.PrezzoConIva, QStringLiteral("999999999999,34"));
+    }
+  }
+
+  // "Calcola valore" alone says it too, and zeroes the three fields.
+  messaggi.mostrati.clear();
+  frmMagazzino->txtGiacenza->setText(QStringLiteral("10000"));
+  Scrivi(frmMagazzino->txtCosto, QStringLiteral("100000000000"));
+  Clic(frmMagazzino->btnValore);
+  UltimoMessaggio(kValoreNonValido, TipoMessaggio::Avviso);
+  EXPECT_EQ(frmMagazzino->txtCosto->text(), QStringLiteral("0,00"));
+  EXPECT_EQ(frmMagazzino->txtGiacenza->text(), QStringLiteral("0"));
+  EXPECT_EQ(frmMagazzino->txtValore->text(), QStringLiteral("0,00"));
 }

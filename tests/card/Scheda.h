@@ -32,6 +32,10 @@ inline const QString M7 = QStringLiteral(
 inline const QString M8 = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di "
     "possedere i privilegi di scrittura nella cartella di installazione del programma.");
+// M8 goes on with the file and the real cause.
+inline QString M8Per(const QString& guasto) { return M8 + QStringLiteral("\n\r\n\r") + guasto; }
+inline const QString kCartellaAlPosto =
+    QStringLiteral("File \"Magazzino.pro\": al posto del file c'è una cartella.");
 }  // namespace testo
 
 using Mano::Clic;

@@ -8,6 +8,9 @@
 
 using SchedaSolaLettura = Scheda;
 
+const QString kSolaLettura =
+    QStringLiteral("File \"Magazzino.pro\": permessi insufficienti sulla cartella o sul file.");
+
 TEST_F(SchedaSolaLettura, ArrowsLoadTheRecordsAndASaveShowsM8) {
   Archivia({Prodotto(1), Prodotto(2)});
   const QByteArray prima = LeggiFile(Percorso(QStringLiteral("Magazzino.pro")));
@@ -23,12 +26,12 @@ TEST_F(SchedaSolaLettura, ArrowsLoadTheRecordsAndASaveShowsM8) {
   // Saving needs to write: the card's own failure message, and nothing written.
   frmMagazzino->txtNote->setText(QStringLiteral("modificata"));
   Clic(frmMagazzino->cmdSalva);
-  UltimoMessaggio(testo::M8, TipoMessaggio::Avviso);
+  UltimoMessaggio(testo::M8Per(kSolaLettura), TipoMessaggio::Avviso);
   frmMagazzino->cmdNuovoClick();
   frmMagazzino->txtCodice->setText(QStringLiteral("N"));
   frmMagazzino->txtMarca->setText(QStringLiteral("Nuovo"));
   frmMagazzino->cmdSalvaClick();
-  UltimoMessaggio(testo::M8, TipoMessaggio::Avviso);
+  UltimoMessaggio(testo::M8Per(kSolaLettura), TipoMessaggio::Avviso);
   EXPECT_TRUE(frmMagazzino->lblPosizione->text().isEmpty());
   EXPECT_EQ(LeggiFile(Percorso(QStringLiteral("Magazzino.pro"))), prima);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/core/Ambiente.h"
 #include "common/ui/Controlli.h"
 #include "tests/harness/Harness.h"
 
@@ -84,6 +85,8 @@ TEST_F(Calendario, BuiltWhenShownItEndsAsACalendarBuiltAtOnce) {
     SCOPED_TRACE(caso.nome);
     QWidget finestra;
     auto* subito = new QCalendarWidget(&finestra);
+    // Today is the program's clock's (the test's), not the system's.
+    subito->setSelectedDate(Ambiente::Oggi());
     auto* dopo = new TCalendario(&finestra);
     caso.alCalendario(subito);
     caso.alControllo(dopo);

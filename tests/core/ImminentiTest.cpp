@@ -63,23 +63,36 @@ TEST_F(Imminenti, RuleAtBothEnds) {
   // Across the new year: 3 January with ten days of notice is imminent on 28 December.
   EXPECT_EQ(ScadenzaImminente(Scadenza("03/01/2027", "10"), QDate(2026, 12, 28)), true);
   EXPECT_EQ(ScadenzaImminente(Scadenza("03/01/2027", "10"), QDate(2026, 12, 23)), false);
+
+  // The whole text of the notice counts: a NUL inside it is no end.
+  const QString nul(QChar(0));
+  for (const QString& preavviso :
+       {"6" + nul + " 6", "6" + nul + "6", nul + "6" + nul + "x", "+" + nul + "6"})
+    EXPECT_EQ(ScadenzaImminente(Scadenza("18/12/2026", preavviso), oggi), std::nullopt)
+        << preavviso.toUtf8().toHex().toStdString();
+  // At the ends it is trimmed like any control character.
+  EXPECT_EQ(ScadenzaImminente(Scadenza("18/12/2026", nul + "6" + nul), oggi), true);
 }
 
 TEST_F(Imminenti, BadRecordDoesNotHideTheImminentOneAfterIt) {
-  ScriviFile(Percorso("2026.sca"),
-             Records({Scadenza("01/03/2026", "5", "vecchio"), Scadenza("31/04/2026", "5", "rotto"),
-                      Scadenza("15/12/2026", "x", "rotto"), Scadenza("14/12/2026", "3", "vicino"),
-                      Scadenza("20/12/2026", "3", "lontano")}) +
-                 QByteArray(100, 'z'));  // a short tail is no record
+  ScriviFile(
+      Percorso("2026.sca"),
+      Records(
+          {Scadenza("01/03/2026", "5", "vecchio"), Scadenza("31/04/2026", "5", "rotto"),
+           Scadenza("15/12/2026", "x", "rotto"),
+           // A NUL between the digits of the three-byte field.
+           Scadenza("18/12/2026", QStringLiteral("6") + QChar(0) + QStringLiteral("6"), "rotto"),
+           Scadenza("14/12/2026", "3", "vicino"), Scadenza("20/12/2026", "3", "lontano")}) +
+          QByteArray(100, 'z'));  // a short tail is no record
   std::vector<std::tuple<QString, int, int>> trovate;
   const auto esito = ScansioneImminenti(QDate(2026, 12, 12), [&](const TSchedaScadenza& s, int anno, int n) {
     trovate.emplace_back(s.Codice, anno, n);
   });
   EXPECT_TRUE(esito.Completa()) << esito.errori.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(esito.imminenti, 1);
-  EXPECT_EQ(esito.scartate, 2);
+  EXPECT_EQ(esito.scartate, 3);
   ASSERT_EQ(trovate.size(), 1u);
-  EXPECT_EQ(trovate[0], std::make_tuple(QStringLiteral("vicino"), 2026, 4));
+  EXPECT_EQ(trovate[0], std::make_tuple(QStringLiteral("vicino"), 2026, 5));
 }
 
 TEST_F(Imminenti, LaterYearsThatExistAreReadAndNoneIsCreated) {
@@ -92,7 +105,6 @@ TEST_F(Imminenti, LaterYearsThatExistAreReadAndNoneIsCreated) {
   ScriviFile(Percorso("2025.sca"), Records({Scadenza("30/12/2026", "5", "anno passato")}));
   ScriviFile(Percorso("12345.sca"), Records({Scadenza("30/12/2026", "5", "nome lungo")}));
   ScriviFile(Percorso("20x7.sca"), Records({Scadenza("30/12/2026", "5", "nome strano")}));
-  QDir(Ambiente::CartellaProgramma()).mkdir(QStringLiteral("2030.sca"));
 
   std::vector<std::tuple<QString, int, int>> trovate;
   const auto esito = ScansioneImminenti(oggi, [&](const TSchedaScadenza& s, int anno, int n) {
@@ -130,4 +142,26 @@ TEST_F(Imminenti, UnreadableFileIsReportedAndTheOthersStillRead) {
   esito = ScansioneImminenti(QDate(2026, 12, 28));
   EXPECT_FALSE(esito.Completa());
   EXPECT_EQ(esito.imminenti, 0);
+}
+
+// A folder where a year's file should be cannot be read, whichever year it
+// is: it is told like any other file that cannot be read, never passed over.
+TEST_F(Imminenti, AFolderInPlaceOfAYearFileIsReportedForEveryYear) {
+  ScriviFile(Percorso("2027.sca"), Records({Scadenza("03/01/2027", "10", "capodanno")}));
+  ASSERT_TRUE(QDir(Ambiente::CartellaProgramma()).mkdir(QStringLiteral("2028.sca")));
+  ScriviFile(Percorso("2029.sca"), Records({Scadenza("01/01/2029", "800", "preavviso lungo")}));
+  auto esito = ScansioneImminenti(QDate(2026, 12, 28));
+  EXPECT_EQ(esito.errori,
+            QStringList{QStringLiteral("File \"2028.sca\": al posto del file c'è una cartella.")});
+  EXPECT_EQ(esito.imminenti, 2);
+
+  // The current year's in the same words.
+  QFile::remove(Percorso("2026.sca"));
+  ASSERT_TRUE(QDir(Ambiente::CartellaProgramma()).mkdir(QStringLiteral("2026.sca")));
+  esito = ScansioneImminenti(QDate(2026, 12, 28));
+  EXPECT_EQ(
+      esito.errori,
+      (QStringList{QStringLiteral("File \"2026.sca\": al posto del file c'è una cartella."),
+                   QStringLiteral("File \"2028.sca\": al posto del file c'è una cartella.")}));
+  EXPECT_EQ(esito.imminenti, 2);
 }

@@ -3,7 +3,10 @@
 // narrower. Both must give the tables' results.
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <type_traits>
@@ -79,16 +82,18 @@ TEST(Numeri, WritingANumber) {
       {2.0 / 3, "0,666666666666667"},
       {123456789.123456789, "123456789,123457"},
       {999999999999999.0, "999999999999999"},
-      {1e15, "1E15"},
-      {1.5e15, "1,5E15"},
-      {-1.5e15, "-1,5E15"},
-      {9999999999999999.0, "1E16"},
-      {1e21, "1E21"},
+      // Plain digits at every size: no exponent.
+      {1e15, "1000000000000000"},
+      {1.5e15, "1500000000000000"},
+      {-1.5e15, "-1500000000000000"},
+      {9999999999999999.0, "10000000000000000"},
+      {1e21, "1000000000000000000000"},
+      {1234567890123456789.0, "1234567890123460000"},
       {0.00001, "0,00001"},
       {0.000012345, "0,000012345"},
-      {1e-6, "1E-6"},
-      {2.5e-7, "2,5E-7"},
-      {-1.25e-10, "-1,25E-10"},
+      {1e-6, "0,000001"},
+      {2.5e-7, "0,00000025"},
+      {-1.25e-10, "-0,000000000125"},
       {24.387800000000002, "24,3878"},
       {0.844262295081967, "0,844262295081967"},
       {12345678901234.25, "12345678901234,3"},  // exactly halfway at 15 digits: up
@@ -102,18 +107,39 @@ TEST(Numeri, WritingANumber) {
   for (const auto& c : casi) EXPECT_EQ(ScriviNumero(c.valore), QString::fromLatin1(c.testo)) << c.valore;
 }
 
+// What ScriviNumero wrote reads back as the number the text shows, and
+// writing that gives the same text; the reading is within the 15 digits of
+// the value written (or the one step of the smallest doubles).
+void LeggeLoStessoNumero(double x) {
+  const QString t = ScriviNumero(x);
+  for (QChar c : t) ASSERT_TRUE(c.isDigit() || c == u',' || c == u'-') << t.toStdString();
+  const auto y = LeggiNumero(t);
+  ASSERT_TRUE(y.has_value()) << x << " as " << t.toStdString();
+  EXPECT_EQ(ScriviNumero(*y), t) << x;
+  EXPECT_NEAR(*y, x, std::max(std::fabs(x) * 1e-14, std::numeric_limits<double>::denorm_min()))
+      << t.toStdString();
+}
+
 TEST(Numeri, WrittenNumbersReadBack) {
   ImpostaFormati();
+  using L = std::numeric_limits<double>;
+  for (double x : {1e15, -1e15, 1.5e15, 9999999999999999.0, 1e21, 1e300, L::max(), -L::max(),
+                   std::nextafter(L::max(), 0.0), 1.79769313486231e308, 1.797693134862315e308,
+                   L::min(), L::denorm_min(), -L::denorm_min(), 1e-6, 2.5e-7})
+    LeggeLoStessoNumero(x);
+  // The largest doubles keep the 15 digits that do not pass the largest one.
+  EXPECT_EQ(ScriviNumero(L::max()), QStringLiteral("179769313486231") + QString(294, u'0'));
+
   std::mt19937_64 g(7);
   std::uniform_real_distribution<double> mantissa(-10, 10);
   std::uniform_int_distribution<int> esponente(-30, 30);
+  for (int i = 0; i < 20000; ++i) LeggeLoStessoNumero(mantissa(g) * std::pow(10.0, esponente(g)));
+  // Any finite double, from any bit pattern.
   for (int i = 0; i < 20000; ++i) {
-    const double x = mantissa(g) * std::pow(10.0, esponente(g));
-    const QString t = ScriviNumero(x);
-    const auto y = LeggiNumero(t);
-    ASSERT_TRUE(y.has_value()) << t.toStdString();
-    EXPECT_EQ(ScriviNumero(*y), t);
-    EXPECT_NEAR(*y, x, std::fabs(x) * 1e-14);
+    const std::uint64_t bit = g();
+    double x;
+    std::memcpy(&x, &bit, sizeof x);
+    if (std::isfinite(x)) LeggeLoStessoNumero(x);
   }
 }
 
@@ -166,6 +192,8 @@ TYPED_TEST(NumeriEstesi, Normalisations) {
       {"1,525", "1,525", "1,52", "2"},
       {"abc", "0,00", "0,00", "0"},
       {"-0,3", "-0,30", "-0,30", "0"},
+      // Once "1E15,00", which read as no number.
+      {"1000000000000000", "1000000000000000,00", "1000000000000000,00", "1000000000000000"},
   };
   for (const auto& c : casi) {
     const QString t = QString::fromLatin1(c.testo);
@@ -235,6 +263,71 @@ TYPED_TEST(NumeriEstesi, CalcolaDefaultsAndFailures) {
 
   // A result beyond the range of a double is a failure too.
   EXPECT_FALSE(Estesi::Calcola<TypeParam>(QStringLiteral("1E308"), QStringLiteral("99"), QString()).valido);
+}
+
+// The record keeps 15 characters of an amount (2 of the rate): a text that
+// the field would cut is a failure of the calculation, told apart from an
+// input that is no number.
+TYPED_TEST(NumeriEstesi, AResultTooWideForItsFieldIsAFailure) {
+  struct Caso {
+    int tipo;  // 0 Calcola, 1 Scorpora, 2 Calcola valore
+    const char* a;
+    const char* b;
+    const char* risultato;  // nullptr: too wide
+  };
+  const Caso casi[] = {
+      {0, "500000000000000", "100", nullptr},  // 10^15, once "1E15,00"
+      {0, "500000000000000", "99", nullptr},
+      {0, "999999999999", "22", nullptr},  // 1219999999998,78
+      {0, "819672131147", "22", "999999999999,34"},
+      {0, "-81967213114", "22", "-99999999999,08"},
+      {0, "-819672131147", "22", nullptr},
+      {1, "999999999999999", "0", nullptr},  // 999999999999999,00
+      {1, "999999999999,99", "0", "999999999999,99"},
+      {1, "12,20", "100", nullptr},           // the rate written back has 3 characters
+      {2, "100000000000", "10000", nullptr},  // 10^15
+      {2, "1000000000000", "1", nullptr},     // 1000000000000,00
+      {2, "999999999999,99", "1", "999999999999,99"},
+      {2, "0", "10000000000000000", nullptr},  // a stock the field would cut
+      {2, "1,5", "-99999999999", nullptr},     // -149999999998,50
+  };
+  for (const auto& c : casi) {
+    const QString a = QString::fromLatin1(c.a), b = QString::fromLatin1(c.b);
+    bool valido = false, fuori = false;
+    QString risultato;
+    if (c.tipo == 0) {
+      const auto e = Estesi::Calcola<TypeParam>(a, b, QString());
+      valido = e.valido, fuori = e.fuoriCampo, risultato = e.prezzoConIva;
+      if (!e.valido) {
+        EXPECT_EQ(QStringList({e.prezzo, e.percIva, e.prezzoConIva}),
+                  QStringList({"0,00", "0", "0,00"}));
+      }
+    } else if (c.tipo == 1) {
+      const auto e = Estesi::Scorpora<TypeParam>(QString(), b, a);
+      valido = e.valido, fuori = e.fuoriCampo, risultato = e.prezzo;
+      if (!e.valido) {
+        EXPECT_EQ(QStringList({e.prezzo, e.percIva, e.prezzoConIva}),
+                  QStringList({"0,00", "0", "0,00"}));
+      }
+    } else {
+      const auto e = Estesi::CalcolaValore<TypeParam>(a, b, QString());
+      valido = e.valido, fuori = e.fuoriCampo, risultato = e.valore;
+      if (!e.valido) {
+        EXPECT_EQ(QStringList({e.costo, e.giacenza, e.valore}), QStringList({"0,00", "0", "0,00"}));
+      }
+    }
+    EXPECT_EQ(valido, c.risultato != nullptr) << c.tipo << ' ' << c.a << ' ' << c.b;
+    EXPECT_EQ(fuori, c.risultato == nullptr) << c.tipo << ' ' << c.a << ' ' << c.b;
+    if (c.risultato) {
+      EXPECT_EQ(risultato, QString::fromLatin1(c.risultato)) << c.tipo << ' ' << c.a << ' ' << c.b;
+    }
+  }
+  // An input that is no number is no matter of width.
+  EXPECT_FALSE(
+      Estesi::CalcolaValore<TypeParam>(QStringLiteral("1,2,3"), QStringLiteral("1"), QString())
+          .fuoriCampo);
+  EXPECT_FALSE(
+      Estesi::Calcola<TypeParam>(QStringLiteral("x"), QStringLiteral("1"), QString()).fuoriCampo);
 }
 
 TYPED_TEST(NumeriEstesi, ScorporaDefaultsAndFailures) {

@@ -4,11 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
+#include <memory>
 
 #include "common/ui/Esportazione.h"
 #include "common/ui/Griglia.h"
 #include "tests/harness/Excel.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/Limiti.h"
 
 namespace {
 
@@ -110,14 +113,48 @@ TEST_F(Esportazione, NoToTheSecondQuestionLeavesTheNewFileUnopened) {
   EXPECT_TRUE(aperture.empty());
 }
 
-TEST_F(Esportazione, AFileThatCannotBeWrittenGivesTheFailureMessageAndNoQuestion) {
-  ASSERT_TRUE(QDir().mkpath(Percorso("Prova.xls")));
-  Esporta();
-  EXPECT_EQ(messaggi.Testi(), (QStringList{kDomanda, kFallimento}));
-  EXPECT_EQ(messaggi.mostrati[1].tipo, TipoMessaggio::Semplice);
-  EXPECT_EQ(messaggi.mostrati[1].pulsanti, Pulsanti::Ok);
-  EXPECT_TRUE(aperture.empty());
-  EXPECT_TRUE(QFileInfo(Percorso("Prova.xls")).isDir());
+// The message keeps its two paragraphs and adds the file and the real cause;
+// a full disk used to read "Unknown error" (a write cut short sets no reason).
+TEST_F(Esportazione, AFileThatCannotBeWrittenGivesTheFailureMessageWithItsCauseAndNoQuestion) {
+  const struct {
+    const char* nome;
+    int righe;
+    std::function<std::shared_ptr<void>()> guasto;
+    QString causa;
+  } casi[] = {
+      {"a folder in the file's place", 2,
+       [this] {
+         EXPECT_TRUE(QDir().mkpath(Percorso("Prova.xls")));
+         return nullptr;
+       },
+       QStringLiteral("File \"Prova.xls\": al posto del file c'è una cartella.")},
+      {"a read-only folder", 2,
+       [this] { return std::make_shared<CartellaSolaLettura>(cartella.path()); },
+       QStringLiteral("File \"Prova.xls\": permessi insufficienti sulla cartella o sul file.")},
+      {"a full disk", 40, [] { return std::make_shared<LimiteDimensioneFile>(2500); },
+       QStringLiteral("File \"Prova.xls\": spazio esaurito sul disco o file troppo grande.")},
+      // Written in parts by several threads.
+      {"a full disk, a large grid", 5000,
+       [] { return std::make_shared<LimiteDimensioneFile>(100000); },
+       QStringLiteral("File \"Prova.xls\": spazio esaurito sul disco o file troppo grande.")},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    QDir(Percorso("Prova.xls")).removeRecursively();
+    QFile::remove(Percorso("Prova.xls"));
+    messaggi.mostrati.clear();
+    griglia.SetRowCount(c.righe);
+    for (int r = 0; r < c.righe; ++r)
+      griglia.ImpostaRiga(r, {QString::number(r + 1), u"codice", u"ordine", u"x"});
+    {
+      const auto guasto = c.guasto();
+      Esporta();
+    }
+    EXPECT_EQ(messaggi.Testi(), (QStringList{kDomanda, kFallimento + "\n\r\n\r" + c.causa}));
+    EXPECT_EQ(messaggi.mostrati.back().tipo, TipoMessaggio::Semplice);
+    EXPECT_EQ(messaggi.mostrati.back().pulsanti, Pulsanti::Ok);
+    EXPECT_TRUE(aperture.empty());
+  }
 }
 
 TEST_F(Esportazione, ALargeGridIsWrittenWholeAcrossTheBuffer) {

@@ -30,7 +30,9 @@ TEST_F(ExpSolaLettura, TheGridReadsTheFileAndTheExportFailsWithItsMessage) {
 
   w->cmdEsportaClick();
   EXPECT_EQ(messaggi.Testi().value(1),
-            QStringLiteral("Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il "
-                           "file di Excel non sia già aperto."));
+            QStringLiteral(
+                "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il "
+                "file di Excel non sia già aperto.\n\r\n\rFile \"Magazzino.xls\": permessi "
+                "insufficienti sulla cartella o sul file."));
   EXPECT_FALSE(QFileInfo::exists(Percorso(QStringLiteral("Magazzino.xls"))));
 }

@@ -128,7 +128,7 @@ TEST_F(Avviso, AnUnreadableYearFileGivesTheAccessWarningNotTheBlueBanner) {
   AnnoInaccessibile();
   Mostra();
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
-  UltimoMessaggio(testo::kInaccessibile, TipoMessaggio::Errore);
+  UltimoMessaggio(testo::Inaccessibile(testo::kAnnoCartella), TipoMessaggio::Errore);
   EXPECT_FALSE(f->imgAssenti->isVisible());
   EXPECT_FALSE(f->imgPresenti->isVisible());
   EXPECT_TRUE(f->btnOK->isEnabled());
@@ -142,7 +142,7 @@ TEST_F(Avviso, AnUnreadableYearFileGivesTheAccessWarningNotTheBlueBanner) {
   EXPECT_TRUE(Rosso());
   EXPECT_EQ(riproduttore.riproduzioni, 1);
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
-  UltimoMessaggio(testo::kInaccessibile, TipoMessaggio::Errore);
+  UltimoMessaggio(testo::Inaccessibile(testo::kAnnoCartella), TipoMessaggio::Errore);
 }
 
 TEST_F(Avviso, TheCalendarStartsOnTodayAndTheStartPanelHasNoHintLine) {

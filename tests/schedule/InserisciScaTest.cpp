@@ -386,7 +386,9 @@ TEST_F(Inserimento, AYearFileThatCannotBeWrittenGivesTheErrorAndKeepsTheDialogOp
     Scrivi(w->txtContatto, QString());
     w->btnChiudiClick();
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    UltimoMessaggio(testo::M8, TipoMessaggio::Errore);
+    UltimoMessaggio(
+        testo::M8Per(QStringLiteral("File \"2026.sca\": al posto del file c'è una cartella.")),
+        TipoMessaggio::Errore);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->txtContatto->text(), QStringLiteral("0"));
     EXPECT_TRUE(w->lblPosizione->text().isEmpty());

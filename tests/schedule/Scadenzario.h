@@ -24,6 +24,12 @@ inline const QString kArchivioVuoto = QStringLiteral("L'archivio non contiene ne
 inline const QString kInaccessibile = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di "
     "possedere i privilegi di scrittura nella cartella di installazione del programma.");
+// The same, going on with the file and the real cause.
+inline QString Inaccessibile(const QString& guasto) {
+  return kInaccessibile + QStringLiteral("\n\r\n\r") + guasto;
+}
+inline const QString kAnnoCartella =
+    QStringLiteral("File \"2026.sca\": al posto del file c'è una cartella.");
 inline const QString kSalvataNuova = QStringLiteral("La scheda corrente è stata salvata in archivio.");
 inline const QString kSalvataModifica =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");

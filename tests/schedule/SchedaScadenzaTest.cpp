@@ -4,7 +4,10 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
+#include <memory>
 
+#include "tests/harness/Limiti.h"
 #include "tests/schedule/Scadenzario.h"
 
 namespace {
@@ -258,7 +261,7 @@ TEST_F(Salvataggio, AFileThatCannotBeWrittenShowsTheAccessErrorAndKeepsTheNumber
   Compila();
   AnnoInaccessibile();
   Clic(f->cmdSalva);
-  UltimoMessaggio(testo::kInaccessibile, TipoMessaggio::Errore);
+  UltimoMessaggio(testo::Inaccessibile(testo::kAnnoCartella), TipoMessaggio::Errore);
   EXPECT_EQ(f->lblPosizione->text(), QString());
 
   // A stored card whose record is no longer there: rewritten nowhere.
@@ -267,9 +270,41 @@ TEST_F(Salvataggio, AFileThatCannotBeWrittenShowsTheAccessErrorAndKeepsTheNumber
   f->CaricaSchedaScadenza(Record(1), 1);
   f->lblPosizione->setText(QStringLiteral("5"));
   Clic(f->cmdSalva);
-  UltimoMessaggio(testo::kInaccessibile, TipoMessaggio::Errore);
+  UltimoMessaggio(testo::Inaccessibile(
+                      QStringLiteral("File \"2026.sca\": la scheda 5 non esiste nell'archivio.")),
+                  TipoMessaggio::Errore);
   EXPECT_EQ(Archiviate().size(), 1u);
   EXPECT_EQ(f->lblPosizione->text(), QStringLiteral("5"));
+}
+
+TEST_F(Salvataggio, AFileBusyOnAnotherWorkstationOrAFullDiskIsNamed) {
+  const struct {
+    const char* nome;
+    std::function<std::shared_ptr<void>()> guasto;
+    QString causa;
+  } casi[] = {
+      {"busy",
+       [this] {
+         auto o = std::make_shared<FileOccupato>(Percorso("2026.sca"));
+         EXPECT_TRUE(o->Preso());
+         return o;
+       },
+       QStringLiteral("File \"2026.sca\": archivio occupato da un'altra postazione.")},
+      {"full disk", [] { return std::make_shared<LimiteDimensioneFile>(1000); },
+       QStringLiteral("File \"2026.sca\": spazio esaurito sul disco o file troppo grande.")},
+  };
+  ApriAnno();
+  Compila();
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    {
+      const auto guasto = c.guasto();
+      Clic(f->cmdSalva);
+    }
+    UltimoMessaggio(testo::Inaccessibile(c.causa), TipoMessaggio::Errore);
+    EXPECT_EQ(f->lblPosizione->text(), QString());
+    EXPECT_TRUE(NienteScritto(Percorso("2026.sca")));
+  }
 }
 
 using Frecce = Scadenzario;
@@ -338,7 +373,7 @@ TEST_F(Frecce, AnEmptyYearSaysSoAndAnUnreadableOneGivesTheAccessError) {
   for (TImmagine* freccia : {f->cmdPrimo, f->cmdAvanti, f->cmdUltimo}) {
     messaggi.mostrati.clear();
     Clic(freccia);
-    UltimoMessaggio(testo::kInaccessibile, TipoMessaggio::Errore);
+    UltimoMessaggio(testo::Inaccessibile(testo::kAnnoCartella), TipoMessaggio::Errore);
     EXPECT_EQ(f->ComponiScheda(), prima);
   }
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/core/Guasto.h"
 #include "common/core/Ini.h"
 #include "shell/ArchivioPassword.h"
 #include "shell/Crypt.h"
@@ -27,8 +28,36 @@ TEST_F(Store, RewritingKeepsOtherSectionsCommentsAndEightBitBytes) {
   EXPECT_EQ(TCrypt::Desencripta(ArchivioPassword::Leggi()), QStringLiteral("NUOVA"));
 }
 
-TEST_F(Store, AMissingStoreReadsEmptyAndAnUnreadableOneIsAnError) {
-  EXPECT_EQ(ArchivioPassword::Leggi(), QString());
+TEST_F(Store, AStoreWithNoPasswordIsAnErrorThatNamesTheFileAndTheCause) {
+  struct Caso {
+    QByteArray contenuto;
+    QString motivo;
+  };
+  const std::vector<Caso> casi = {
+      {"", QStringLiteral("file vuoto")},
+      {"[Altro]\r\nValore=1ADE4B\r\n", QStringLiteral("manca la sezione [Accesso]")},
+      {"[Accesso]\r\nTentativi=3\r\n", QStringLiteral("manca la chiave Valore")},
+      {"[Accesso]\r\nValore=\r\n", QStringLiteral("la chiave Valore è vuota")},
+  };
+  for (const Caso& c : casi) {
+    ScriviFile(ArchivioPassword::Percorso(), c.contenuto);
+    try {
+      ArchivioPassword::Leggi();
+      ADD_FAILURE() << c.contenuto.toStdString() << ": no error";
+    } catch (const EErroreArchivioPassword& e) {
+      EXPECT_EQ(DescrizioneGuasto(e), QStringLiteral("File \"unins000.dll\": %1.").arg(c.motivo));
+    }
+    // A read never writes.
+    EXPECT_EQ(LeggiFile(ArchivioPassword::Percorso()), c.contenuto);
+  }
+  // A value that deciphers to a blank password.
+  EXPECT_THROW(ArchivioPassword::Decifra(TCrypt::Encripta(QStringLiteral(" \t"))),
+               EErroreArchivioPassword);
+  EXPECT_EQ(ArchivioPassword::Decifra(TCrypt::Encripta(QStringLiteral(" A "))),
+            QStringLiteral(" A "));
+
+  QFile::remove(ArchivioPassword::Percorso());
+  EXPECT_THROW(ArchivioPassword::Leggi(), EErroreArchivioPassword);
   // A read never creates the store.
   EXPECT_FALSE(QFile::exists(ArchivioPassword::Percorso()));
 

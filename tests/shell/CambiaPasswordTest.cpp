@@ -24,6 +24,10 @@ const QString kCompletata = QStringLiteral("Modifica della password completata c
 const QString kReinstallare = QStringLiteral(
     "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
     "Si consiglia di reinstallare il software.");
+// The message with the store's name and the cause.
+QString Reinstallare(const QString& motivo) {
+  return kReinstallare + kLfCrLfCr + QStringLiteral("File \"unins000.dll\": %1.").arg(motivo);
+}
 
 }  // namespace
 
@@ -172,29 +176,35 @@ TEST_F(Cambio, AStoreThatCannotBeWrittenKeepsTheFormerPassword) {
     LimiteDimensioneFile limite(1024);
     w->cmdOKClick();
   }
-  EXPECT_EQ(messaggi.Testi(), QStringList{kReinstallare});
+  EXPECT_EQ(messaggi.Testi(), QStringList{Reinstallare(QStringLiteral("spazio esaurito sul disco o file troppo grande"))});
   EXPECT_EQ(Testi(), (QStringList{"abc", "nuova", "nuova"}));
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(LeggiFile(Percorso(QStringLiteral("unins000.dll"))), prima);
   EXPECT_TRUE(Accetta(QStringLiteral("abc")));
 }
 
-TEST_F(Cambio, AStoreThatCannotBeReadOrDecipheredAsksToReinstall) {
-  ScriviFile(Percorso(QStringLiteral("unins000.dll")), "[Accesso]\r\nValore=XY\r\n");
-  Compila(QStringLiteral("abc"), QStringLiteral("n"), QStringLiteral("n"));
-  w->cmdOKClick();
-  QFile::remove(Percorso(QStringLiteral("unins000.dll")));
-  QDir().mkdir(Percorso(QStringLiteral("unins000.dll")));
-  w->cmdOKClick();
-  EXPECT_EQ(messaggi.Testi(), (QStringList{kReinstallare, kReinstallare}));
-  EXPECT_EQ(Testi(), (QStringList{"abc", "n", "n"}));
-}
-
-TEST_F(Cambio, AMissingStoreMatchesNoOldPasswordAndIsNotCreated) {
-  Compila(QStringLiteral("pralinedoroste"), QStringLiteral("n"), QStringLiteral("n"));
-  w->cmdOKClick();
-  EXPECT_EQ(messaggi.Testi(), QStringList{kVecchiaErrata});
-  EXPECT_FALSE(QFile::exists(Percorso(QStringLiteral("unins000.dll"))));
+// No old password can be checked against a store that holds none: the change
+// asks to reinstall rather than calling the old password wrong, and neither
+// creates nor rewrites the store.
+TEST_F(Cambio, AStoreWithNoPasswordToCheckAsksToReinstallAndKeepsTheThreeTexts) {
+  for (const StoreGuasto& g : StoriGuasti()) {
+    messaggi.mostrati.clear();
+    g.prepara();
+    const QFileInfo info(Percorso(QStringLiteral("unins000.dll")));
+    const QByteArray prima = info.isFile() ? LeggiFile(info.filePath()) : QByteArray();
+    const bool cera = info.exists();
+    Compila(QStringLiteral("pralinedoroste"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    w->cmdOKClick();
+    ASSERT_EQ(messaggi.Testi().size(), 1) << g.nome;
+    EXPECT_TRUE(messaggi.Testi()[0].startsWith(kReinstallare + kLfCrLfCr + QStringLiteral("File \"unins000.dll\": ")))
+        << g.nome << ": " << messaggi.Testi()[0].toStdString();
+    EXPECT_EQ(Testi(), (QStringList{"pralinedoroste", "nuova", "nuova"})) << g.nome;
+    EXPECT_TRUE(w->isVisible()) << g.nome;
+    EXPECT_EQ(QFileInfo::exists(info.filePath()), cera) << g.nome;
+    if (QFileInfo(info.filePath()).isFile()) {
+      EXPECT_EQ(LeggiFile(info.filePath()), prima) << g.nome;
+    }
+  }
 }
 
 TEST_F(Cambio, EachShowingStartsEmptyWithTheFocusOnTheOldPassword) {
@@ -233,15 +243,18 @@ TEST_F(Cambio, AReadOnlyFolderOrABusyStoreAlsoAsksToReinstallAndKeepsThePassword
   struct Caso {
     const char* nome;
     std::function<std::shared_ptr<void>()> condizione;
+    QString motivo;
   };
   const std::vector<Caso> casi = {
-      {"read-only folder", [this] { return std::make_shared<CartellaSolaLettura>(cartella.path()); }},
+      {"read-only folder", [this] { return std::make_shared<CartellaSolaLettura>(cartella.path()); },
+       QStringLiteral("cartella in sola lettura (non si può creare il file di blocco)")},
       {"another workstation writing",
        [] {
          auto o = std::make_shared<FileOccupato>(ArchivioPassword::Percorso());
          EXPECT_TRUE(o->Preso());
          return o;
-       }},
+       },
+       QStringLiteral("archivio occupato da un'altra postazione")},
   };
   for (const Caso& c : casi) {
     ScriviFile(Percorso(QStringLiteral("unins000.dll")), prima);
@@ -251,7 +264,7 @@ TEST_F(Cambio, AReadOnlyFolderOrABusyStoreAlsoAsksToReinstallAndKeepsThePassword
       const auto condizione = c.condizione();
       w->cmdOKClick();
     }
-    EXPECT_EQ(messaggi.Testi(), QStringList{kReinstallare}) << c.nome;
+    EXPECT_EQ(messaggi.Testi(), QStringList{Reinstallare(c.motivo)}) << c.nome;
     EXPECT_EQ(Testi(), (QStringList{"abc", "nuova", "nuova"})) << c.nome;
     EXPECT_EQ(LeggiFile(Percorso(QStringLiteral("unins000.dll"))), prima) << c.nome;
   }

@@ -2,6 +2,7 @@
 // following the typing, Return, the highlight and the failure messages.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,33 +101,31 @@ TEST_F(Gate, TheStoreIsReadAgainAtEveryAttempt) {
   EXPECT_TRUE(frmAvvio->isVisible());
 }
 
-TEST_F(Gate, AMissingStoreOrKeyMeansAWrongPassword) {
-  Prova(QStringLiteral("pralinedoroste"));
-  ScriviFile(Percorso(QStringLiteral("unins000.dll")), "[Altro]\r\nValore=1ADE4B\r\n");
-  Prova(QStringLiteral("abc"));
-  EXPECT_EQ(messaggi.Testi(), (QStringList{kErrata, kErrata}));
-  EXPECT_FALSE(frmAvvio->isVisible());
-}
-
-TEST_F(Gate, ABrokenStoreAsksToReinstallAndKeepsTheTypedText) {
-  const std::vector<std::function<void()>> guasti = {
-      [this] { ScriviFile(Percorso(QStringLiteral("unins000.dll")), "[Accesso]\r\nValore=1ADZ4B\r\n"); },
-      [this] {
-        QFile::remove(Percorso(QStringLiteral("unins000.dll")));
-        QDir().mkdir(Percorso(QStringLiteral("unins000.dll")));
-      },
-  };
-  for (const auto& guasta : guasti) {
+// A store that holds no password would turn the right one away as wrong and
+// lock everybody out: each such store asks to reinstall instead.
+TEST_F(Gate, AStoreWithNoPasswordToCheckAsksToReinstallAndKeepsTheTypedText) {
+  for (const StoreGuasto& g : StoriGuasti()) {
     messaggi.mostrati.clear();
-    guasta();
-    Prova(QStringLiteral("abc"));
-    ASSERT_EQ(messaggi.mostrati.size(), 1u);
-    EXPECT_EQ(messaggi.mostrati[0].testo, kReinstallare);
-    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Semplice);
-    EXPECT_EQ(frmPassword->txtPassword->text(), QStringLiteral("abc"));
-    EXPECT_TRUE(frmPassword->isVisible());
-    EXPECT_FALSE(frmAvvio->isVisible());
+    g.prepara();
+    const bool cera = QFileInfo::exists(Percorso(QStringLiteral("unins000.dll")));
+    Prova(QStringLiteral("pralinedoroste"));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u) << g.nome;
+    // The file and the cause follow.
+    EXPECT_TRUE(messaggi.mostrati[0].testo.startsWith(kReinstallare + kLfCrLfCr +
+                                                      QStringLiteral("File \"unins000.dll\": ")))
+        << g.nome << ": " << messaggi.mostrati[0].testo.toStdString();
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Semplice) << g.nome;
+    EXPECT_EQ(frmPassword->txtPassword->text(), QStringLiteral("pralinedoroste")) << g.nome;
+    EXPECT_TRUE(frmPassword->isVisible()) << g.nome;
+    EXPECT_FALSE(frmAvvio->isVisible()) << g.nome;
+    // The gate only reads: a missing store is not created.
+    EXPECT_EQ(QFileInfo::exists(Percorso(QStringLiteral("unins000.dll"))), cera) << g.nome;
   }
+  // Mended, the store lets the password in.
+  QDir().rmdir(Percorso(QStringLiteral("unins000.dll")));
+  ImpostaStore(QStringLiteral("PRALINEDOROSTE"));
+  Prova(QStringLiteral("pralinedoroste"));
+  EXPECT_TRUE(frmAvvio->isVisible());
 }
 
 TEST_F(Gate, OkFollowsTheTypingAndReturnActsOnlyOnAPasswordThatIsNotBlank) {

@@ -3,9 +3,11 @@
 // password.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "shell/ArchivioPassword.h"
@@ -48,4 +50,52 @@ inline QByteArray StoreCondiviso(const QString& password, int riempimento = 0) {
   for (int i = 0; i < riempimento; ++i) t += "Riga" + QByteArray::number(i) + "=" + QByteArray(40, 'x') + "\r\n";
   t += "Ultima=fine";  // no line end at the end of the file
   return t;
+}
+
+// Stores that hold no password to check a typed one against, as a user may
+// find them: each is made in place of the store by `prepara`.
+struct StoreGuasto {
+  const char* nome;
+  std::function<void()> prepara;
+};
+inline std::vector<StoreGuasto> StoriGuasti() {
+  const auto togli = [] {
+    QFile::remove(ArchivioPassword::Percorso());
+    QDir().rmdir(ArchivioPassword::Percorso());
+  };
+  const auto scrivi = [togli](QByteArray dati) {
+    return [togli, dati] {
+      togli();
+      ScriviFile(ArchivioPassword::Percorso(), dati);
+    };
+  };
+  QByteArray binario;
+  for (int i = 0; i < 600; ++i) binario += char((i * 73 + 11) % 256);
+  const QByteArray valore = TCrypt::Encripta(QStringLiteral("PRALINEDOROSTE")).toLatin1();
+  // The delivered store saved again as UTF-16 by an editor.
+  const QString testo =
+      QStringLiteral("[Accesso]\r\nValore=") + QString::fromLatin1(valore) + QStringLiteral("\r\n");
+  const QByteArray utf16 =
+      QByteArray("\xFF\xFE") +
+      QByteArray(reinterpret_cast<const char*>(testo.utf16()), testo.size() * 2);
+  return {
+      {"missing", togli},
+      {"empty", scrivi(QByteArray())},
+      {"binary", scrivi(binario)},
+      {"zeros left by a crash", scrivi(QByteArray(40, '\0'))},
+      {"saved as UTF-16", scrivi(utf16)},
+      {"without the section", scrivi("[Altro]\r\nValore=" + valore + "\r\n")},
+      {"without the key", scrivi("[Accesso]\r\nvalori=" + valore + "\r\nTentativi=3\r\n")},
+      {"the key in another section only",
+       scrivi("[Accesso]\r\n[Altro]\r\nValore=" + valore + "\r\n")},
+      {"an empty value", scrivi("[Accesso]\r\nValore=   \r\n")},
+      {"a value that deciphers to blanks",
+       scrivi("[Accesso]\r\nValore=" + TCrypt::Encripta(QStringLiteral("  ")).toLatin1() + "\r\n")},
+      {"a value that is not hexadecimal", scrivi("[Accesso]\r\nValore=1ADZ4B\r\n")},
+      {"a folder in its place",
+       [togli] {
+         togli();
+         QDir().mkdir(ArchivioPassword::Percorso());
+       }},
+  };
 }
