@@ -1,29 +1,50 @@
 #pragma once
-// What the grid window benchmarks share: the answers to the export's two
-// questions, the fill and export of a fresh window timed apart, the
-// yardstick of one write of the export's bytes, a writer that hands the same
-// bytes to the file piece by piece with a flush after each, and a summary of
-// min and median of each with the ratios.
+// What the grid window benchmarks share. Every iteration times each measure
+// once, in turn, starting one further along the list each time, so that a
+// change in the machine's load and the disk's write-back weigh on them all
+// alike:
+//  - the grid fill of a fresh window (from the show handler's start to the
+//    grid laid out, offscreen), on its threads and with the whole file as
+//    one run on one thread, against the same scan of the data file (every
+//    record read in the fill's runs, every field decoded into one reused
+//    record per run) on the same threads and on one thread;
+//  - the export of a window filled once, on its threads, with the process
+//    held to one core, and written to /dev/null (the export's own work with
+//    no file system in it), and fill plus export of a fresh window;
+//  - the yardsticks for the export, each handed the export's bytes ready, so
+//    timed for their writing alone: one write of all the bytes, the same in
+//    writes of a megabyte (the export's own), and ordinary
+//    buffered writers of the same bytes cut into the export's pieces (each
+//    tag, each cell's text): QFile with its buffer, fwrite, QTextStream;
+//  - fill plus export with the data file dropped from the page cache first.
+// The earlier yardstick, a writer that flushes after every piece, runs only
+// with --flush-per-piece: no real writer does that. A summary of min and
+// median of each with the ratios ends the program.
 
 #include <benchmark/benchmark.h>
+#include <sched.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
-#include <unistd.h>
-
+#include <QTextStream>
+#include <QThread>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "bench/Misure.h"
-#include "common/ui/Programma.h"
-
+#include "bench/Scansioni.h"
 #include "common/core/Ambiente.h"
 #include "common/ui/Messaggi.h"
+#include "common/ui/Programma.h"
 
 namespace BancoGriglie {
 
@@ -42,146 +63,161 @@ inline Risposte& Risposta() {
   return r;
 }
 
-// With --sync, every timed run starts with nothing left for the disk to
-// write (untimed): a file write then costs what it costs the program, not
-// the wait for the disk that the runs before it caused; the system's
-// write-back throttling makes runs of 100 MB files otherwise depend on the
-// order they ran in.
-inline bool& Sincronizza() {
-  static bool s = false;
-  return s;
+// Options of the program, taken out of argv: with --sync, every timed run
+// starts with nothing left for the disk to write (untimed), so a file write
+// costs what it costs the program, not the wait for what the runs before it
+// wrote; with --flush-per-piece the earlier yardstick runs too.
+struct Opzioni {
+  bool sincronizza = false;
+  bool pezzoPerPezzo = false;
+};
+inline Opzioni& Scelte() {
+  static Opzioni o;
+  return o;
 }
-inline void SincronizzaOpzione(int& argc, char** argv) {
+inline void LeggiOpzioni(int& argc, char** argv) {
   int scritti = 1;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--sync") == 0)
-      Sincronizza() = true;
+      Scelte().sincronizza = true;
+    else if (std::strcmp(argv[i], "--flush-per-piece") == 0)
+      Scelte().pezzoPerPezzo = true;
     else
       argv[scritti++] = argv[i];
   }
   argc = scritti;
 }
-// Called with the timing paused.
 inline void Quiete() {
-  if (Sincronizza()) ::sync();
+  if (Scelte().sincronizza) ::sync();
 }
 
-// Fresh windows, filled by `riempi` (timed up to the grid laid out and
-// painted) and, with `esporta`, then exported (the two parts' times as
-// counters), checked by `controlla` (untimed).
-template <class W>
-void Misura(benchmark::State& state, int righe, const std::function<void(W&)>& riempi,
-            const std::function<void(benchmark::State&, W&)>& controlla, bool esporta) {
-  qint64 riempimento = 0, esportazione = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto w = std::make_unique<W>();
-    Quiete();
-    state.ResumeTiming();
-    QElapsedTimer t;
-    t.start();
-    riempi(*w);
-    QApplication::processEvents();
-    const qint64 riempito = t.nsecsElapsed();
-    if (esporta) {
-      w->cmdEsportaClick();
-      const qint64 fine = t.nsecsElapsed();
-      riempimento += riempito;
-      esportazione += fine - riempito;
-      Misure::Tempi()["fill+export"].push_back(fine / 1e6);
-    } else {
-      Misure::Tempi()["fill"].push_back(riempito / 1e6);
+// The calling thread, and every thread it starts, held to the core it runs
+// on while this lives: QThread::idealThreadCount() then gives 1, so the
+// export encodes on this thread alone.
+class UnNucleo {
+ public:
+  UnNucleo() {
+    CPU_ZERO(&prima_);
+    if (::sched_getaffinity(0, sizeof prima_, &prima_) != 0) return;
+    cpu_set_t uno;
+    CPU_ZERO(&uno);
+    CPU_SET(std::max(0, ::sched_getcpu()), &uno);
+    tenuto_ = ::sched_setaffinity(0, sizeof uno, &uno) == 0;
+  }
+  ~UnNucleo() {
+    if (tenuto_) ::sched_setaffinity(0, sizeof prima_, &prima_);
+  }
+  UnNucleo(const UnNucleo&) = delete;
+  UnNucleo& operator=(const UnNucleo&) = delete;
+
+ private:
+  cpu_set_t prima_;
+  bool tenuto_ = false;
+};
+
+// The export's bytes, cut into the pieces a writer that hands each element
+// of the table to the file as it makes it would write at a time: a tag runs
+// to its '>', a text to the next '<'. The same pieces as text (Latin-1 gives
+// back every byte as it was), for QTextStream.
+struct TPezzi {
+  QByteArray dati;
+  QString testo;
+  std::vector<quint32> inizi;  // where each piece starts, and the end last
+
+  explicit TPezzi(QByteArray d) : dati(std::move(d)), testo(QString::fromLatin1(dati)) {
+    for (qsizetype i = 0; i < dati.size();) {
+      inizi.push_back(quint32(i));
+      const qsizetype fine = dati[i] == '<' ? dati.indexOf('>', i) + 1 : dati.indexOf('<', i);
+      i = fine <= i ? dati.size() : fine;
     }
-    state.PauseTiming();
-    controlla(state, *w);
-    w.reset();
-    state.ResumeTiming();
+    inizi.push_back(quint32(dati.size()));
   }
-  if (esporta) {
-    state.counters["riempimento_ms"] = double(riempimento) / 1e6 / double(state.iterations());
-    state.counters["esportazione_ms"] = double(esportazione) / 1e6 / double(state.iterations());
+  size_t Conta() const { return inizi.size() - 1; }
+  QByteArrayView Pezzo(size_t k) const {
+    return {dati.constData() + inizi[k], qsizetype(inizi[k + 1] - inizi[k])};
   }
-  state.SetItemsProcessed(state.iterations() * righe);
+  QStringView PezzoTesto(size_t k) const {
+    return QStringView(testo).sliced(qsizetype(inizi[k]), qsizetype(inizi[k + 1] - inizi[k]));
+  }
+};
+
+// The yardstick writers, each writing the pieces to `percorso`; false on a failure.
+inline bool ScriviUnaVolta(const QString& percorso, const TPezzi& p) {
+  QFile u(percorso);
+  if (!u.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
+  const bool ok = u.write(p.dati) == p.dati.size();
+  u.close();
+  return ok && u.error() == QFileDevice::NoError;
 }
 
-// The bytes of the file `esportato`; none, and the benchmark skipped, when it cannot be read.
-inline QByteArray Esportati(benchmark::State& state, const QString& esportato) {
-  QFile f(esportato);
-  if (!f.open(QIODevice::ReadOnly)) {
-    state.SkipWithError("no export to copy");
-    return {};
+// The same bytes in writes of a megabyte, as the export hands them to the file.
+inline bool ScriviAMegabyte(const QString& percorso, const TPezzi& p) {
+  QFile u(percorso);
+  if (!u.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
+  bool ok = true;
+  for (qsizetype i = 0; i < p.dati.size() && ok; i += 1 << 20) {
+    const qsizetype n = std::min<qsizetype>(1 << 20, p.dati.size() - i);
+    ok = u.write(p.dati.constData() + i, n) == n;
   }
-  return f.readAll();
+  u.close();
+  return ok && u.error() == QFileDevice::NoError;
 }
 
-// The bytes of the file `esportato`, handed to a file of the same folder at once.
-inline void ScritturaUnica(benchmark::State& state, const QString& esportato) {
-  const QByteArray dati = Esportati(state, esportato);
-  if (dati.isEmpty()) return;
-  const QString percorso = Ambiente::PercorsoProgramma(QStringLiteral("Unica.xls"));
-  for (auto _ : state) {
-    state.PauseTiming();
-    Quiete();
-    state.ResumeTiming();
-    QElapsedTimer t;
-    t.start();
-    QFile u(percorso);
-    if (!u.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
-        u.write(dati) != dati.size()) {
-      state.SkipWithError("write failed");
-      break;
-    }
-    u.close();
-    Misure::Tempi()["single write"].push_back(t.nsecsElapsed() / 1e6);
+inline bool ScriviQFile(const QString& percorso, const TPezzi& p) {
+  QFile u(percorso);
+  if (!u.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;  // with its buffer
+  bool ok = true;
+  for (size_t k = 0; k < p.Conta() && ok; ++k) {
+    const QByteArrayView v = p.Pezzo(k);
+    ok = u.write(v.data(), v.size()) == v.size();
   }
-  state.SetBytesProcessed(state.iterations() * dati.size());
+  u.close();
+  return ok && u.error() == QFileDevice::NoError;
 }
 
-// The same bytes cut into the export's pieces (each tag, each cell's text:
-// what a writer that hands each element of the table to the file as it
-// makes it writes at a time) and handed to the file one by one, flushed
-// after each: the writer the export is compared with. It is given the bytes
-// ready, so it is timed for its writing alone.
-inline void ScritturaAPezzi(benchmark::State& state, const QString& esportato) {
-  const QByteArray dati = Esportati(state, esportato);
-  if (dati.isEmpty()) return;
-  std::vector<QByteArrayView> pezzi;
-  for (qsizetype i = 0; i < dati.size();) {
-    // A tag runs to its '>', a text to the next '<'.
-    const qsizetype fine = dati[i] == '<' ? dati.indexOf('>', i) + 1 : dati.indexOf('<', i);
-    const qsizetype j = fine <= i ? dati.size() : fine;
-    pezzi.emplace_back(dati.constData() + i, j - i);
-    i = j;
+inline bool ScriviFwrite(const QString& percorso, const TPezzi& p) {
+  std::FILE* f =
+      std::fopen(QFile::encodeName(percorso).constData(), "wb");  // the C library's buffer
+  if (!f) return false;
+  bool ok = true;
+  for (size_t k = 0; k < p.Conta() && ok; ++k) {
+    const QByteArrayView v = p.Pezzo(k);
+    ok = std::fwrite(v.data(), 1, size_t(v.size()), f) == size_t(v.size());
   }
-  const QString percorso = Ambiente::PercorsoProgramma(QStringLiteral("Pezzi.xls"));
-  for (auto _ : state) {
-    state.PauseTiming();
-    Quiete();
-    state.ResumeTiming();
-    QElapsedTimer t;
-    t.start();
-    QFile u(percorso);
-    bool riuscita = u.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    for (QByteArrayView p : pezzi) {
-      if (!riuscita) break;
-      riuscita = u.write(p.data(), p.size()) == p.size() && u.flush();
-    }
-    u.close();
-    if (!riuscita) {
-      state.SkipWithError("write failed");
-      break;
-    }
-    Misure::Tempi()["flush per piece"].push_back(t.nsecsElapsed() / 1e6);
+  return std::fclose(f) == 0 && ok;
+}
+
+inline bool ScriviQTextStream(const QString& percorso, const TPezzi& p) {
+  QFile u(percorso);
+  if (!u.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  {
+    QTextStream s(&u);
+    s.setEncoding(QStringConverter::Latin1);
+    for (size_t k = 0; k < p.Conta(); ++k) s << p.PezzoTesto(k);
+    s.flush();
+    if (s.status() != QTextStream::Ok) return false;
   }
-  state.counters["pieces"] = double(pezzi.size());
-  state.SetBytesProcessed(state.iterations() * dati.size());
+  u.close();
+  return u.error() == QFileDevice::NoError;
+}
+
+// The earlier yardstick: the pieces handed to the file one by one, flushed after each.
+inline bool ScriviFlushPerPezzo(const QString& percorso, const TPezzi& p) {
+  QFile u(percorso);
+  bool ok = u.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  for (size_t k = 0; k < p.Conta() && ok; ++k) {
+    const QByteArrayView v = p.Pezzo(k);
+    ok = u.write(v.data(), v.size()) == v.size() && u.flush();
+  }
+  u.close();
+  return ok && u.error() == QFileDevice::NoError;
 }
 
 // A grid window's benchmark program: `genera` writes the data file of
-// `righe` records, `riempi` fills a window, `conta` counts its rows and
-// `esportato` names the export file. Runs the fill, the export of a window
-// filled once, one write of the export's bytes and fill plus export, after
-// any benchmarks the program registered itself.
+// `righe` records, `riempi` fills a window, `conta` counts its rows,
+// `esportato` names the export file, `archivio` the data file and
+// `scansione` scans it (every field of every record, in the fill's runs: see
+// Scansioni) giving the records seen.
 template <class W>
 struct TBanco {
   const char* nome;
@@ -190,12 +226,14 @@ struct TBanco {
   std::function<void(W&)> riempi;
   std::function<int(const W&)> conta;
   std::function<QString()> esportato;
+  std::function<QString()> archivio;
+  std::function<int()> scansione;
   std::function<void()> fine = {};  // after the runs, before the program ends
 };
 
 template <class W>
 int Esegui(int argc, char** argv, const TBanco<W>& banco) {
-  SincronizzaOpzione(argc, argv);
+  LeggiOpzioni(argc, argv);
   TProgramma programma(argc, argv, TProgramma::Schermo::SenzaSchermo);
   benchmark::Initialize(&argc, argv);
   QTemporaryDir cartella;
@@ -203,10 +241,6 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
   Ambiente::ImpostaCartellaProgramma(cartella.path());
   ImpostaMessaggi(&Risposta());
 
-  const std::function<void(benchmark::State&, W&)> controlla = [&banco](benchmark::State& state, W& w) {
-    if (banco.conta(w) != banco.righe) state.SkipWithError("the grid does not hold every record");
-    if (Risposta().fallita) state.SkipWithError("the export failed");
-  };
   QElapsedTimer t;
   t.start();
   banco.genera();
@@ -214,49 +248,201 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
   banco.riempi(*piena);
   QApplication::processEvents();
   piena->cmdEsportaClick();
-  std::fprintf(stderr, "Generated %d %s, filled and exported once (%lld bytes) in %lld ms\n",
-               banco.righe, banco.nome, static_cast<long long>(QFile(banco.esportato()).size()),
+  std::optional<TPezzi> pezzi;
+  {
+    QFile f(banco.esportato());
+    if (!f.open(QIODevice::ReadOnly)) {
+      std::fprintf(stderr, "No export to compare with\n");
+      return 1;
+    }
+    pezzi.emplace(f.readAll());
+  }
+  std::fprintf(stderr,
+               "Generated %d %s, filled and exported once (%lld bytes, %zu pieces) in %lld ms\n",
+               banco.righe, banco.nome, static_cast<long long>(pezzi->dati.size()), pezzi->Conta(),
                static_cast<long long>(t.elapsed()));
 
-  auto unita = [](benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)->MinTime(2.0);
+  // The yardsticks all write this file; each must come out as the export's bytes.
+  const QString confronto = Ambiente::PercorsoProgramma(QStringLiteral("Confronto.xls"));
+  bool uguali = true;
+  auto controllaConfronto = [&] {
+    QFile f(confronto);
+    uguali = uguali && f.open(QIODevice::ReadOnly) && f.readAll() == pezzi->dati;
   };
-  unita(benchmark::RegisterBenchmark("BM_Riempimento", [&](benchmark::State& state) {
-    Misura<W>(state, banco.righe, banco.riempi, controlla, false);
-  }));
-  unita(benchmark::RegisterBenchmark("BM_Esportazione", [&](benchmark::State& state) {
-    for (auto _ : state) {
-      state.PauseTiming();
-      Quiete();
-      state.ResumeTiming();
-      QElapsedTimer t;
-      t.start();
-      piena->cmdEsportaClick();
-      Misure::Tempi()["export"].push_back(t.nsecsElapsed() / 1e6);
-    }
-    controlla(state, *piena);
-    state.SetBytesProcessed(state.iterations() * QFile(banco.esportato()).size());
-  }));
-  // Longer, so that a write of 500 MB also runs a few times.
-  benchmark::RegisterBenchmark("BM_ScritturaUnica", [&](benchmark::State& state) {
-    ScritturaUnica(state, banco.esportato());
-  })->Unit(benchmark::kMillisecond)->MinTime(6.0);
-  // Seconds a run: a few runs, for a min and a median.
-  benchmark::RegisterBenchmark("BM_ScritturaAPezzi", [&](benchmark::State& state) {
-    ScritturaAPezzi(state, banco.esportato());
-  })->Unit(benchmark::kMillisecond)->Iterations(3);
-  unita(benchmark::RegisterBenchmark("BM_RiempimentoEdEsportazione", [&](benchmark::State& state) {
-    Misura<W>(state, banco.righe, banco.riempi, controlla, true);
-  }));
+  const char* raffreddamento = nullptr;
+  double inCache = -1;
+
+  // Each measure runs once and gives its milliseconds, or a negative number when it went wrong.
+  using Misura = std::function<double()>;
+  auto cronometro = [](const std::function<bool()>& f) {
+    Quiete();
+    QElapsedTimer c;
+    c.start();
+    const bool ok = f();
+    const double ms = c.nsecsElapsed() / 1e6;
+    return ok ? ms : -1.0;
+  };
+  auto fresca = [&](bool unFilo, bool esporta) {
+    auto w = std::make_unique<W>();
+    std::optional<Scansioni::UnFilo> filo;
+    if (unFilo) filo.emplace();
+    const double ms = cronometro([&] {
+      banco.riempi(*w);
+      QApplication::processEvents();
+      if (esporta) w->cmdEsportaClick();
+      return true;
+    });
+    return banco.conta(*w) == banco.righe && !Risposta().fallita ? ms : -1.0;
+  };
+  auto scansione = [&](bool unFilo) {
+    std::optional<Scansioni::UnFilo> filo;
+    if (unFilo) filo.emplace();
+    return cronometro([&] { return banco.scansione() == banco.righe; });
+  };
+  auto scrittura = [&](bool (*scrivi)(const QString&, const TPezzi&)) {
+    const double ms = cronometro([&] { return scrivi(confronto, *pezzi); });
+    if (QFile(confronto).size() != pezzi->dati.size()) return -1.0;
+    return ms;
+  };
+  std::vector<std::pair<std::string, Misura>> misure = {
+      {"scan-in-runs", [&] { return scansione(false); }},
+      {"scan-in-runs-1-thread", [&] { return scansione(true); }},
+      {"fill", [&] { return fresca(false, false); }},
+      {"fill-1-thread", [&] { return fresca(true, false); }},
+      {"export",
+       [&] {
+         return cronometro([&] {
+           piena->cmdEsportaClick();
+           return !Risposta().fallita;
+         });
+       }},
+      {"export-1-core",
+       [&] {
+         UnNucleo nucleo;
+         return cronometro([&] {
+           piena->cmdEsportaClick();
+           return !Risposta().fallita;
+         });
+       }},
+      {"export-to-null",
+       [&] {
+         // The file the export writes made /dev/null: the export's own work, with no file system in
+         // it. The file is put back afterwards (untimed), as the next measure would find it.
+         const QString esportato = banco.esportato();
+         if (!QFile::remove(esportato) || !QFile::link(QStringLiteral("/dev/null"), esportato))
+           return -1.0;
+         const double ms = cronometro([&] {
+           piena->cmdEsportaClick();
+           return !Risposta().fallita;
+         });
+         QFile::remove(esportato);
+         return ScriviUnaVolta(esportato, *pezzi) ? ms : -1.0;
+       }},
+      {"fill+export", [&] { return fresca(false, true); }},
+      {"single write", [&] { return scrittura(ScriviUnaVolta); }},
+      {"1 MB writes", [&] { return scrittura(ScriviAMegabyte); }},
+      {"QFile buffered", [&] { return scrittura(ScriviQFile); }},
+      {"fwrite", [&] { return scrittura(ScriviFwrite); }},
+      {"QTextStream", [&] { return scrittura(ScriviQTextStream); }},
+      {"fill+export-cold",
+       [&] {
+         raffreddamento = Scansioni::Raffredda(banco.archivio());
+         if (inCache < 0) inCache = Scansioni::FrazioneInCache(banco.archivio());
+         return raffreddamento ? fresca(false, true) : -1.0;
+       }},
+  };
+  if (Scelte().pezzoPerPezzo)
+    misure.push_back({"flush per piece", [&] { return scrittura(ScriviFlushPerPezzo); }});
+
+  // The writers' output checked once, untimed.
+  for (auto scrivi :
+       {ScriviUnaVolta, ScriviAMegabyte, ScriviQFile, ScriviFwrite, ScriviQTextStream}) {
+    scrivi(confronto, *pezzi);
+    controllaConfronto();
+  }
+  if (!uguali) {
+    std::fprintf(stderr, "A yardstick writer did not write the export's bytes\n");
+    return 1;
+  }
+
+  int giro = 0;
+  benchmark::RegisterBenchmark(
+      "BM_Alternati",
+      [&](benchmark::State& state) {
+        for (auto _ : state) {
+          double totale = 0;
+          bool ok = true;
+          for (size_t i = 0; i < misure.size(); ++i) {
+            auto& [nome, misura] = misure[(i + size_t(giro)) % misure.size()];
+            const double ms = misura();
+            ok = ok && ms >= 0;
+            if (ms >= 0) Misure::Tempi()[nome].push_back(ms);
+            totale += std::max(ms, 0.0);
+          }
+          ++giro;
+          state.SetIterationTime(totale / 1000.0);
+          if (!ok) state.SkipWithError("a measure went wrong (row count, export or write)");
+        }
+      })
+      ->Unit(benchmark::kMillisecond)
+      ->UseManualTime()
+      ->Iterations(10);
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("\nOver %d %s (%lld bytes exported), min and median of each run%s:\n", banco.righe,
-              banco.nome, static_cast<long long>(QFile(banco.esportato()).size()),
-              Sincronizza() ? " (each started with the disk caught up)" : "");
-  for (const char* nome : {"single write", "fill", "export", "fill+export", "flush per piece"})
+  std::printf(
+      "\nOver %d %s (%lld bytes exported, %zu pieces), min and median of each (ms), and the ratios "
+      "of\n"
+      "mins / of medians%s.\n",
+      banco.righe, banco.nome, static_cast<long long>(pezzi->dati.size()), pezzi->Conta(),
+      Scelte().sincronizza ? " (each started with the disk caught up)" : "");
+  std::printf(
+      "The grid fill against the same scan of the data file on the same threads, and on one "
+      "thread:\n");
+  Misure::Riga("scan-in-runs", "scan-in-runs");
+  Misure::Riga("fill", "scan-in-runs");
+  Misure::Riga("fill-1-thread", "scan-in-runs-1-thread");
+  Misure::Riga("fill", "fill-1-thread");
+  std::printf("Fill and export, and the export alone, against one write of the export's bytes:\n");
+  for (const char* nome : {"single write", "1 MB writes", "fill+export", "export", "export-1-core"})
     Misure::Riga(nome, "single write");
-  Misure::Riga("flush per piece", "export");
+  std::printf(
+      "The same against the same bytes written a megabyte at a time (as the export writes "
+      "them):\n");
+  for (const char* nome : {"fill+export", "export", "export-1-core"})
+    Misure::Riga(nome, "1 MB writes");
+  std::printf(
+      "The export written to /dev/null (its own work, no file system), against the export:\n");
+  Misure::Riga("export-to-null", "export");
+  std::printf(
+      "The export against ordinary buffered writers handed the same pieces ready (so timed for "
+      "their\n"
+      "writing alone; the export encodes on several threads, export-1-core is held to one "
+      "core):\n");
+  for (const char* base : {"QFile buffered", "fwrite", "QTextStream"}) {
+    Misure::Riga(base, "single write");
+    Misure::Riga("export", base);
+    Misure::Riga("export-1-core", base);
+  }
+  if (Misure::Tempi().count("flush per piece")) {
+    std::printf(
+        "The earlier yardstick, kept to show the change: a writer that flushes after every piece\n"
+        "(a system call per piece; no real writer does that):\n");
+    Misure::Riga("flush per piece", "QFile buffered");
+    Misure::Riga("export", "flush per piece");
+  }
+  if (raffreddamento)
+    std::printf("Cold cache (%s; %.0f %% of its pages still cached after the first drop):\n",
+                raffreddamento, inCache * 100);
+  else
+    std::printf(
+        "The data file could not be dropped from the page cache: every figure here is "
+        "warm-cache.\n");
+  Misure::Riga("fill+export-cold", "fill+export");
+  Misure::Riga("fill+export-cold", "single write");
+  std::printf("Median time per row (compare sizes for the growth):\n");
+  for (const auto& [nome, tempi] : Misure::Tempi())
+    std::printf("  %-22s %7.3f us\n", nome.c_str(), Misure::Mediana(tempi) * 1000.0 / banco.righe);
   {
     // Heap a filled grid holds, per row.
     const long long prima = Misure::HeapInUso();
@@ -266,6 +452,10 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
     std::printf("  heap held per row by a filled grid: %.0f B\n",
                 double(Misure::HeapInUso() - prima) / banco.righe);
   }
+  QFile carico(QStringLiteral("/proc/loadavg"));
+  if (carico.open(QIODevice::ReadOnly))
+    std::printf("Threads: up to %d; load average (1, 5, 15 min) at the end: %s",
+                QThread::idealThreadCount(), carico.readLine().constData());
   piena.reset();
   if (banco.fine) banco.fine();
   ImpostaMessaggi(nullptr);

@@ -1,15 +1,21 @@
 // The list windows over 100,000 products (--records=N for another size):
 // the inventory fill, the product search with no criterion and the
 // under-stock list, each from the start of its handler to the list laid out
-// and painted (offscreen), against two scans of the same file in the same
-// run, each iteration timing every one of them in turn: every record read
-// and every field decoded into one reused record (the cheapest honest scan,
-// the yardstick, on one thread), and the same building a new record per row. The fills work on runs of records on several
-// threads; each is also timed with the whole file as one run, on one thread,
-// so the summary shows what the threads bring and what the work alone costs.
-// The summary at the end gives min and median of each, each fill as a
-// multiple of both scans, the time per product (for the growth from one size
-// to another), the heap each list holds per product, and the machine's load.
+// and painted (offscreen). The fills work on runs of records on several
+// threads; each is measured against the same scan on the same threads: every
+// record read in the fills' runs (InTratti, PerOgniRecord) and every field
+// decoded into one reused record per run. Each fill is also timed with the
+// whole file as one run on one thread, against that scan on one thread. The
+// bare reads of the same runs, with no decoding, show what the file alone
+// costs. The earlier yardstick, a one-thread scan record by record, is kept
+// beside them, labelled as such. Each iteration times every measure in turn,
+// so a change in the machine's load touches them all alike. A cold-cache
+// inventory and scan (the product file dropped from the page cache first)
+// follow the warm ones in every iteration.
+// The summary at the end gives min and median of each with the ratios, the
+// time per product (for the growth from one size to another), the heap each
+// list holds per product, and the machine's load. --only=name,name... runs only those
+// measures (for a profiler).
 
 #include <benchmark/benchmark.h>
 
@@ -20,15 +26,18 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/Finestre.h"
 #include "bench/Generatori.h"
 #include "bench/Misure.h"
+#include "bench/Scansioni.h"
 #include "common/core/Ambiente.h"
 #include "common/core/Archivio.h"
 #include "common/core/SchedaProdotto.h"
@@ -60,7 +69,8 @@ void Disegna() {
 }
 
 // Each measure runs once and gives its milliseconds; false when it went wrong.
-// The yardstick: the file that apri() opens, every record decoded into one reused S.
+// The earlier yardstick: the file that apri() opens, record by record on this
+// thread, every record decoded into one reused S.
 template <class S, class Apri>
 double ScansioneRiuso(Apri apri, bool& ok) {
   QElapsedTimer t;
@@ -82,20 +92,46 @@ double ScansioneNuda(bool& ok) {
   t.start();
   TArchivio a = ApriArchivioProdotti();
   const int n = a.Conta();
-  for (int i = 1; i <= n; ++i) benchmark::DoNotOptimize(TSchedaProdotto::Decodifica(a.LeggiVista(i)));
+  for (int i = 1; i <= n; ++i)
+    benchmark::DoNotOptimize(TSchedaProdotto::Decodifica(a.LeggiVista(i)));
   a.Chiudi();
   ok = n == kProdotti;
   return t.nsecsElapsed() / 1e6;
 }
 
-// The whole file as one run, worked on by the calling thread alone, while it lives.
-struct UnFilo {
-  UnFilo() { ImpostaRecordPerTratto(1 << 30); }
-  ~UnFilo() { ImpostaRecordPerTratto(0); }
-};
+using Scansioni::UnFilo;
+
+// The yardstick: the file that apri() opens, read in the fills' runs on the
+// fills' threads (or, with unFilo, as one run on this thread), every field of
+// every record decoded into one reused record per run; with `decodifica`
+// false the reads alone.
+template <class S, class Apri>
+double ScansioneInTratti(Apri apri, bool unFilo, bool decodifica, bool& ok) {
+  std::optional<UnFilo> filo;
+  if (unFilo) filo.emplace();
+  QElapsedTimer t;
+  t.start();
+  TArchivio a = apri();
+  const int n =
+      decodifica ? Scansioni::InTrattiDecodificando<S>(a) : Scansioni::InTrattiLeggendo(a);
+  a.Chiudi();
+  ok = n == kProdotti;
+  return t.nsecsElapsed() / 1e6;
+}
+
+// How the cold runs were made cold, and how much of the file was still cached before the first.
+const char* gRaffreddamento = nullptr;
+double gInCacheDopo = -1;
+
+void Raffredda() {
+  gRaffreddamento = Scansioni::Raffredda(NomeArchivioProdotti());
+  if (gInCacheDopo < 0) gInCacheDopo = Scansioni::FrazioneInCache(NomeArchivioProdotti());
+}
 
 // "name" with its suffix for the one-thread runs.
-std::string Nome(const char* nome, bool unFilo) { return unFilo ? std::string(nome) + "-1-thread" : nome; }
+std::string Nome(const char* nome, bool unFilo) {
+  return unFilo ? std::string(nome) + "-1-thread" : nome;
+}
 
 double Inventario(bool unFilo, bool& ok) {
   std::optional<UnFilo> filo;
@@ -161,6 +197,9 @@ double Sottoscorta(bool unFilo, bool& ok) {
 // against the scan of that file into one reused record.
 TArchivio ApriAnno() { return ApriArchivioScadenzeLettura(Trim(frmScadenzario->lblFile->text())); }
 
+// With --only=name,name... only those measures run (for a profiler).
+std::set<std::string> gSolo;
+
 // Every measure once per iteration, in turn, so that a change in the
 // machine's load touches them all alike; the iteration's time is their sum.
 void BM_Alternati(benchmark::State& state) {
@@ -168,22 +207,49 @@ void BM_Alternati(benchmark::State& state) {
     double totale = 0;
     bool ok = true;
     auto misura = [&](const std::string& nome, const auto& f) {
+      if (!gSolo.empty() && !gSolo.contains(nome)) return;
       bool buono = false;
       const double ms = f(buono);
       Misure::Tempi()[nome].push_back(ms);
       totale += ms;
       ok = ok && buono;
     };
-    misura("scan", [](bool& b) { return ScansioneRiuso<TSchedaProdotto>(ApriArchivioProdotti, b); });
-    misura("scan-new-record", [](bool& b) { return ScansioneNuda(b); });
     for (const bool unFilo : {false, true}) {
+      misura(Nome("scan-in-runs", unFilo), [unFilo](bool& b) {
+        return ScansioneInTratti<TSchedaProdotto>(ApriArchivioProdotti, unFilo, true, b);
+      });
+      misura(Nome("read-in-runs", unFilo), [unFilo](bool& b) {
+        return ScansioneInTratti<TSchedaProdotto>(ApriArchivioProdotti, unFilo, false, b);
+      });
       misura(Nome("inventory", unFilo), [unFilo](bool& b) { return Inventario(unFilo, b); });
       misura(Nome("search", unFilo), [unFilo](bool& b) { return RicercaSenzaCriteri(unFilo, b); });
       misura(Nome("under-stock", unFilo), [unFilo](bool& b) { return Sottoscorta(unFilo, b); });
     }
-    misura("schedule-scan", [](bool& b) { return ScansioneRiuso<TSchedaScadenza>(ApriAnno, b); });
-    misura("schedule-paid-list", [](bool& b) { return AlMostrare(std::make_unique<TfrmConfermati>(frmScadenzario), b); });
-    misura("schedule-search", [](bool& b) { return Cerca(std::make_unique<TfrmTrovaScadenzario>(frmScadenzario), b); });
+    misura("old-scan",
+           [](bool& b) { return ScansioneRiuso<TSchedaProdotto>(ApriArchivioProdotti, b); });
+    misura("old-scan-new-record", [](bool& b) { return ScansioneNuda(b); });
+    // Cold: the product file out of the page cache before each.
+    misura("read-in-runs-cold", [](bool& b) {
+      Raffredda();
+      return ScansioneInTratti<TSchedaProdotto>(ApriArchivioProdotti, false, false, b);
+    });
+    misura("scan-in-runs-cold", [](bool& b) {
+      Raffredda();
+      return ScansioneInTratti<TSchedaProdotto>(ApriArchivioProdotti, false, true, b);
+    });
+    misura("inventory-cold", [](bool& b) {
+      Raffredda();
+      return Inventario(false, b);
+    });
+    misura("schedule-scan-in-runs",
+           [](bool& b) { return ScansioneInTratti<TSchedaScadenza>(ApriAnno, false, true, b); });
+    misura("schedule-old-scan",
+           [](bool& b) { return ScansioneRiuso<TSchedaScadenza>(ApriAnno, b); });
+    misura("schedule-paid-list",
+           [](bool& b) { return AlMostrare(std::make_unique<TfrmConfermati>(frmScadenzario), b); });
+    misura("schedule-search", [](bool& b) {
+      return Cerca(std::make_unique<TfrmTrovaScadenzario>(frmScadenzario), b);
+    });
     state.SetIterationTime(totale / 1000.0);
     if (!ok) state.SkipWithError("wrong record or line count");
   }
@@ -195,6 +261,18 @@ BENCHMARK(BM_Alternati)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterati
 
 int main(int argc, char** argv) {
   kProdotti = Misure::Record(argc, argv, kProdotti);
+  {
+    int scritti = 1;
+    for (int i = 1; i < argc; ++i) {
+      if (std::strncmp(argv[i], "--only=", 7) == 0) {
+        for (const QString& nome : QString::fromLocal8Bit(argv[i] + 7).split(u','))
+          gSolo.insert(nome.toStdString());
+      } else {
+        argv[scritti++] = argv[i];
+      }
+    }
+    argc = scritti;
+  }
   TProgramma programma(argc, argv, TProgramma::Schermo::SenzaSchermo);
   benchmark::Initialize(&argc, argv);
   QTemporaryDir cartella;
@@ -207,33 +285,70 @@ int main(int argc, char** argv) {
   const QString anno = PercorsoAnno(QStringLiteral("2026"));
   Generatori::ScriviArchivioScadenze(anno, kProdotti);
   frmScadenzario->lblFile->setText(anno);
-  std::fprintf(stderr, "Generated %d products and %d schedule records in %lld ms\n", kProdotti, kProdotti,
-               static_cast<long long>(t.elapsed()));
+  std::fprintf(stderr, "Generated %d products and %d schedule records in %lld ms\n", kProdotti,
+               kProdotti, static_cast<long long>(t.elapsed()));
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  std::printf("\nOver %d products, min and median of each, each against the scan into one reused\n"
-              "record (the yardstick) and against the scan building a new record per row:\n",
-              kProdotti);
-  Misure::Riga("scan", "scan");
-  Misure::Riga("scan-new-record", "scan");
-  for (const char* nome : {"inventory", "search", "under-stock"}) {
-    Misure::Riga(nome, "scan");
-    Misure::Riga(nome, "scan-new-record");
+  std::printf(
+      "\nOver %d products, min and median of each (ms), and the ratios of mins / of medians.\n"
+      "Each fill against the same scan on the same threads (every record read in the fills' runs,\n"
+      "every field decoded into one reused record per run):\n",
+      kProdotti);
+  Misure::Riga("scan-in-runs", "scan-in-runs");
+  Misure::Riga("read-in-runs", "scan-in-runs");
+  for (const char* nome : {"inventory", "search", "under-stock"})
+    Misure::Riga(nome, "scan-in-runs");
+  std::printf("The same on one thread each (the whole file as one run):\n");
+  Misure::Riga("scan-in-runs-1-thread", "scan-in-runs-1-thread");
+  Misure::Riga("read-in-runs-1-thread", "scan-in-runs-1-thread");
+  for (const char* nome : {"inventory-1-thread", "search-1-thread", "under-stock-1-thread"})
+    Misure::Riga(nome, "scan-in-runs-1-thread");
+  std::printf(
+      "and against the other one-thread scan, record by record (the same reads and decoding):\n");
+  Misure::Riga("old-scan", "scan-in-runs-1-thread");
+  for (const char* nome : {"inventory-1-thread", "search-1-thread", "under-stock-1-thread"})
+    Misure::Riga(nome, "old-scan");
+  std::printf("What the threads bring (each against itself on one thread):\n");
+  for (const char* nome : {"scan-in-runs", "inventory", "search", "under-stock"})
+    Misure::Riga(nome, Nome(nome, true).c_str());
+  std::printf("Against a bare read of the file on one thread (no decoding):\n");
+  for (const char* nome : {"inventory", "search", "under-stock"})
+    Misure::Riga(nome, "read-in-runs-1-thread");
+  std::printf(
+      "The earlier yardstick, kept to show the change: a scan record by record on ONE thread,\n"
+      "against which the fills on %d threads look faster than they are:\n",
+      QThread::idealThreadCount());
+  Misure::Riga("old-scan-new-record", "old-scan");
+  for (const char* nome : {"inventory", "search", "under-stock"}) Misure::Riga(nome, "old-scan");
+  if (gRaffreddamento) {
+    std::printf("Cold cache (%s; %.0f %% of the file's pages still cached after the first drop):\n",
+                gRaffreddamento, gInCacheDopo * 100);
+    Misure::Riga("read-in-runs-cold", "read-in-runs");
+    Misure::Riga("scan-in-runs-cold", "scan-in-runs");
+    Misure::Riga("inventory-cold", "inventory");
+    Misure::Riga("inventory-cold", "scan-in-runs-cold");
+  } else {
+    std::printf(
+        "The file could not be dropped from the page cache: every figure here is warm-cache.\n");
   }
-  std::printf("The same fills with the whole file as one run, on one thread:\n");
-  for (const char* nome : {"inventory-1-thread", "search-1-thread", "under-stock-1-thread"}) Misure::Riga(nome, "scan");
-  std::printf("The schedule's list of payments made and its search with no criterion, over as many records:\n");
-  for (const char* nome : {"schedule-paid-list", "schedule-search"}) Misure::Riga(nome, "schedule-scan");
+  std::printf(
+      "The schedule's list of payments made and its search with no criterion, over as many "
+      "records,\n"
+      "against the same scan of the year's file on the same threads:\n");
+  for (const char* nome : {"schedule-paid-list", "schedule-search"})
+    Misure::Riga(nome, "schedule-scan-in-runs");
+  Misure::Riga("schedule-old-scan", "schedule-scan-in-runs");
   std::printf("Median time per record (compare sizes for the growth):\n");
   for (const auto& [nome, tempi] : Misure::Tempi())
     std::printf("  %-22s %7.3f us\n", nome.c_str(), Misure::Mediana(tempi) * 1000.0 / kProdotti);
-  for (const auto& [nome, byte] : Memoria()) std::printf("  heap held per product, %s list: %.0f B\n", nome.c_str(), byte);
+  for (const auto& [nome, byte] : Memoria())
+    std::printf("  heap held per product, %s list: %.0f B\n", nome.c_str(), byte);
   QFile carico(QStringLiteral("/proc/loadavg"));
   if (carico.open(QIODevice::ReadOnly))
-    std::printf("Threads for the runs: up to %d; load average (1, 5, 15 min) at the end: %s", QThread::idealThreadCount(),
-                carico.readLine().constData());
+    std::printf("Threads for the runs: up to %d; load average (1, 5, 15 min) at the end: %s",
+                QThread::idealThreadCount(), carico.readLine().constData());
   DistruggiFinestre();
   Ambiente::ImpostaCartellaProgramma(QString());
   return 0;

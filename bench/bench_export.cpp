@@ -1,12 +1,12 @@
 // The product export with 100,000 generated products (--records=N for
-// another size): the grid fill (from the show handler's start to the grid
-// ready, offscreen), the export of the filled grid, both together, and, as
-// the yardstick, writing the same bytes as the export in one write; also a
-// writer that flushes after every piece of the same bytes.
+// another size): the grid fill and the export, against the same scan of the
+// product file on the same threads, one write of the export's bytes and
+// ordinary buffered writers of the same pieces (see Griglie.h).
 
 #include "bench/Generatori.h"
 #include "bench/Griglie.h"
 #include "bench/Misure.h"
+#include "bench/Scansioni.h"
 #include "common/core/Ambiente.h"
 #include "common/core/SchedaProdotto.h"
 #include "warehouse/ExpMagazzino.h"
@@ -19,5 +19,10 @@ int main(int argc, char** argv) {
        [prodotti] { Generatori::ScriviArchivioProdotti(NomeArchivioProdotti(), prodotti); },
        [](TfrmExpMagazzino& w) { w.Show(); },
        [](const TfrmExpMagazzino& w) { return w.Griglia().RowCount(); },
-       [] { return Ambiente::PercorsoProgramma(QStringLiteral("Magazzino.xls")); }});
+       [] { return Ambiente::PercorsoProgramma(QStringLiteral("Magazzino.xls")); },
+       [] { return NomeArchivioProdotti(); },
+       [] {
+         TArchivio a = ApriArchivioProdotti();
+         return Scansioni::InTrattiDecodificando<TSchedaProdotto>(a);
+       }});
 }

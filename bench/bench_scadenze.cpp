@@ -1,9 +1,8 @@
 // The all-records schedule grid with 100,000 generated records (--records=N
-// for another size): the fill
-// (from the show handler's start to the grid laid out and painted, offscreen),
-// the export of the filled grid and both together; as yardsticks, the core's
-// scan of the same file (read and decode into one reused record) and one
-// write of the export's bytes.
+// for another size): the grid fill and the export, against the same scan of
+// the year's file on the same threads, one write of the export's bytes and
+// ordinary buffered writers of the same pieces (see Griglie.h); and, apart,
+// the core's record-by-record scan of the same file.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +10,7 @@
 #include "bench/Generatori.h"
 #include "bench/Griglie.h"
 #include "bench/Misure.h"
+#include "bench/Scansioni.h"
 #include "common/core/Ambiente.h"
 #include "common/core/Elenchi.h"
 #include "common/core/SchedaScadenza.h"
@@ -54,5 +54,10 @@ int main(int argc, char** argv) {
        [](TfrmExpScadenzario& w) { w.Show(); },
        [](const TfrmExpScadenzario& w) { return w.Griglia().RowCount(); },
        [] { return Ambiente::PercorsoProgramma(QStringLiteral("Scadenze_Articoli.xls")); },
+       [] { return Anno(); },
+       [] {
+         TArchivio a = ApriArchivioScadenze(Anno());
+         return Scansioni::InTrattiDecodificando<TSchedaScadenza>(a);
+       },
        [] { DistruggiFinestre(); }});
 }

@@ -489,7 +489,7 @@ void TfrmScadenzario::FormShow() {
   setWindowTitle(kCaption);
   panContainer->hide();
   panAvvio->show();
-  txtAnno->setText(QString::number(Ambiente::Oggi().year()));
+  ScriviTesto(txtAnno, QString::number(Ambiente::Oggi().year()));
   txtAnno->setFocus();
   ScansioneAvviso();
 }

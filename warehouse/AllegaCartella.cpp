@@ -4,6 +4,7 @@
 
 #include "common/core/Cp1252.h"
 #include "common/core/Testo.h"
+#include "common/ui/Controlli.h"
 #include "common/ui/Dialoghi.h"
 #include "common/ui/Messaggi.h"
 #include "common/ui/OpenURL.h"
@@ -52,7 +53,7 @@ void TfrmAllegaCartella::Sfoglia(QLineEdit* file) {
       MessageDlg(kPercorsoNonMemorizzabile, TipoMessaggio::Avviso, Pulsanti::OkAnnulla);
       return;  // the former path stays
     }
-    file->setText(*scelto);
+    ScriviTesto(file, *scelto);
   } catch (const std::exception&) {
     file->clear();
   }
@@ -81,8 +82,8 @@ void TfrmAllegaCartella::btnApri03Click() { Apri(txtFile03); }
 
 void TfrmAllegaCartella::ImpostaAllegati(const TAllegati& allegati) {
   for (int i = 0; i < 3; ++i) {
-    File()[i]->setText(allegati.file[i]);
-    Descrizioni()[i]->setText(allegati.descrizione[i]);
+    ScriviTesto(File()[i], allegati.file[i]);
+    ScriviTesto(Descrizioni()[i], allegati.descrizione[i]);
   }
 }
 

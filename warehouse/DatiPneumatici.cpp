@@ -35,7 +35,7 @@ void TfrmDatiPneumatici::FormCreate() {
 void TfrmDatiPneumatici::FormShow() { txtConsumo->setFocus(); }
 
 void TfrmDatiPneumatici::ImpostaInformazioni(const TAltreInformazioni& informazioni) {
-  for (int i = 0; i < 4; ++i) Campi()[i]->setText(informazioni[i]);
+  for (int i = 0; i < 4; ++i) ScriviTesto(Campi()[i], informazioni[i]);
 }
 
 TAltreInformazioni TfrmDatiPneumatici::Informazioni() const {

@@ -4,6 +4,7 @@
 
 #include "common/core/Numeri.h"
 #include "common/core/Testo.h"
+#include "common/ui/Controlli.h"
 #include "common/ui/TastiNumero.h"
 
 TfrmGiacenza* frmGiacenza = nullptr;
@@ -35,20 +36,20 @@ void TfrmGiacenza::FormShow() {
 void TfrmGiacenza::btnTotaleClick() {
   try {
     for (QLineEdit* e : {txtGiacenza, txtAggiunta, txtTotale})
-      if (Trim(e->text()).isEmpty()) e->setText(kZero);
+      if (Trim(e->text()).isEmpty()) ScriviTesto(e, kZero);
     const auto giacenza = LeggiNumero(txtGiacenza->text());
     const auto quantita = LeggiNumero(txtAggiunta->text());
     if (!giacenza || !quantita) {
-      for (QLineEdit* e : {txtGiacenza, txtAggiunta, txtTotale}) e->setText(kZero);
+      for (QLineEdit* e : {txtGiacenza, txtAggiunta, txtTotale}) ScriviTesto(e, kZero);
       return;
     }
     const QString modo = Trim(lblAggiunta->text());
     if (modo == kAggiungere)
-      txtTotale->setText(ScriviNumero(*giacenza + *quantita));
+      ScriviTesto(txtTotale, ScriviNumero(*giacenza + *quantita));
     else if (modo == kSottrarre)
-      txtTotale->setText(ScriviNumero(*giacenza - *quantita));
+      ScriviTesto(txtTotale, ScriviNumero(*giacenza - *quantita));
   } catch (const std::exception&) {
-    for (QLineEdit* e : {txtGiacenza, txtAggiunta, txtTotale}) e->setText(kZero);
+    for (QLineEdit* e : {txtGiacenza, txtAggiunta, txtTotale}) ScriviTesto(e, kZero);
   }
 }
 
@@ -64,9 +65,7 @@ void TfrmGiacenza::btnAggiornaClick() {
 
 void TfrmGiacenza::btnChiudiClick() { Close(); }
 
-void TfrmGiacenza::Lascia(QLineEdit* edit) {
-  edit->setText(NormalizzaIntero(edit->text()));
-}
+void TfrmGiacenza::Lascia(QLineEdit* edit) { ScriviTesto(edit, NormalizzaIntero(edit->text())); }
 
 void TfrmGiacenza::txtGiacenzaExit() { Lascia(txtGiacenza); }
 void TfrmGiacenza::txtAggiuntaExit() { Lascia(txtAggiunta); }

@@ -60,8 +60,8 @@ QString ScadenzarioDataNonValida(const QString& data) {
              .arg(data) +
          kLfCrLfCr +
          QStringLiteral(
-             "Per registrare i dati nello Scadenzario indicare la data di scadenza nella forma "
-             "gg/mm/aaaa.");
+             "Per registrare i dati nello Scadenzario scegliere di nuovo la data di scadenza con il "
+             "calendario.");
 }
 const QString kCalcolaNonValido =
     QStringLiteral("Attenzione: valori non validi.") + kCrLfCrLf +
@@ -483,7 +483,9 @@ void TfrmMagazzino::txtAccessoriKeyDown(TTasto& t) {
     return;
   }
   auto calendario = std::make_unique<TfrmCalendario>(this);
-  calendario->Destinazione = [this](const QDate& giorno) { txtAccessori->setText(DateToStr(giorno)); };
+  calendario->Destinazione = [this](const QDate& giorno) {
+    ScriviTesto(txtAccessori, DateToStr(giorno));
+  };
   calendario->ShowModal();
 }
 
@@ -583,9 +585,9 @@ void TfrmMagazzino::ApriGiacenza(const QString& modo) {
   auto giacenza = std::make_unique<TfrmGiacenza>(this);
   giacenza->lblAggiunta->setText(modo);
   const QString attuale = Trim(txtGiacenza->text());
-  giacenza->txtGiacenza->setText(attuale);
-  giacenza->txtAggiunta->setText(kZero);
-  giacenza->txtTotale->setText(attuale);
+  ScriviTesto(giacenza->txtGiacenza, attuale);
+  ScriviTesto(giacenza->txtAggiunta, kZero);
+  ScriviTesto(giacenza->txtTotale, attuale);
   giacenza->Destinazione = [this](const QString& totale) { ScriviTesto(txtGiacenza, totale); };
   giacenza->ShowModal();
 }

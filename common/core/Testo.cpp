@@ -22,6 +22,19 @@ QString Trim(const QString& s) {
   return t.toString();
 }
 
+QString ControlliInBianco(const QString& s) {
+  const auto controllo = [](QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F);
+  };
+  const auto primo = std::find_if(s.cbegin(), s.cend(), controllo);
+  if (primo == s.cend()) return s;  // the common case: no copy
+  QString r = s;
+  for (auto it = r.begin() + (primo - s.cbegin()); it != r.end(); ++it)
+    if (controllo(*it)) *it = QLatin1Char(' ');
+  return r;
+}
+
 QString UpperCase(const QString& s) {
   QString r = s;
   for (QChar& c : r) c = QChar(Maiuscola(c.unicode()));

@@ -30,6 +30,12 @@ QString MidStr(const QString& S, quint16 From, quint16 Count);
 // count. For fills that lay many cells side by side without a QString each.
 int CifreDecimali(int n, char16_t* d);
 
+// The text as a line shows it: each control character (below U+0020, and
+// U+007F-U+009F) drawn as one blank, so that a stored CR, LF or tab neither
+// breaks the line nor pushes what follows out of its column. For display
+// only: what is stored, searched, printed and exported keeps its characters.
+QString ControlliInBianco(const QString& s);
+
 // True when the key occurs as a run of consecutive characters in the text,
 // both compared with A-Z folded to lower case. An empty key matches nowhere.
 bool ContieneAZ(const QString& testo, const QString& chiave);

@@ -1,5 +1,6 @@
 #include "common/ui/Controlli.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHash>
 #include <QLinearGradient>
@@ -313,9 +314,20 @@ void ImpostaLimite(QLineEdit* edit, int limite) {
 void ScriviTesto(QLineEdit* edit, const QString& testo) {
   if (edit->property(kLimite).isValid()) AdattaLimite(edit, testo.size());
   edit->setText(testo);
+  // setText leaves the cursor at the end and an edit scrolls to its cursor:
+  // a text wider than the edit would show its end, read as a cut value. A
+  // drop-down's edit is left as picking one of its items leaves it, the
+  // cursor at the end: its items fit it, and Backspace there deletes from the
+  // end as after a pick.
+  if (!qobject_cast<QComboBox*>(edit->parentWidget())) edit->setCursorPosition(0);
 }
 
 void PortaFuoco(QWidget* controllo) {
   controllo->setFocus();
-  if (auto* edit = qobject_cast<QLineEdit*>(controllo)) edit->selectAll();
+  // Selected from the end back to the start: the cursor, and with it the
+  // view, stays on the first character; what is typed replaces it all.
+  if (auto* edit = qobject_cast<QLineEdit*>(controllo)) {
+    const int lunghezza = int(edit->text().size());
+    edit->setSelection(lunghezza, -lunghezza);
+  }
 }

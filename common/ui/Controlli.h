@@ -198,11 +198,14 @@ class TCalendario : public QWidget {
 // An edit's maximum length limits what the user types, never what the program
 // writes into it: a record loaded into a card keeps every character of its
 // field even where the edit admits fewer (the stock, the expiry date).
-// ImpostaLimite sets the typing limit; ScriviTesto writes a text whole. Once
-// the user shortens a longer text, the limit closes in behind it.
+// ImpostaLimite sets the typing limit; ScriviTesto writes a text whole, and
+// the edit shows it from its first character (the cursor at the start). Once
+// the user shortens a longer text, the limit closes in behind it. Every text
+// the program writes into an edit goes through ScriviTesto.
 void ImpostaLimite(QLineEdit* edit, int limite);
 void ScriviTesto(QLineEdit* edit, const QString& testo);
 // The program moves the focus to `controllo` (after a warning, along the
 // Return chain): an edit's text is selected, as when it is entered by Tab,
-// so what the user types next replaces it instead of running on after it.
+// so what the user types next replaces it instead of running on after it;
+// the edit keeps showing the text's beginning.
 void PortaFuoco(QWidget* controllo);

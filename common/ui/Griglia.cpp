@@ -15,6 +15,7 @@
 #include "common/core/Archivio.h"
 #include "common/core/Cp1252.h"
 #include "common/core/Elenchi.h"
+#include "common/core/Testo.h"
 
 TModelloGriglia::TModelloGriglia(QList<ColonnaGriglia> colonne, QObject* parent)
     : QAbstractTableModel(parent), colonne_(std::move(colonne)) {}
@@ -336,6 +337,9 @@ int TModelloGriglia::columnCount(const QModelIndex& parent) const {
 
 QVariant TModelloGriglia::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+  // Drawn, a stored CR or LF would show the cell's first line and "...": the
+  // cell shows one line, cut at its edge. Edited, the cell keeps its text.
+  if (role == Qt::DisplayRole) return ControlliInBianco(Cella(index.column(), index.row()));
   return Cella(index.column(), index.row());
 }
 

@@ -2,13 +2,17 @@
 
 #include <QItemSelectionModel>
 
+#include "common/core/Testo.h"
+
 int TModelloElenco::rowCount(const QModelIndex& genitore) const {
   return genitore.isValid() ? 0 : Conta();
 }
 
 QVariant TModelloElenco::data(const QModelIndex& indice, int ruolo) const {
   if (ruolo != Qt::DisplayRole || !indice.isValid() || indice.row() >= Conta()) return {};
-  return Riga(indice.row());
+  // A stored CR or LF would wrap the line (and, the sizes being uniform, make
+  // every line as tall), a tab would push the rest out of its columns.
+  return ControlliInBianco(Riga(indice.row()));
 }
 
 QString TModelloElenco::Riga(int i) const {

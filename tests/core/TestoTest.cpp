@@ -1,4 +1,5 @@
 #include <QString>
+#include <string_view>
 
 #include "common/core/Testo.h"
 #include "tests/harness/Harness.h"
@@ -8,6 +9,19 @@ TEST(Testo, TrimRemovesBlanksAndControlCharactersOnly) {
   EXPECT_EQ(Trim(QStringLiteral("   ")), QString());
   // A no-break space (U+00A0) is text, not a blank.
   EXPECT_EQ(Trim(QStringLiteral("\u00A0x\u00A0")), QStringLiteral("\u00A0x\u00A0"));
+}
+
+TEST(Testo, ControlliInBiancoMakesEachControlCharacterOneBlank) {
+  using namespace std::literals;
+  // Each character below U+0020 and from U+007F to U+009F is one blank;
+  // their neighbours, the blank, a no-break space and the rest stay.
+  const std::u16string_view conNul =
+      u"a\u0000b\tc\r\nd\u001F\u0020e\u007E\u007F\u0080\u0085\u009F\u00A0\u20AC!"sv;
+  const QString testo = QString::fromUtf16(conNul.data(), qsizetype(conNul.size()));
+  EXPECT_EQ(ControlliInBianco(testo), QString::fromUtf16(u"a b c  d  e~    \u00A0\u20AC!"));
+  EXPECT_EQ(ControlliInBianco(testo).size(), testo.size());
+  EXPECT_EQ(ControlliInBianco(QStringLiteral("Latte intero")), QStringLiteral("Latte intero"));
+  EXPECT_EQ(ControlliInBianco(QString()), QString());
 }
 
 TEST(Testo, CaseFoldingTouchesOnlyAsciiLetters) {

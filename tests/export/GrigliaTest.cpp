@@ -134,6 +134,37 @@ TEST_F(Griglia, ALongTextIsCutAtTheCellsEdge) {
   EXPECT_EQ(diversi, 0);
 }
 
+// A control character met in a stored cell is drawn as one blank: the cell
+// shows one line cut at its edge, as the same text with blanks would, with
+// no first line and "..."; the cell itself keeps its characters.
+TEST_F(Griglia, StoredControlCharactersAreDrawnAsBlanks) {
+  const QString conControlli = QStringLiteral("Reso\nal fornitore\r\nlotto\t318\u007Fbis, vasetti");
+  QString bianchi = conControlli;
+  for (QChar& c : bianchi)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char(' ');
+  auto disegna = [&](const QString& testo) {
+    TGriglia vista;
+    vista.ImpostaColonne({{"colA", "Alfa", 120, true}, {"colB", "Beta", 120, false}});
+    vista.Modello()->SetRowCount(2);
+    vista.Modello()->ImpostaRiga(0, {testo, testo});
+    vista.Modello()->ImpostaRiga(1, {QStringLiteral("Reso"), QStringLiteral("Reso")});
+    vista.resize(400, 120);
+    vista.show();
+    vista.clearSelection();
+    vista.setCurrentIndex(QModelIndex());
+    EXPECT_EQ(vista.rowHeight(0), vista.rowHeight(1));
+    return vista.viewport()->grab().toImage();
+  };
+  EXPECT_EQ(disegna(conControlli), disegna(bianchi));
+
+  TModelloGriglia m({{"colA", "Alfa", 120, true}, {"colB", "Beta", 120, false}});
+  m.SetRowCount(1);
+  m.ImpostaRiga(0, {conControlli, conControlli});
+  EXPECT_EQ(m.data(m.index(0, 1), Qt::DisplayRole).toString(), bianchi);
+  EXPECT_EQ(m.data(m.index(0, 1), Qt::EditRole).toString(), conControlli);
+  EXPECT_EQ(m.Cella(0, 0), conControlli);
+}
+
 TEST_F(Griglia, TheViewHasFixedRowsAlternatingBackgroundHeadersAndWidths) {
   TGriglia vista;
   vista.ImpostaColonne(TreColonne());

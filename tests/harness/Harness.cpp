@@ -208,6 +208,25 @@ void Mano::Scrivi(QLineEdit* e, const QString& t) {
     QTest::keyClicks(e, t);
 }
 
+::testing::AssertionResult MostraInizio(QLineEdit* e) {
+  const QString nome = e->objectName();
+  const QString testo = e->text();
+  if (e->fontMetrics().horizontalAdvance(testo) <= e->contentsRect().width())
+    return ::testing::AssertionFailure()
+           << nome.toStdString() << " fits its text \"" << testo.toStdString() << '"';
+  // Drawing scrolls the edit to its cursor; where the cursor is drawn, less
+  // the text before it, is where the first character is drawn.
+  e->grab();
+  const int cursore = e->cursorPosition();
+  const int primo = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() -
+                    e->fontMetrics().horizontalAdvance(testo.left(cursore));
+  if (primo < 0)
+    return ::testing::AssertionFailure()
+           << nome.toStdString() << " shows \"" << testo.toStdString() << "\" scrolled by "
+           << -primo << " pixels (cursor at " << cursore << ')';
+  return ::testing::AssertionSuccess();
+}
+
 void AttivaFinestra(QWidget* w) {
   w->activateWindow();
   QApplication::setActiveWindow(w);

@@ -128,6 +128,11 @@ void Clic(QWidget* w);
 // Clicks into the edit, selects what it holds and types over it.
 void Scrivi(QLineEdit* e, const QString& t);
 }  // namespace Mano
+// The edit as drawn shows its text from the first character (not scrolled
+// to the cursor at the end of a longer text). Fails too when the text fits
+// the edit, where it would show nothing.
+::testing::AssertionResult MostraInizio(QLineEdit* e);
+
 // Offscreen windows are active only when told; focus events need it.
 void AttivaFinestra(QWidget* w);
 

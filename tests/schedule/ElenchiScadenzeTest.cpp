@@ -179,6 +179,52 @@ TEST_F(ElenchiScadenze, DoubleClickLoadsTheRecordOfTheLineClickedNotItsTwin) {
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
+// Control characters met in stored fields (a file written elsewhere, or
+// damaged) are drawn as blanks: every line keeps one line's height and its
+// columns, exactly as if the file held blanks there; the lines keep the
+// stored characters for the quick find and the print.
+TEST_F(ElenchiScadenze, StoredControlCharactersAreDrawnAsBlanks) {
+  const std::vector<R> conControlli = {
+      {"A1", "No", "No", "Avaria", "15/03/2025", "08:30", "Latte\r\nintero"},
+      {"B2", "No", "No", "Ritiro\tlotto 7", "16/03/2025"},
+      {"C3", "No", "No", "Scadenza\u007Fnaturale", "17/03/2025", "08:30", "Burro\nfresco"}};
+  std::vector<R> bianchi = conControlli;
+  for (R& r : bianchi)
+    for (QString* t : {&r.causale, &r.nome})
+      for (QChar& c : *t)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QLatin1Char(' ');
+
+  Scrivi(conControlli);
+  auto w = Apri<TfrmConfermati>();
+  TListaElenco* l = w->lstRecords;
+  ASSERT_EQ(Codici(l), (QStringList{"A1", "B2", "C3"}));
+  const QImage disegnata = l->viewport()->grab().toImage();
+  SalvaPng(w.get(), QStringLiteral("elenco-controlli"));
+  const int altezza = l->RettangoloRiga(0).height();
+  EXPECT_LT(altezza, 2 * QFontMetrics(l->font()).lineSpacing());
+  for (int i = 1; i < l->count(); ++i) {
+    EXPECT_EQ(l->RettangoloRiga(i).height(), altezza);
+    EXPECT_EQ(l->RettangoloRiga(i).top(), l->RettangoloRiga(i - 1).bottom() + 1);
+  }
+  EXPECT_EQ(l->Riga(1), RigaScadenza(Scheda(conControlli[1])));
+  EXPECT_EQ(l->model()->index(1, 0).data().toString(), RigaScadenza(Scheda(bianchi[1])));
+  // The quick find reads the stored lines, as the print does.
+  for (const auto& [chiave, riga] :
+       {std::pair{"lotto 7", 1}, std::pair{"intero", 0}, std::pair{"fresco", 2}}) {
+    w->txtTrova->setText(QString::fromUtf8(chiave));
+    QTest::mouseClick(w->btnTrova, Qt::LeftButton);
+    EXPECT_EQ(l->currentRow(), riga) << chiave;
+  }
+  EXPECT_TRUE(l->Righe().at(1).contains(QStringLiteral("Ritiro\tlotto 7")));
+  w->Close();
+
+  ASSERT_TRUE(QFile::remove(Anno()));
+  Scrivi(bianchi);
+  auto uguale = Apri<TfrmConfermati>();
+  EXPECT_EQ(uguale->lstRecords->viewport()->grab().toImage(), disegnata);
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
 TEST_F(ElenchiScadenze, PrintTitles) {
   RICHIEDE_STRUMENTI_PDF();
   Scrivi({{"A1", kSi, kSi}});

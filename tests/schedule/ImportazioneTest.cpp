@@ -54,6 +54,9 @@ TEST_F(Importazione, TheThirteenFieldsAreCopiedAndTheRestStays) {
   EXPECT_EQ(f->ComponiScheda(), atteso);
   EXPECT_EQ(f->lblPosizione->text(), QStringLiteral("2"));
   EXPECT_TRUE(messaggi.mostrati.empty());
+  // The type and the purchase date, wider than their edits, show their beginning.
+  EXPECT_TRUE(MostraInizio(f->txtCodice));
+  EXPECT_TRUE(MostraInizio(f->txtAccessori));
 
   // Saved, it rewrites the record shown, the narrow fields cut to their width.
   Clic(f->cmdSalva);

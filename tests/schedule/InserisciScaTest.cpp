@@ -32,8 +32,8 @@ const QString kSalvata = QStringLiteral("La scheda corrente è stata salvata nel
 
 QString DataProdottoNonValida(const QString& data) {
   return QStringLiteral("Attenzione: la data di scadenza del prodotto \"") + data +
-         QStringLiteral("\" non è una data valida.\n\r\n\rPer registrare i dati nello Scadenzario indicare la "
-                        "data di scadenza nella forma gg/mm/aaaa.");
+         QStringLiteral("\" non è una data valida.\n\r\n\rPer registrare i dati nello Scadenzario scegliere di nuovo "
+                        "la data di scadenza con il calendario.");
 }
 
 // The product of the examples: expiring 05/03/2026, a type wider than the
@@ -218,6 +218,35 @@ TEST_F(Inserimento, AProductExpiring05032026FillsTheDialogAndAppendsOneRecord) {
   EXPECT_EQ(file.mid(2226, 6), QByteArray("\x02" "No" "\x02" "S\xEC"));
   // The card is not changed.
   EXPECT_EQ(frmMagazzino->ComponiScheda(), scheda);
+}
+
+// The filled edits show the product's long texts from their first character.
+TEST_F(Inserimento, LongTextsFillTheDialogShowingTheirBeginning) {
+  const QString lungo =
+      QStringLiteral("Latticini freschi DOP categoria A, vasetti in vetro da 125 g");
+  const QString lunghissimo = lungo + QLatin1Char(' ') + lungo.toUpper();
+  TSchedaProdotto p = Yogurt();
+  p.Codice = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
+  for (QString* t : {&p.NomeProdotto, &p.Descrizione, &p.Tipologia, &p.Produttore, &p.Fornitore,
+                     &p.Documento, &p.Collocazione, &p.Note})
+    *t = lunghissimo;
+  p.DataAcquisto = QStringLiteral("03/12/2025 consegna al magazzino presso la sede");
+  ProdottoSalvato(p);
+  bool aperto = false;
+  QuandoSiApre<TfrmInserisciSca>([&](TfrmInserisciSca* w) {
+    aperto = true;
+    for (QLineEdit* e :
+         {w->txtCodFisc, w->txtOfficina, w->txtCodice, w->txtRecapito, w->txtTipologia,
+          w->txtDescrizione, w->txtAccessori, w->txtBeneficiario, w->txtNote})
+      EXPECT_TRUE(MostraInizio(e));
+    EXPECT_EQ(w->txtPagatore->cursorPosition(), 0);  // the code and the contact fit their edits
+    EXPECT_EQ(w->txtMarca->cursorPosition(), 0);
+    EXPECT_EQ(w->txtCodice->text(), lunghissimo);
+    SalvaPng(w, QStringLiteral("inserimento-testi-lunghi"));
+    Clic(w->btnAnnulla);
+  });
+  Clic(frmMagazzino->btnScadenzario);
+  EXPECT_TRUE(aperto);
 }
 
 TEST_F(Inserimento, TwoPressesAppendTwoEqualRecordsAfterThoseInTheFile) {

@@ -85,10 +85,13 @@ REGISTRA_SCENA("warehouse-calendario", [] {
 
 REGISTRA_SCENA("warehouse-allegacartella", [] {
   auto* w = new TfrmAllegaCartella(frmMagazzino);
-  w->txtFile01->setText(QStringLiteral("/Users/negozio/Documenti/Listini/Listino latticini 2027.pdf"));
-  w->txtDesc01->setText(QStringLiteral("Listino prezzi del fornitore"));
-  w->txtFile02->setText(QStringLiteral("/Users/negozio/Documenti/Carichi e scarichi.xls"));
-  w->txtDesc02->setText(QStringLiteral("Registro dei carichi e degli scarichi"));
+  // As the card hands them over.
+  TAllegati allegati;
+  allegati.file[0] = QStringLiteral("/Users/negozio/Documenti/Listini/Listino latticini 2027.pdf");
+  allegati.descrizione[0] = QStringLiteral("Listino prezzi del fornitore");
+  allegati.file[1] = QStringLiteral("/Users/negozio/Documenti/Carichi e scarichi.xls");
+  allegati.descrizione[1] = QStringLiteral("Registro dei carichi e degli scarichi");
+  w->ImpostaAllegati(allegati);
   Mostra(w);
   return w;
 });

@@ -1,0 +1,115 @@
+#pragma once
+// The yardsticks the fills are measured against: scans of a data file that
+// read every record and decode every field into one reused record, on the
+// same runs and the same threads as the fills (InTratti and PerOgniRecord),
+// or with the whole file as one run on the calling thread alone; the reads
+// alone, with no decoding; and dropping a file from the page cache for the
+// cold-cache figures.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <QByteArrayView>
+#include <QFile>
+#include <QString>
+#include <cstdio>
+#include <vector>
+
+#include "common/core/Archivio.h"
+
+namespace Scansioni {
+
+// The whole file as one run, worked on by the calling thread alone, while it
+// lives: the seam the fills have for one thread.
+struct UnFilo {
+  UnFilo() { ImpostaRecordPerTratto(1 << 30); }
+  ~UnFilo() { ImpostaRecordPerTratto(0); }
+  UnFilo(const UnFilo&) = delete;
+  UnFilo& operator=(const UnFilo&) = delete;
+};
+
+// Every record of the open file, in the fills' runs on the fills' threads,
+// decoded into one record per run that is reused; gives the records seen.
+template <class S>
+int InTrattiDecodificando(TArchivio& a) {
+  int contati = 0;
+  struct Stato {
+    int n = 0;
+  };
+  InTratti<Stato>(
+      a,
+      [](const TArchivio& lettura, TTratto tratto, Stato& mio) {
+        S s;
+        std::vector<char> blocco;
+        PerOgniRecord(lettura, tratto, blocco, [&](const char* record, int) {
+          S::Decodifica(QByteArrayView(record, S::Dimensione), s);
+          benchmark::DoNotOptimize(s);
+          ++mio.n;
+        });
+      },
+      [&contati](Stato& mio) { contati += mio.n; });
+  return contati;
+}
+
+// The same reads with no decoding: what the file alone costs.
+inline int InTrattiLeggendo(TArchivio& a) {
+  int contati = 0;
+  struct Stato {
+    int n = 0;
+  };
+  InTratti<Stato>(
+      a,
+      [](const TArchivio& lettura, TTratto tratto, Stato& mio) {
+        std::vector<char> blocco;
+        PerOgniRecord(lettura, tratto, blocco, [&](const char* record, int) {
+          benchmark::DoNotOptimize(*record);
+          ++mio.n;
+        });
+      },
+      [&contati](Stato& mio) { contati += mio.n; });
+  return contati;
+}
+
+// Drops the file's pages from the page cache, for a cold-cache run. The
+// machine's whole cache cannot always be dropped (/proc/sys/vm/drop_caches
+// is read-only in a container), so it asks the kernel to forget this file's
+// clean pages (posix_fadvise, after writing back any dirty ones). Gives how
+// it was done, or null when it could not be.
+inline const char* Raffredda(const QString& percorso) {
+  // The whole cache, where the machine allows it.
+  if (std::FILE* f = std::fopen("/proc/sys/vm/drop_caches", "w")) {
+    ::sync();
+    const bool fatto = std::fputs("3\n", f) >= 0;
+    if (std::fclose(f) == 0 && fatto)
+      return "the whole page cache dropped (/proc/sys/vm/drop_caches)";
+  }
+  const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY);
+  if (fd < 0) return nullptr;
+  const bool fatto = ::fdatasync(fd) == 0 && ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+  ::close(fd);
+  return fatto ? "the data file's pages dropped (posix_fadvise POSIX_FADV_DONTNEED)" : nullptr;
+}
+
+// Pages of the file still in the page cache, out of all its pages (mincore),
+// to show that a cold run really started cold.
+inline double FrazioneInCache(const QString& percorso) {
+  QFile f(percorso);
+  if (!f.open(QIODevice::ReadOnly) || f.size() == 0) return -1;
+  uchar* p = f.map(0, f.size());
+  if (!p) return -1;
+  const long pagina = ::sysconf(_SC_PAGESIZE);
+  const size_t pagine = size_t((f.size() + pagina - 1) / pagina);
+  std::vector<unsigned char> v(pagine);
+  double presenti = -1;
+  if (::mincore(p, size_t(f.size()), v.data()) == 0) {
+    size_t n = 0;
+    for (unsigned char c : v) n += c & 1;
+    presenti = double(n) / double(pagine);
+  }
+  f.unmap(p);
+  return presenti;
+}
+
+}  // namespace Scansioni

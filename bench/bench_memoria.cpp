@@ -1,0 +1,132 @@
+// Memory: the resident set of the program (offscreen) with 100,000 generated
+// products (--records=N for another size) against the same with an empty
+// product file: after the windows are created, with the inventory list
+// open, after it is closed, with the export grid open, after it is closed,
+// and the peak. Each file is measured in a process of its own (this program
+// started again), so the peaks do not mix. Per product: the difference
+// between the two, divided by the products.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "app/Finestre.h"
+#include "bench/Generatori.h"
+#include "bench/Misure.h"
+#include "common/core/Ambiente.h"
+#include "common/core/SchedaProdotto.h"
+#include "common/ui/Programma.h"
+#include "inventory/MenuRiepilogo.h"
+#include "inventory/Riepilogo.h"
+#include "warehouse/ExpMagazzino.h"
+
+namespace {
+
+// A line of /proc/self/status in KiB ("VmRSS", "VmHWM").
+long Stato(const char* voce) {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray chiave = QByteArray(voce) + ':';
+  for (QByteArray riga = f.readLine(); !riga.isEmpty(); riga = f.readLine())
+    if (riga.startsWith(chiave))
+      return riga.mid(chiave.size()).trimmed().split(' ').value(0).toLong();
+  return -1;
+}
+
+void Disegna() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// The child: the folder's product file opened as a user would; prints
+// "rss-after-windows inventory-open inventory-closed grid-open grid-closed peak" in KiB.
+int Figlio(int argc, char** argv) {
+  TProgramma programma(argc, argv, TProgramma::Schermo::SenzaSchermo);
+  Ambiente::ImpostaCartellaProgramma(qEnvironmentVariable("QUORVEL_BENCH_FOLDER"));
+  CreaFinestre();
+  Disegna();
+  const long finestre = Stato("VmRSS");
+  long elencoAperto, elencoChiuso, grigliaAperta, grigliaChiusa;
+  {
+    frmMenuRiepilogo->txtTipologia->clear();
+    auto w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
+    w->Show();
+    Disegna();
+    elencoAperto = Stato("VmRSS");
+    w->Close();
+    w.reset();
+    Disegna();
+    elencoChiuso = Stato("VmRSS");
+  }
+  {
+    auto w = std::make_unique<TfrmExpMagazzino>();
+    w->Show();
+    Disegna();
+    grigliaAperta = Stato("VmRSS");
+    w->Close();
+    w.reset();
+    Disegna();
+    grigliaChiusa = Stato("VmRSS");
+  }
+  std::printf("%ld %ld %ld %ld %ld %ld\n", finestre, elencoAperto, elencoChiuso, grigliaAperta,
+              grigliaChiusa, Stato("VmHWM"));
+  std::fflush(stdout);
+  std::_Exit(0);  // teardown is not what is measured
+}
+
+// The six figures of a child run over `prodotti` products, in KiB; empty on a failure.
+QList<long> Misura(const QString& eseguibile, const QString& cartella, int prodotti) {
+  Ambiente::ImpostaCartellaProgramma(cartella);
+  QFile::remove(NomeArchivioProdotti());
+  if (prodotti > 0) Generatori::ScriviArchivioProdotti(NomeArchivioProdotti(), prodotti);
+  Ambiente::ImpostaCartellaProgramma(QString());
+  QFile vuoto(cartella + QStringLiteral("/Magazzino.pro"));
+  if (prodotti == 0 && !vuoto.open(QIODevice::WriteOnly)) return {};
+  vuoto.close();
+  QProcess p;
+  p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QUORVEL_BENCH_FOLDER"), cartella);
+  p.setProcessEnvironment(env);
+  p.start(eseguibile, {QStringLiteral("--child")});
+  if (!p.waitForFinished(300000)) return {};
+  QList<long> v;
+  for (const QByteArray& n : p.readAllStandardOutput().trimmed().split(' ')) v << n.toLong();
+  return v.size() == 6 ? v : QList<long>{};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--child") == 0) return Figlio(argc, argv);
+  const int prodotti = Misure::Record(argc, argv, 100000);
+  QCoreApplication app(argc, argv);
+  QTemporaryDir cartella;
+  if (!cartella.isValid()) return 1;
+  const QString qui = QCoreApplication::applicationFilePath();
+  const QList<long> vuoto = Misura(qui, cartella.path(), 0);
+  const QList<long> pieno = Misura(qui, cartella.path(), prodotti);
+  if (vuoto.isEmpty() || pieno.isEmpty()) {
+    std::fprintf(stderr, "A child run failed\n");
+    return 1;
+  }
+  const char* nomi[] = {"windows created",  "inventory open",     "inventory closed",
+                        "export grid open", "export grid closed", "peak (VmHWM)"};
+  std::printf(
+      "Resident set (offscreen), empty product file and %d products, MiB, and the difference per "
+      "product:\n",
+      prodotti);
+  for (int i = 0; i < 6; ++i)
+    std::printf("  %-20s %8.1f MiB %8.1f MiB   %6.0f B per product\n", nomi[i], vuoto[i] / 1024.0,
+                pieno[i] / 1024.0, double(pieno[i] - vuoto[i]) * 1024.0 / prodotti);
+  std::printf(
+      "Kept after closing, above the figure before opening: inventory %.1f MiB, export grid %.1f "
+      "MiB\n",
+      (pieno[2] - pieno[0]) / 1024.0, (pieno[4] - pieno[2]) / 1024.0);
+  return 0;
+}
