@@ -625,3 +625,47 @@ void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
                              const CelleEsportate& riga) {
   Scrivi(percorso, nomeFoglio, colonne, righe, riga, true);
 }
+
+QByteArray CodificaEsportata(TTestoCella s) {
+  // A data cell as the export writes it, without its tags.
+  Blocco b;
+  b.Cella(s, false);
+  const QByteArrayView cella(b.Dati(), qsizetype(b.Usati()));
+  const qsizetype inizio = cella.indexOf('>') + 1;
+  return cella.sliced(inizio, cella.size() - inizio - qsizetype(sizeof "</td>" - 1)).toByteArray();
+}
+
+// The rule one character at a time: the bytes read as their characters, a
+// surrogate pair as one character and half a pair as U+FFFD; what the file
+// may not hold as a blank; a blank after a blank, tab, LF, CR and what
+// Windows-1252 lacks as a reference; markup escaped; the rest as its byte.
+QByteArray CodificaEsportataSemplice(TTestoCella s) {
+  const QString testo =
+      s.Byte() ? FromCp1252(s.Byte8(), s.size()) : QStringView(s.Utf16(), s.size()).toString();
+  QByteArray d;
+  bool dopoBlank = false;
+  for (qsizetype i = 0; i < testo.size(); ++i) {
+    char32_t c = testo[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < testo.size() && testo[i + 1].isLowSurrogate())
+      c = QChar::surrogateToUcs4(char16_t(c), testo[++i].unicode());
+    else if (QChar::isSurrogate(c))
+      c = 0xFFFD;
+    if (Vietato(c)) c = ' ';
+    const bool blank = c == ' ';
+    if (blank && !dopoBlank)
+      d += ' ';
+    else if (c == '&')
+      d += "&amp;";
+    else if (c == '<')
+      d += "&lt;";
+    else if (c == '>')
+      d += "&gt;";
+    else if (const int byte = ByteCp1252(c);
+             byte >= 0 && c != '\t' && c != '\n' && c != '\r' && !blank)
+      d += char(byte);
+    else
+      d += "&#" + QByteArray::number(quint32(c)) + ';';
+    dopoBlank = blank;
+  }
+  return d;
+}

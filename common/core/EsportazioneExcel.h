@@ -12,6 +12,7 @@
 // controls, the non-characters) becomes a blank, so every byte of the file is
 // one that a spreadsheet program reads back.
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -64,3 +65,10 @@ using CelleEsportate = std::function<void(int riga, TTestoCella* celle)>;
 void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
                              const QList<ColonnaExcel>& colonne, int righe,
                              const CelleEsportate& riga);
+
+// The bytes the file holds for the text of a data cell, as the export writes
+// it (runs of plain characters copied eight or sixteen at a time), and the
+// same worked out one character at a time: the plain rule that the fast one
+// must agree with. For a text or for a Windows-1252 text's bytes alike.
+QByteArray CodificaEsportata(TTestoCella s);
+QByteArray CodificaEsportataSemplice(TTestoCella s);
