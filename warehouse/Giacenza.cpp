@@ -71,13 +71,12 @@ void TfrmGiacenza::txtGiacenzaExit() { Lascia(txtGiacenza); }
 void TfrmGiacenza::txtAggiuntaExit() { Lascia(txtAggiunta); }
 
 void TfrmGiacenza::Filtro(QLineEdit* edit, QWidget* prossimo, TTasto& t) {
-  if (t.Key == vk::Return) {
-    prossimo->setFocus();
-    return;
-  }
-  FiltraTastoNumero(t, false);
-  const bool modifica = t.Key != vk::Back && t.Key != vk::Delete && t.Key != vk::Left && t.Key != vk::Right;
-  if (modifica && !Trim(edit->text()).isEmpty() && edit->text().size() > kLunghezzaMassima) edit->clear();
+  TastoNumeroORitorno(t, false, [prossimo] { prossimo->setFocus(); });
+  if (t.Key == vk::Return) return;
+  const bool modifica =
+      t.Key != vk::Back && t.Key != vk::Delete && t.Key != vk::Left && t.Key != vk::Right;
+  if (modifica && !Trim(edit->text()).isEmpty() && edit->text().size() > kLunghezzaMassima)
+    edit->clear();
 }
 
 void TfrmGiacenza::txtGiacenzaKeyDown(TTasto& t) { Filtro(txtGiacenza, txtAggiunta, t); }

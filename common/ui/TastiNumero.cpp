@@ -7,3 +7,11 @@ void FiltraTastoNumero(TTasto& t, bool virgola) {
   t.Key = 0;
   t.KeyChar = QChar();
 }
+
+void TastoNumeroORitorno(TTasto& t, bool virgola, const std::function<void()>& avanti) {
+  if (t.Key == vk::Return) {
+    avanti();
+    return;
+  }
+  FiltraTastoNumero(t, virgola);
+}

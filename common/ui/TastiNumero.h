@@ -3,6 +3,12 @@
 // and the comma where the number has decimals. Any other key is refused
 // (its code and its character both cleared).
 
+#include <functional>
+
 #include "common/ui/Eventi.h"
 
 void FiltraTastoNumero(TTasto& t, bool virgola);
+
+// A number edit's key: Return calls `avanti` (the edit's next control), any
+// other key goes through FiltraTastoNumero.
+void TastoNumeroORitorno(TTasto& t, bool virgola, const std::function<void()>& avanti);
