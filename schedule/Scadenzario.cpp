@@ -389,14 +389,6 @@ void TfrmScadenzario::imgGuidaClick() { MostraGuida(this, QStringLiteral("scaden
 void TfrmScadenzario::imgEsciClick() { Close(); }
 void TfrmScadenzario::cmdGuidaClick() { imgGuidaClick(); }
 
-namespace {
-template <class F>
-void ApriModale(QWidget* owner) {
-  auto finestra = std::make_unique<F>(owner);
-  finestra->ShowModal();
-}
-}  // namespace
-
 void TfrmScadenzario::btnOKClick() { ApriModale<TfrmExpImminenti>(this); }
 void TfrmScadenzario::btnGiornoClick() { ApriModale<TfrmExpGiornaliere>(this); }
 void TfrmScadenzario::btnMeseClick() { ApriModale<TfrmExpMensili>(this); }
@@ -406,19 +398,14 @@ void TfrmScadenzario::cmdDaEffettuareClick() { ApriModale<TfrmConfermati>(this);
 void TfrmScadenzario::cmdEffettuateClick() { ApriModale<TfrmNonConfermati>(this); }
 
 void TfrmScadenzario::cmdTrovaClick() {
-  auto trova = std::make_unique<TfrmTrovaScadenzario>(this);
-  trova->Destinazione = [this](const TSchedaScadenza& scheda, int numero) {
+  ApriModale<TfrmTrovaScadenzario>(this, [this](const TSchedaScadenza& scheda, int numero) {
     CaricaSchedaScadenza(scheda, numero);
-  };
-  trova->ShowModal();
+  });
 }
 
 void TfrmScadenzario::cmdImportaClick() {
-  auto trova = std::make_unique<TfrmTrovaMagazzino>(this);
-  trova->Destinazione = [this](const TSchedaProdotto& prodotto, int) {
-    MappaImportazione(prodotto);
-  };
-  trova->ShowModal();
+  ApriModale<TfrmTrovaMagazzino>(
+      this, [this](const TSchedaProdotto& prodotto, int) { MappaImportazione(prodotto); });
 }
 
 void TfrmScadenzario::cmdStampaClick() { StampaScadenza(this, ComponiScheda()); }

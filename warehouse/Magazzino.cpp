@@ -420,22 +420,13 @@ void TfrmMagazzino::cmdFileClick() {
 }
 
 void TfrmMagazzino::cmdTrovaClick() {
-  auto trova = std::make_unique<TfrmTrovaMagazzino>(this);
-  trova->Destinazione = [this](const TSchedaProdotto& scheda, int numero) {
+  ApriModale<TfrmTrovaMagazzino>(this, [this](const TSchedaProdotto& scheda, int numero) {
     CaricaSchedaProdotto(scheda, numero);
-  };
-  trova->ShowModal();
+  });
 }
 
-void TfrmMagazzino::cmdSottoscortaClick() {
-  auto elenco = std::make_unique<TfrmSottoscorta>(this);
-  elenco->ShowModal();
-}
-
-void TfrmMagazzino::cmdEsportaClick() {
-  auto esporta = std::make_unique<TfrmExpMagazzino>(this);
-  esporta->ShowModal();
-}
+void TfrmMagazzino::cmdSottoscortaClick() { ApriModale<TfrmSottoscorta>(this); }
+void TfrmMagazzino::cmdEsportaClick() { ApriModale<TfrmExpMagazzino>(this); }
 
 // The sheet shows the card as it stands, saved or not.
 void TfrmMagazzino::cmdStampaClick() { StampaArticolo(this, ComponiScheda()); }
