@@ -72,6 +72,8 @@ void TfrmInserisciSca::FormCreate() {
       {txtTipologia, 250}, {txtMarca, 50},         {txtDescrizione, 250}, {txtAccessori, 10},
       {txtDettagli, 250},  {txtBeneficiario, 250}, {txtCosto, 15},        {txtNote, 250}};
   for (const auto& [edit, limite] : limiti) ImpostaLimite(edit, limite);
+  for (QLineEdit* e : {txtAvviso, txtContatto}) SoloNumero(e, false);
+  for (QLineEdit* e : {txtFornitore, txtCosto}) SoloNumero(e, true);
 }
 
 void TfrmInserisciSca::FormShow() { txtAvviso->setFocus(); }

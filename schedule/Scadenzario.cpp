@@ -152,6 +152,7 @@ void TfrmScadenzario::FormCreate() {
   ImpostaFormati();
   calAppuntamenti->setSelectedDate(Ambiente::Oggi());
   ImpostaLimite(txtAnno, 4);
+  SoloNumero(txtAnno, false);
 }
 
 void TfrmScadenzario::Collega() {

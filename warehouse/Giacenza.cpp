@@ -25,6 +25,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner) : TForm(owner) {
   Eventi::OnKeyDown(txtAggiunta, this, &TfrmGiacenza::txtAggiuntaKeyDown);
   Eventi::OnExit(txtGiacenza, this, &TfrmGiacenza::txtGiacenzaExit);
   Eventi::OnExit(txtAggiunta, this, &TfrmGiacenza::txtAggiuntaExit);
+  for (QLineEdit* e : {txtGiacenza, txtAggiunta}) SoloNumero(e, false);
 }
 
 // The quantity is what the user came to type.

@@ -56,7 +56,11 @@ void TSchedaBase::PreparaScheda(TRegoleScheda regole, std::vector<TCampoScheda> 
                                 std::span<const TComandoScheda> altri) {
   regole_ = std::move(regole);
   campi_ = std::move(campi);
-  for (const TCampoScheda& c : campi_) ImpostaLimite(EditDi(c.controllo), c.limite);
+  for (const TCampoScheda& c : campi_) {
+    ImpostaLimite(EditDi(c.controllo), c.limite);
+    if (c.tasti == TastiCampo::Cifre || c.tasti == TastiCampo::Importo)
+      SoloNumero(EditDi(c.controllo), c.tasti == TastiCampo::Importo);
+  }
   // Highlight first, so that a field's leaving rule runs after its highlight is hidden.
   for (const TCampoScheda& c : campi_) Eventi::Evidenzia(c.controllo, c.eff);
   for (const TCampoScheda& c : campi_) {
