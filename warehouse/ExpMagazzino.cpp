@@ -81,14 +81,19 @@ TfrmExpMagazzino::TfrmExpMagazzino(QWidget* owner)
 
 void TfrmExpMagazzino::FormShow() {
   TModelloGriglia& griglia = Griglia();
-  SospensioneGriglia sospesa(griglia);
-  griglia.SetRowCount(0);
-  try {
-    TArchivio archivio = ApriArchivioProdottiLettura();
-    static const auto kCampi = TModelloGriglia::CampiRecord(CampiProdotto, kCampiMostrati);
-    griglia.RiempiDaRecord(archivio, kCampi);
-    archivio.Chiudi();
-  } catch (const std::exception&) {
-    // The rows filled so far stay, the others stay empty, and no message.
+  std::exception_ptr guasto;
+  {
+    SospensioneGriglia sospesa(griglia);
+    griglia.SetRowCount(0);
+    try {
+      TArchivio archivio = ApriArchivioProdottiLettura();
+      static const auto kCampi = TModelloGriglia::CampiRecord(CampiProdotto, kCampiMostrati);
+      griglia.RiempiDaRecord(archivio, kCampi);
+      archivio.Chiudi();
+    } catch (const std::exception&) {
+      // The grid keeps the rows read before the failure.
+      guasto = std::current_exception();
+    }
   }
+  FineRiempimento(guasto);
 }

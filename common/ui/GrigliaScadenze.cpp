@@ -97,9 +97,10 @@ class TRigheScadenze {
 // The dated grids' fill: the records of the year's file that `elenca`
 // lists, in file order, numbered as they are listed, then sorted.
 template <class Regola>
-void RiempiDatata(TModelloGriglia& griglia, const QString& anno, Regola elenca) {
+std::exception_ptr RiempiDatata(TModelloGriglia& griglia, const QString& anno, Regola elenca) {
   SospensioneGriglia sospesa(griglia);
   griglia.SetRowCount(0);
+  std::exception_ptr guasto;
   try {
     TArchivio archivio = ApriArchivioScadenzeLettura(PercorsoAnno(anno));
     TRigheScadenze righe(griglia);
@@ -108,10 +109,11 @@ void RiempiDatata(TModelloGriglia& griglia, const QString& anno, Regola elenca) 
       if (elenca(s)) righe.Aggiungi(s, ++elencate);
     });
     archivio.Chiudi();
-    StringGridSort(griglia, kColonnaCodice);
   } catch (const std::exception&) {
-    // The rows listed so far stay, unsorted, and no message.
+    guasto = std::current_exception();
   }
+  StringGridSort(griglia, kColonnaCodice);
+  return guasto;
 }
 
 }  // namespace
@@ -138,7 +140,7 @@ TImpostazioniGriglia ImpostazioniGrigliaScadenze(TipoGrigliaScadenze tipo) {
   return g;
 }
 
-void RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso) {
+std::exception_ptr RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso) {
   SospensioneGriglia sospesa(griglia);
   griglia.SetRowCount(0);
   try {
@@ -148,18 +150,20 @@ void RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso) {
     griglia.RiempiDaRecord(archivio, kCampi);
     archivio.Chiudi();
   } catch (const std::exception&) {
-    // The rows filled so far stay, the others stay empty, and no message.
+    return std::current_exception();
   }
+  return nullptr;
 }
 
-void RiempiGiornaliere(TModelloGriglia& griglia, const QString& testoData) {
-  RiempiDatata(griglia, AnnoData(testoData),
-               [&testoData](const TSchedaScadenza& s) { return ScadenzaDelGiorno(s, testoData); });
+std::exception_ptr RiempiGiornaliere(TModelloGriglia& griglia, const QString& testoData) {
+  return RiempiDatata(griglia, AnnoData(testoData), [&testoData](const TSchedaScadenza& s) {
+    return ScadenzaDelGiorno(s, testoData);
+  });
 }
 
-void RiempiMensili(TModelloGriglia& griglia, const QString& testoData) {
+std::exception_ptr RiempiMensili(TModelloGriglia& griglia, const QString& testoData) {
   const TRegolaMese regola(testoData);
-  RiempiDatata(griglia, regola.Anno(), regola);
+  return RiempiDatata(griglia, regola.Anno(), regola);
 }
 
 TEsitoImminenti RiempiImminenti(TModelloGriglia& griglia, const QDate& oggi) {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "common/core/SchedaProdotto.h"
+#include "common/ui/Esportazione.h"
 #include "common/ui/Griglia.h"
 #include "common/ui/Guida.h"
 #include "tests/harness/Harness.h"
@@ -211,12 +212,27 @@ TEST_F(ExpMagazzino, ProductsFillOneRowEachInFileOrderWithTheirFieldsTrimmed) {
   EXPECT_FALSE(Riga(0).contains(Prodotto("c").Sottoscorta));
 }
 
-TEST_F(ExpMagazzino, AProductFileThatCannotBeReadGivesAnEmptyGridWithoutAMessage) {
+TEST_F(ExpMagazzino, AProductFileThatCannotBeOpenedGivesAnEmptyGridAndAWarning) {
   ASSERT_TRUE(QDir().mkpath(Percorso("Magazzino.pro")));
   w->Show();
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(Griglia().RowCount(), 0);
-  EXPECT_TRUE(messaggi.mostrati.empty());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  const QString avviso = messaggi.mostrati[0].testo;
+  EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
+  EXPECT_TRUE(avviso.startsWith(kLetturaIncompleta)) << avviso.toStdString();
+  EXPECT_TRUE(
+      avviso.contains(QStringLiteral("\"Magazzino.pro\": al posto del file c'è una cartella")))
+      << avviso.toStdString();
+  // Its export is not called the archive's.
+  messaggi.Rispondi(Risposta::Si);
+  messaggi.Rispondi(Risposta::No);
+  w->cmdEsportaClick();
+  ASSERT_EQ(messaggi.mostrati.size(), 3u);
+  EXPECT_TRUE(messaggi.mostrati[2].testo.startsWith(kEsportazioneIncompleta))
+      << messaggi.mostrati[2].testo.toStdString();
+  EXPECT_FALSE(messaggi.mostrati[2].testo.contains(QStringLiteral("successo")));
 }
 
 TEST_F(ExpMagazzino, TheExportWritesTheProductTitlesAndTypedTextButNeverTheProductFile) {
