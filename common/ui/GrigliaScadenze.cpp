@@ -46,8 +46,10 @@ QList<ColonnaGriglia> Colonne(TipoGrigliaScadenze tipo) {
 }
 
 // The title cells of the export: the headers of grid columns 1 to N with
-// widths of their own.
+// widths of their own; the cost, the price with VAT and the stock are
+// numbers, the other columns texts (dates, times, codes keep their text).
 QList<ColonnaExcel> Titoli(const QList<ColonnaGriglia>& colonne, bool archivio) {
+  static constexpr std::array<int, 3> kNumeri = {11, 15, 16};
   static constexpr std::array<int, 20> kDatate = {150, 150, 200, 250, 250, 250, 250,
                                                   200, 300, 150, 180, 300, 300, 300,
                                                   180, 150, 150, 150, 350, 150};
@@ -56,8 +58,11 @@ QList<ColonnaExcel> Titoli(const QList<ColonnaGriglia>& colonne, bool archivio) 
                                                     180, 150, 180, 180, 350};
   QList<ColonnaExcel> t;
   const int n = archivio ? int(kArchivio.size()) : int(kDatate.size());
-  for (int k = 0; k < n; ++k)
-    t.append({colonne[k + 1].intestazione, archivio ? kArchivio[size_t(k)] : kDatate[size_t(k)]});
+  for (int k = 0; k < n; ++k) {
+    const bool numero = std::find(kNumeri.begin(), kNumeri.end(), k + 1) != kNumeri.end();
+    t.append({colonne[k + 1].intestazione, archivio ? kArchivio[size_t(k)] : kDatate[size_t(k)],
+              numero ? TipoColonnaExcel::Numero : TipoColonnaExcel::Testo});
+  }
   return t;
 }
 

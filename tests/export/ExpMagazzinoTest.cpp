@@ -16,6 +16,7 @@
 #include "common/ui/Esportazione.h"
 #include "common/ui/Griglia.h"
 #include "common/ui/Guida.h"
+#include "tests/harness/Excel.h"
 #include "tests/harness/Harness.h"
 #include "warehouse/ExpMagazzino.h"
 
@@ -290,11 +291,14 @@ TEST_F(ExpMagazzino, TheExportWritesTheProductTitlesAndTypedTextButNeverTheProdu
       titolo("Collocazione in magazzino", 350) + titolo("Altezza", 220) +
       titolo("Larghezza", 220) + titolo("Lunghezza", 220) + titolo("Confezione", 250) +
       titolo("Note", 400) + "</tr>";
+  // Stock, cost, value, the prices and the VAT rate are numbers; the rest is
+  // marked as text.
   QByteArray riga = "<tr>";
   for (const char* c : {"A1", "Tipo", "Nome", "Prod", "Descr", "31/12/2027", "Forn", "Rec",
-                        "01/01/2026", "Doc", "Ordine", "5", "1,00", "5,00", "2,00", "22", "2,44",
-                        "Scaffale", "", "", "", "", "Nota"})
-    riga += QByteArray("<td style=\"text-align: left;\">") + c + "</td>";
+                        "01/01/2026", "Doc", "Ordine"})
+    riga += Excel::Dato(c);
+  for (const char* c : {"5", "1,00", "5,00", "2,00", "22", "2,44"}) riga += Excel::Numero(c);
+  for (const char* c : {"Scaffale", "", "", "", "", "Nota"}) riga += Excel::Dato(c);
   riga += "</tr>";
   EXPECT_TRUE(file.endsWith("<table x:str>" + titoli + riga + "</table></body></html>"))
       << file.toStdString();

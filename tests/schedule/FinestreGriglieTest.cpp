@@ -16,6 +16,7 @@
 #include "schedule/ExpMensili.h"
 #include "schedule/ExpScadenzario.h"
 #include "schedule/Scadenzario.h"
+#include "tests/harness/Excel.h"
 #include "tests/harness/Harness.h"
 #include "tests/schedule/SchedeGriglia.h"
 
@@ -121,8 +122,8 @@ TEST_F(FinestreGriglie, TypedCellsAreExportedButNeverStored) {
     QTest::mouseClick(w.cmdEsporta, Qt::LeftButton);
     const QByteArray file = LeggiFile(Percorso("Scadenze_Imminenti.xls"));
     // Trimmed in the file.
-    EXPECT_TRUE(file.contains("<td style=\"text-align: left;\">170</td>")) << file.toStdString();
-    EXPECT_TRUE(file.contains("<td style=\"text-align: left;\">0</td></tr>"));
+    EXPECT_TRUE(file.contains(Excel::Numero("170"))) << file.toStdString();
+    EXPECT_TRUE(file.contains(Excel::Dato("0") + "</tr>"));
     EXPECT_EQ(LeggiFile(Percorso("2026.sca")), archivio);
   }
   TfrmExpImminenti w;
