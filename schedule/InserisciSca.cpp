@@ -6,6 +6,7 @@
 
 #include "common/core/Formati.h"
 #include "common/core/Numeri.h"
+#include "common/core/ProdottoInScadenza.h"
 #include "common/core/SchedaScadenza.h"
 #include "common/core/Testo.h"
 #include "common/ui/Controlli.h"
@@ -16,7 +17,6 @@ TfrmInserisciSca* frmInserisciSca = nullptr;
 
 namespace {
 
-const QString kCausaleNaturale = QStringLiteral("Scadenza naturale");
 const QString kUno = QStringLiteral("1");
 const QString kMezzanotte = QStringLiteral("00");
 
@@ -24,8 +24,8 @@ const QString kSenzaCodice =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
 const QString kSenzaNome =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del prodotto.");
-const QString kSenzaCausale =
-    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la causale della scadenza.");
+const QString kSenzaCausale = QStringLiteral(
+    "Attenzione: per salvare la scheda è necessario indicare la causale della scadenza.");
 const QString kSalvata = QStringLiteral("La scheda corrente è stata salvata nello Scadenzario.");
 
 QString DataNonValida(const QString& data) {
@@ -43,9 +43,9 @@ TfrmInserisciSca::TfrmInserisciSca(QWidget* owner) : TForm(owner) {
   setupUi(this);
   Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#C9D6E3"), QColor("#FFFFFF"));
-  ciclo_ = {txtAvviso,   txtContatto, txtFornitore,   txtPagatore,     txtCodFisc, txtOfficina,
-            txtCodice,   txtRecapito, txtTipologia,   txtMarca,        txtDescrizione,
-            txtAccessori, txtDettagli, txtBeneficiario, txtCosto,       txtNote};
+  ciclo_ = {txtAvviso,   txtContatto,     txtFornitore, txtPagatore, txtCodFisc,     txtOfficina,
+            txtCodice,   txtRecapito,     txtTipologia, txtMarca,    txtDescrizione, txtAccessori,
+            txtDettagli, txtBeneficiario, txtCosto,     txtNote};
   for (QLineEdit* e : ciclo_)
     if (e != txtAvviso && e != txtContatto && e != txtFornitore && e != txtCosto)
       Eventi::OnKeyDown(e, [this, e](TTasto& t) {
@@ -67,31 +67,47 @@ void TfrmInserisciSca::FormCreate() {
   ImpostaFormati();
   // The type keeps 30 characters in the schedule: no more can be typed.
   const std::pair<QLineEdit*, int> limiti[] = {
-      {txtAvviso, 3},        {txtContatto, 15},  {txtFornitore, 15},    {txtPagatore, 30},
-      {txtCodFisc, 250},     {txtOfficina, 250}, {txtCodice, 30},       {txtRecapito, 250},
-      {txtTipologia, 250},   {txtMarca, 50},     {txtDescrizione, 250}, {txtAccessori, 10},
-      {txtDettagli, 250},    {txtBeneficiario, 250}, {txtCosto, 15},    {txtNote, 250}};
+      {txtAvviso, 3},      {txtContatto, 15},      {txtFornitore, 15},    {txtPagatore, 30},
+      {txtCodFisc, 250},   {txtOfficina, 250},     {txtCodice, 30},       {txtRecapito, 250},
+      {txtTipologia, 250}, {txtMarca, 50},         {txtDescrizione, 250}, {txtAccessori, 10},
+      {txtDettagli, 250},  {txtBeneficiario, 250}, {txtCosto, 15},        {txtNote, 250}};
   for (const auto& [edit, limite] : limiti) ImpostaLimite(edit, limite);
+  for (QLineEdit* e : {txtAvviso, txtContatto}) SoloNumero(e, false);
+  for (QLineEdit* e : {txtFornitore, txtCosto}) SoloNumero(e, true);
 }
 
 void TfrmInserisciSca::FormShow() { txtAvviso->setFocus(); }
 
+// The schedule field each edit shows (the composed date is lblData's).
+std::vector<std::pair<QString TSchedaScadenza::*, QLineEdit*>> TfrmInserisciSca::Controlli() const {
+  using S = TSchedaScadenza;
+  return {{&S::Giorno, txtGiorno},
+          {&S::Mese, txtMese},
+          {&S::Anno, lblAnno},
+          {&S::GiorniPreavviso, txtAvviso},
+          {&S::Codice, txtPagatore},
+          {&S::NomeProdotto, txtCodFisc},
+          {&S::Produttore, txtRecapito},
+          {&S::Tipologia, txtCodice},
+          {&S::Fornitore, txtTipologia},
+          {&S::Recapito, txtMarca},
+          {&S::Documento, txtDescrizione},
+          {&S::DataAcquisto, txtAccessori},
+          {&S::Costo, txtFornitore},
+          {&S::Collocazione, txtBeneficiario},
+          {&S::Causale, txtDettagli},
+          {&S::Descrizione, txtOfficina},
+          {&S::PrezzoConIva, txtCosto},
+          {&S::Giacenza, txtContatto},
+          {&S::Note, txtNote}};
+}
+
 void TfrmInserisciSca::MappaInserimento(const TSchedaProdotto& p) {
-  const TDataDivisa data = DividiDataScadenza(Trim(p.DataScadenza));
-  const QString anno = Trim(data.anno);
-  lblFile->setText(PercorsoAnno(anno));
-  lblScadenzario->setText(QStringLiteral("Scadenzario anno ") + anno);
-  ScriviTesto(txtGiorno, Trim(data.giorno));
-  ScriviTesto(txtMese, Trim(data.mese));
-  ScriviTesto(lblAnno, anno);
-  const std::pair<QLineEdit*, const QString*> prodotto[] = {
-      {txtContatto, &p.Giacenza},       {txtFornitore, &p.Costo},      {txtPagatore, &p.Codice},
-      {txtCodFisc, &p.NomeProdotto},    {txtOfficina, &p.Descrizione}, {txtCodice, &p.Tipologia},
-      {txtRecapito, &p.Produttore},     {txtTipologia, &p.Fornitore},  {txtMarca, &p.Recapito},
-      {txtDescrizione, &p.Documento},   {txtAccessori, &p.DataAcquisto},
-      {txtDettagli, &kCausaleNaturale}, {txtBeneficiario, &p.Collocazione},
-      {txtCosto, &p.PrezzoConIva},      {txtNote, &p.Note}};
-  for (const auto& [edit, valore] : prodotto) ScriviTesto(edit, Trim(*valore));
+  const TSchedaScadenza proposta = ProponiScadenza(p);
+  lblFile->setText(PercorsoAnno(proposta.Anno));
+  lblScadenzario->setText(QStringLiteral("Scadenzario anno ") + proposta.Anno);
+  for (const auto& [campo, edit] : Controlli())
+    if (edit != txtAvviso) ScriviTesto(edit, proposta.*campo);
 }
 
 void TfrmInserisciSca::btnChiudiClick() {
@@ -122,29 +138,11 @@ void TfrmInserisciSca::btnChiudiClick() {
     }
 
     TSchedaScadenza s;
-    s.Giorno = Trim(txtGiorno->text());
-    s.Mese = Trim(txtMese->text());
-    s.Anno = Trim(lblAnno->text());
+    for (const auto& [campo, edit] : Controlli()) s.*campo = Trim(edit->text());
     s.DataScadenza = Trim(lblData->text());
     s.Ore = kMezzanotte;
     s.Minuti = kMezzanotte;
     s.OraScadenza = ComponiOraScadenza(kMezzanotte, kMezzanotte);
-    s.GiorniPreavviso = Trim(txtAvviso->text());
-    s.Codice = Trim(txtPagatore->text());
-    s.NomeProdotto = Trim(txtCodFisc->text());
-    s.Produttore = Trim(txtRecapito->text());
-    s.Tipologia = Trim(txtCodice->text());
-    s.Fornitore = Trim(txtTipologia->text());
-    s.Recapito = Trim(txtMarca->text());
-    s.Documento = Trim(txtDescrizione->text());
-    s.DataAcquisto = Trim(txtAccessori->text());
-    s.Costo = Trim(txtFornitore->text());
-    s.Collocazione = Trim(txtBeneficiario->text());
-    s.Causale = Trim(txtDettagli->text());
-    s.Descrizione = Trim(txtOfficina->text());
-    s.PrezzoConIva = Trim(txtCosto->text());
-    s.Giacenza = Trim(txtContatto->text());
-    s.Note = Trim(txtNote->text());
     s.DaSmaltire = kNo;
     s.Pagato = kSi;
 
@@ -170,11 +168,7 @@ void TfrmInserisciSca::Ritorno(QLineEdit* edit) {
 }
 
 void TfrmInserisciSca::FiltroNumero(QLineEdit* edit, TTasto& t, bool virgola) {
-  if (t.Key == vk::Return) {
-    Ritorno(edit);
-    return;
-  }
-  FiltraTastoNumero(t, virgola);
+  TastoNumeroORitorno(t, virgola, [this, edit] { Ritorno(edit); });
 }
 
 void TfrmInserisciSca::txtAvvisoKeyDown(TTasto& t) { FiltroNumero(txtAvviso, t, false); }
@@ -182,11 +176,15 @@ void TfrmInserisciSca::txtContattoKeyDown(TTasto& t) { FiltroNumero(txtContatto,
 void TfrmInserisciSca::txtFornitoreKeyDown(TTasto& t) { FiltroNumero(txtFornitore, t, true); }
 void TfrmInserisciSca::txtCostoKeyDown(TTasto& t) { FiltroNumero(txtCosto, t, true); }
 
-void TfrmInserisciSca::txtContattoExit() { ScriviTesto(txtContatto, NormalizzaIntero(txtContatto->text())); }
+void TfrmInserisciSca::txtContattoExit() {
+  ScriviTesto(txtContatto, NormalizzaIntero(txtContatto->text()));
+}
 void TfrmInserisciSca::txtFornitoreExit() {
   ScriviTesto(txtFornitore, NormalizzaImporto(txtFornitore->text(), 4));
 }
-void TfrmInserisciSca::txtCostoExit() { ScriviTesto(txtCosto, NormalizzaImporto(txtCosto->text(), 4)); }
+void TfrmInserisciSca::txtCostoExit() {
+  ScriviTesto(txtCosto, NormalizzaImporto(txtCosto->text(), 4));
+}
 
 void TfrmInserisciSca::Inserisci(QWidget* proprietario, const TSchedaProdotto& prodotto) {
   auto dialogo = std::make_unique<TfrmInserisciSca>(proprietario);

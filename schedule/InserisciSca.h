@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QString>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "common/core/SchedaProdotto.h"
+#include "common/core/SchedaScadenza.h"
 #include "common/ui/Eventi.h"
 #include "common/ui/Form.h"
 #include "ui_InserisciSca.h"
@@ -45,6 +49,7 @@ class TfrmInserisciSca : public TForm, public Ui::TfrmInserisciSca {
   // Return moves along the 16 edits; the number edits also filter their keys.
   void Ritorno(QLineEdit* edit);
   void FiltroNumero(QLineEdit* edit, TTasto& t, bool virgola);
+  std::vector<std::pair<QString TSchedaScadenza::*, QLineEdit*>> Controlli() const;
 
   std::array<QLineEdit*, 16> ciclo_{};
 };

@@ -5,8 +5,7 @@
 #include "common/core/SchedaProdotto.h"
 #include "common/core/SchedaScadenza.h"
 #include "common/ui/Eventi.h"
-#include "common/ui/Form.h"
-#include "common/ui/Frecce.h"
+#include "common/ui/SchedaBase.h"
 #include "ui_Scadenzario.h"
 
 class QComboBox;
@@ -16,7 +15,7 @@ class QLineEdit;
 // calendar of the day and month grids) and the card of one year's file.
 // lblFile names the open year's file; lblPosizione is empty for a new card
 // and n for record n of that file.
-class TfrmScadenzario : public TForm, public Ui::TfrmScadenzario {
+class TfrmScadenzario : public TSchedaBase, public Ui::TfrmScadenzario {
   Q_OBJECT
  public:
   explicit TfrmScadenzario(QWidget* owner = nullptr);
@@ -43,22 +42,18 @@ class TfrmScadenzario : public TForm, public Ui::TfrmScadenzario {
   void txtAnnoKeyDown(TTasto& t);
 
   // Card commands.
-  void cmdNuovoClick();
-  void cmdSalvaClick();
-  void cmdDuplicaClick();
-  void cmdPrimoClick();
-  void cmdIndietroClick();
-  void cmdAvantiClick();
-  void cmdUltimoClick();
-  void cmdTrovaClick();
+  void cmdNuovoClick() override;
+  void cmdSalvaClick() override;
+  void cmdDuplicaClick() override;
+  void cmdTrovaClick() override;
   void cmdImportaClick();
   // The card as it stands, saved or not, on the printer.
-  void cmdStampaClick();
-  void cmdEsportaClick();
+  void cmdStampaClick() override;
+  void cmdEsportaClick() override;
+  void cmdGuidaClick() override;
   void cmdDaConfermareClick();
   void cmdDaEffettuareClick();
   void cmdEffettuateClick();
-  void cmdEsciClick();
   // The pointer over the card's background empties the hint line.
   void FormMouseMove();
 
@@ -76,29 +71,14 @@ class TfrmScadenzario : public TForm, public Ui::TfrmScadenzario {
   void FormClose() override;
 
  private:
-  struct Campo {
-    QWidget* controllo;  // an edit or a drop-down
-    TEvidenziatore* eff;
-    int limite;
-  };
-
   void FormCreate();
   void Collega();
   // The 23 controls of the record's text fields, in record order.
   std::array<QWidget*, 23> ControlliScheda() const;
-  // Where Return moves the focus from `controllo`.
-  QWidget* Ritorno(const QWidget* controllo) const;
-  // Focus to a field, with its highlight shown even when it had the focus already.
-  void Fuoco(QWidget* controllo);
   void TogliSelezioni();
-  // Record n of the open file into the card (the arrows).
-  void Carica(TArchivio& archivio, int n);
   TArchivio ApriAnno() const;
-  TRegoleFrecce Frecce();
   void ScansioneAvviso();
   void ImpostaBanner(bool assenti, bool presenti);
-
-  std::vector<Campo> campi_;
 };
 
 // True when the text is a date that exists, read as "dd/mm/yyyy".

@@ -25,6 +25,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner) : TForm(owner) {
   Eventi::OnKeyDown(txtAggiunta, this, &TfrmGiacenza::txtAggiuntaKeyDown);
   Eventi::OnExit(txtGiacenza, this, &TfrmGiacenza::txtGiacenzaExit);
   Eventi::OnExit(txtAggiunta, this, &TfrmGiacenza::txtAggiuntaExit);
+  for (QLineEdit* e : {txtGiacenza, txtAggiunta}) SoloNumero(e, false);
 }
 
 // The quantity is what the user came to type.
@@ -71,13 +72,12 @@ void TfrmGiacenza::txtGiacenzaExit() { Lascia(txtGiacenza); }
 void TfrmGiacenza::txtAggiuntaExit() { Lascia(txtAggiunta); }
 
 void TfrmGiacenza::Filtro(QLineEdit* edit, QWidget* prossimo, TTasto& t) {
-  if (t.Key == vk::Return) {
-    prossimo->setFocus();
-    return;
-  }
-  FiltraTastoNumero(t, false);
-  const bool modifica = t.Key != vk::Back && t.Key != vk::Delete && t.Key != vk::Left && t.Key != vk::Right;
-  if (modifica && !Trim(edit->text()).isEmpty() && edit->text().size() > kLunghezzaMassima) edit->clear();
+  TastoNumeroORitorno(t, false, [prossimo] { prossimo->setFocus(); });
+  if (t.Key == vk::Return) return;
+  const bool modifica =
+      t.Key != vk::Back && t.Key != vk::Delete && t.Key != vk::Left && t.Key != vk::Right;
+  if (modifica && !Trim(edit->text()).isEmpty() && edit->text().size() > kLunghezzaMassima)
+    edit->clear();
 }
 
 void TfrmGiacenza::txtGiacenzaKeyDown(TTasto& t) { Filtro(txtGiacenza, txtAggiunta, t); }

@@ -12,10 +12,9 @@
 #include "common/core/Testo.h"
 #include "common/ui/Controlli.h"
 #include "common/ui/Frecce.h"
-#include "common/ui/Messaggi.h"
 #include "common/ui/Guida.h"
+#include "common/ui/Messaggi.h"
 #include "common/ui/OpenURL.h"
-#include "common/ui/TastiNumero.h"
 #include "warehouse/AllegaCartella.h"
 #include "warehouse/Calendario.h"
 #include "warehouse/DatiPneumatici.h"
@@ -29,20 +28,11 @@ TfrmMagazzino* frmMagazzino = nullptr;
 
 namespace {
 
-
-const QString kCodiceMancante = QStringLiteral(
-    "Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
-const QString kNomeMancante = QStringLiteral(
-    "Attenzione: per salvare la scheda è necessario indicare il nome del prodotto.");
-const QString kModificheSalvate = QStringLiteral(
-    "Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kCodiceMancante =
+    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
+const QString kNomeMancante =
+    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del prodotto.");
 const QString kSchedaInserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
-const QString kDuplicaNonSalvata = QStringLiteral(
-    "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata "
-    "inserita in archivio.");
-const QString kDuplicaPronta =
-    QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") +
-    kLfCrLfCr + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio.");
 const QString kScadenzarioSenzaPosizione = QStringLiteral(
     "Attenzione: per registrare i dati nello Scadenzario è prima necessario salvare la scheda del "
     "prodotto in magazzino.");
@@ -56,11 +46,13 @@ const QString kScadenzarioSenzaData = QStringLiteral(
     "Attenzione: per registrare i dati nello Scadenzario è prima necessario indicare la data di "
     "scadenza del prodotto.");
 QString ScadenzarioDataNonValida(const QString& data) {
-  return QStringLiteral("Attenzione: la data di scadenza del prodotto \"%1\" non è una data valida.")
+  return QStringLiteral(
+             "Attenzione: la data di scadenza del prodotto \"%1\" non è una data valida.")
              .arg(data) +
          kLfCrLfCr +
          QStringLiteral(
-             "Per registrare i dati nello Scadenzario scegliere di nuovo la data di scadenza con il "
+             "Per registrare i dati nello Scadenzario scegliere di nuovo la data di scadenza con "
+             "il "
              "calendario.");
 }
 const QString kCalcolaNonValido =
@@ -82,174 +74,131 @@ const QString kWebSenzaNome = QStringLiteral(
     "Attenzione: per poter effettuare una ricerca sul Web è necessario compilare il campo "
     "relativo al nome del prodotto.");
 const QString kWebNonRiuscita =
-    QStringLiteral("Attenzione: il sistema non permette di collegarsi al motore di ricerca di "
-                   "Google.") +
-    kLfCrLfCr + QStringLiteral("Accertarsi che la propria connessione a Internet funzioni correttamente.");
+    QStringLiteral(
+        "Attenzione: il sistema non permette di collegarsi al motore di ricerca di "
+        "Google.") +
+    kLfCrLfCr +
+    QStringLiteral("Accertarsi che la propria connessione a Internet funzioni correttamente.");
 
 // The search engine's page; the query goes after it as "q".
 const QString kRicercaWeb = QStringLiteral("http://www.google.com/search");
 
-
 bool Vuoto(const QLineEdit* e) { return Trim(e->text()).isEmpty(); }
 bool Vuoto(const QLabel* l) { return Trim(l->text()).isEmpty(); }
-
-QString Testo(const QWidget* w) {
-  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-  return static_cast<const QLabel*>(w)->text();
-}
-
-void ImpostaTesto(QWidget* w, const QString& t) {
-  if (auto* e = qobject_cast<QLineEdit*>(w))
-    ScriviTesto(e, t);
-  else
-    static_cast<QLabel*>(w)->setText(t);
-}
 
 // The leaving rules of the number edits.
 QString Importo4(const QString& t) { return NormalizzaImporto(t, 4); }
 QString Intero(const QString& t) { return NormalizzaIntero(t); }
 
 void Avviso(const QString& testo) { MessageDlg(testo, TipoMessaggio::Avviso, Pulsanti::OkAnnulla); }
-void Informazione(const QString& testo) {
-  MessageDlg(testo, TipoMessaggio::Informazione, Pulsanti::OkAnnulla);
-}
 
 }  // namespace
 
-TfrmMagazzino::TfrmMagazzino(QWidget* owner) : TForm(owner) {
+TfrmMagazzino::TfrmMagazzino(QWidget* owner) : TSchedaBase(owner) {
   setupUi(this);
   Prepara(Posizione::Massimizzata);
   ImpostaSfondo(QColor("#BACDE1"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer});
-  campi_ = {
-      {txtCodice, effCodice, txtTipologia, 30},
-      {txtTipologia, effTipologia, txtMarca, 250},
-      {txtMarca, effMarca, txtModello, 250},
-      {txtModello, effModello, txtDescrizione, 250},
-      {txtDescrizione, effDescrizione, txtAccessori, 250},
-      {txtAccessori, effAccessori, nullptr, 10},
-      {txtFornitore, effFornitore, txtRecapiti, 250},
-      {txtRecapiti, effRecapiti, txtData, 50},
-      {txtData, effData, txtDocumento, 50},
-      {txtDocumento, effDocumento, txtOrdine, 250},
-      {txtOrdine, effOrdine, txtGiacenza, 250},
-      {txtGiacenza, effGiacenza, txtSottoscorta, 10},
-      {txtSottoscorta, effSottoscorta, txtCosto, 15},
-      {txtCosto, effCosto, txtValore, 15},
-      {txtValore, effValore, txtPrezzo, 15},
-      {txtPrezzo, effPrezzo, txtPercIva, 15},
-      {txtPercIva, effPercIva, txtPrezzo_con_Iva, 2},
-      {txtPrezzo_con_Iva, effPrezzo_con_Iva, txtCollocazione, 15},
-      {txtCollocazione, effCollocazione, txtNote, 250},
-      {txtNote, effNote, txtCodice, 250},
+  const TRegoleScheda regole{lblPosizione,
+                             panInfo,
+                             cmdNuovo,
+                             cmdDuplica,
+                             cmdSalva,
+                             cmdTrova,
+                             cmdStampa,
+                             cmdEsporta,
+                             cmdGuida,
+                             cmdEsci,
+                             cmdPrimo,
+                             cmdIndietro,
+                             cmdAvanti,
+                             cmdUltimo,
+                             ApriArchivioProdotti,
+                             ApriArchivioProdottiLettura,
+                             [this](const QByteArray& dati, int n) {
+                               CaricaSchedaProdotto(TSchedaProdotto::Decodifica(dati), n);
+                             },
+                             [](const std::exception& e) { Avviso(AccessoNegato(e)); },
+                             kSchedaInserita,
+                             /*successivaSvuota=*/true};
+  using T = TfrmMagazzino;
+  const auto numero = [this](QLineEdit* e, TEvidenziatore* eff, QLineEdit* ritorno, int limite,
+                             TastiCampo tasti, void (T::*tasto)(TTasto&), void (T::*lascia)()) {
+    return TCampoScheda{e, eff, limite, ritorno, tasti, Tasto(tasto), Azione(lascia)};
   };
+  std::vector<TCampoScheda> campi = {
+      {txtCodice, effCodice, 30, txtTipologia},
+      {txtTipologia, effTipologia, 250, txtMarca},
+      {txtMarca, effMarca, 250, txtModello},
+      {txtModello, effModello, 250, txtDescrizione},
+      {txtDescrizione, effDescrizione, 250, txtAccessori},
+      {txtAccessori, effAccessori, 10, nullptr, TastiCampo::Testo, Tasto(&T::txtAccessoriKeyDown)},
+      {txtFornitore, effFornitore, 250, txtRecapiti},
+      {txtRecapiti, effRecapiti, 50, txtData},
+      {txtData, effData, 50, txtDocumento},
+      {txtDocumento, effDocumento, 250, txtOrdine},
+      {txtOrdine, effOrdine, 250, txtGiacenza},
+      numero(txtGiacenza, effGiacenza, txtSottoscorta, 10, TastiCampo::Cifre,
+             &T::txtGiacenzaKeyDown, &T::txtGiacenzaExit),
+      numero(txtSottoscorta, effSottoscorta, txtCosto, 15, TastiCampo::Cifre,
+             &T::txtSottoscortaKeyDown, &T::txtSottoscortaExit),
+      numero(txtCosto, effCosto, txtValore, 15, TastiCampo::Importo, &T::txtCostoKeyDown,
+             &T::txtCostoExit),
+      numero(txtValore, effValore, txtPrezzo, 15, TastiCampo::Importo, &T::txtValoreKeyDown,
+             &T::txtValoreExit),
+      numero(txtPrezzo, effPrezzo, txtPercIva, 15, TastiCampo::Importo, &T::txtPrezzoKeyDown,
+             &T::txtPrezzoExit),
+      numero(txtPercIva, effPercIva, txtPrezzo_con_Iva, 2, TastiCampo::Cifre, &T::txtPercIvaKeyDown,
+             &T::txtPercIvaExit),
+      numero(txtPrezzo_con_Iva, effPrezzo_con_Iva, txtCollocazione, 15, TastiCampo::Importo,
+             &T::txtPrezzo_con_IvaKeyDown, &T::txtPrezzo_con_IvaExit),
+      {txtCollocazione, effCollocazione, 250, txtNote},
+      {txtNote, effNote, 250, txtCodice},
+  };
+  // Hint line. Each control handles its own pointer moves only: a caption or
+  // an edit never passes a move on to the band beneath it.
+  for (QWidget* w : findChildren<QWidget*>()) w->setAttribute(Qt::WA_NoMousePropagation);
+  const TComandoScheda comandi[] = {
+      {cmdFile, Azione(&T::cmdFileClick), QStringLiteral("Allega file alla scheda corrente.")},
+      {cmdPDF, Azione(&T::cmdPDFClick), QStringLiteral("Esporta la scheda in formato PDF.")},
+      {cmdWeb, Azione(&T::cmdWebClick),
+       QStringLiteral(
+           "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente.")},
+      {cmdSottoscorta, Azione(&T::cmdSottoscortaClick),
+       QStringLiteral("Visualizza l'elenco dei materiali in esaurimento.")},
+      {btnAggiungi, Azione(&T::btnAggiungiClick),
+       QStringLiteral("Aggiorna la giacenza aggiungendo una certa quantità.")},
+      {btnSottrai, Azione(&T::btnSottraiClick),
+       QStringLiteral("Aggiorna la giacenza sottraendo una certa quantità.")},
+      {btnValore, Azione(&T::btnValoreClick),
+       QStringLiteral("Calcola il valore totale della merce in magazzino moltiplicando il costo "
+                      "per la giacenza.")},
+      {btnCalcola, Azione(&T::btnCalcolaClick),
+       QStringLiteral(
+           "Calcola il prezzo IVA inclusa dell'articolo corrente in base all'aliquota indicata.")},
+      {btnScorpora, Azione(&T::btnScorporaClick),
+       QStringLiteral(
+           "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base "
+           "all'aliquota IVA indicata.")},
+      {btnPneumatici, Azione(&T::btnPneumaticiClick),
+       QStringLiteral("Registra ulteriori informazioni sul prodotto corrente.")},
+      {btnScadenzario, Azione(&T::btnScadenzarioClick),
+       QStringLiteral("Registra nello Scadenzario i dati relativi al prodotto corrente.")},
+      {txtAccessori,
+       {},
+       QStringLiteral("Premi un tasto qualsiasi per importare una data dal calendario.")},
+  };
+  PreparaScheda(regole, std::move(campi), comandi);
   Collega();
   FormCreate();
 }
 
-void TfrmMagazzino::FormCreate() {
-  ImpostaFormati();
-  for (const Campo& c : campi_) ImpostaLimite(c.edit, c.limite);
-}
+void TfrmMagazzino::FormCreate() { ImpostaFormati(); }
 
 void TfrmMagazzino::Collega() {
-  // Highlight first, so that a number edit is normalised after its highlight is hidden.
-  for (const Campo& c : campi_) {
-    Eventi::Evidenzia(c.edit, c.eff);
-  }
-
-  // Return chain of the plain text edits; the number edits take their step in
-  // their filters and the expiry date takes none.
-  for (QLineEdit* e : {txtCodice, txtTipologia, txtMarca, txtModello, txtDescrizione, txtFornitore,
-                       txtRecapiti, txtData, txtDocumento, txtOrdine, txtCollocazione, txtNote})
-    Eventi::OnKeyDown(e, [this, prossimo = Ritorno(e)](TTasto& t) {
-      if (t.Key == vk::Return) Fuoco(prossimo);
-    });
-  Eventi::OnKeyDown(txtAccessori, this, &TfrmMagazzino::txtAccessoriKeyDown);
-
-  Eventi::OnKeyDown(txtGiacenza, this, &TfrmMagazzino::txtGiacenzaKeyDown);
-  Eventi::OnKeyDown(txtSottoscorta, this, &TfrmMagazzino::txtSottoscortaKeyDown);
-  Eventi::OnKeyDown(txtCosto, this, &TfrmMagazzino::txtCostoKeyDown);
-  Eventi::OnKeyDown(txtValore, this, &TfrmMagazzino::txtValoreKeyDown);
-  Eventi::OnKeyDown(txtPrezzo, this, &TfrmMagazzino::txtPrezzoKeyDown);
-  Eventi::OnKeyDown(txtPercIva, this, &TfrmMagazzino::txtPercIvaKeyDown);
-  Eventi::OnKeyDown(txtPrezzo_con_Iva, this, &TfrmMagazzino::txtPrezzo_con_IvaKeyDown);
-  Eventi::OnExit(txtGiacenza, this, &TfrmMagazzino::txtGiacenzaExit);
-  Eventi::OnExit(txtSottoscorta, this, &TfrmMagazzino::txtSottoscortaExit);
-  Eventi::OnExit(txtCosto, this, &TfrmMagazzino::txtCostoExit);
-  Eventi::OnExit(txtValore, this, &TfrmMagazzino::txtValoreExit);
-  Eventi::OnExit(txtPrezzo, this, &TfrmMagazzino::txtPrezzoExit);
-  Eventi::OnExit(txtPercIva, this, &TfrmMagazzino::txtPercIvaExit);
-  Eventi::OnExit(txtPrezzo_con_Iva, this, &TfrmMagazzino::txtPrezzo_con_IvaExit);
-
-  const std::pair<TImmagine*, void (TfrmMagazzino::*)()> comandi[] = {
-      {cmdNuovo, &TfrmMagazzino::cmdNuovoClick},
-      {cmdDuplica, &TfrmMagazzino::cmdDuplicaClick},
-      {cmdFile, &TfrmMagazzino::cmdFileClick},
-      {cmdSalva, &TfrmMagazzino::cmdSalvaClick},
-      {cmdTrova, &TfrmMagazzino::cmdTrovaClick},
-      {cmdStampa, &TfrmMagazzino::cmdStampaClick},
-      {cmdPDF, &TfrmMagazzino::cmdPDFClick},
-      {cmdWeb, &TfrmMagazzino::cmdWebClick},
-      {cmdSottoscorta, &TfrmMagazzino::cmdSottoscortaClick},
-      {cmdEsporta, &TfrmMagazzino::cmdEsportaClick},
-      {cmdGuida, &TfrmMagazzino::cmdGuidaClick},
-      {cmdEsci, &TfrmMagazzino::cmdEsciClick},
-      {cmdPrimo, &TfrmMagazzino::cmdPrimoClick},
-      {cmdIndietro, &TfrmMagazzino::cmdIndietroClick},
-      {cmdAvanti, &TfrmMagazzino::cmdAvantiClick},
-      {cmdUltimo, &TfrmMagazzino::cmdUltimoClick},
-  };
-  for (const auto& [comando, gestore] : comandi) connect(comando, &TImmagine::clicked, this, gestore);
-
-  connect(btnCalcola, &QPushButton::clicked, this, &TfrmMagazzino::btnCalcolaClick);
-  connect(btnScorpora, &QPushButton::clicked, this, &TfrmMagazzino::btnScorporaClick);
-  connect(btnValore, &QPushButton::clicked, this, &TfrmMagazzino::btnValoreClick);
-  connect(btnAggiungi, &QPushButton::clicked, this, &TfrmMagazzino::btnAggiungiClick);
-  connect(btnSottrai, &QPushButton::clicked, this, &TfrmMagazzino::btnSottraiClick);
-  connect(btnPneumatici, &QPushButton::clicked, this, &TfrmMagazzino::btnPneumaticiClick);
-  connect(btnScadenzario, &QPushButton::clicked, this, &TfrmMagazzino::btnScadenzarioClick);
-
-  // Hint line. Each control handles its own pointer moves only: a caption or
-  // an edit never passes a move on to the band beneath it.
-  for (QWidget* w : findChildren<QWidget*>()) w->setAttribute(Qt::WA_NoMousePropagation);
-  const std::pair<QWidget*, QString> suggerimenti[] = {
-      {cmdNuovo, QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
-      {cmdDuplica, QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda "
-                                  "duplicando i dati correnti.")},
-      {cmdFile, QStringLiteral("Allega file alla scheda corrente.")},
-      {cmdSalva, QStringLiteral("Salva la scheda corrente in archivio.")},
-      {cmdTrova, QStringLiteral("Trova una scheda in archivio.")},
-      {cmdStampa, QStringLiteral("Stampa la scheda corrente.")},
-      {cmdPDF, QStringLiteral("Esporta la scheda in formato PDF.")},
-      {cmdWeb, QStringLiteral("Cerca sul Web, tramite Google, informazioni relative "
-                              "all'articolo corrente.")},
-      {cmdSottoscorta, QStringLiteral("Visualizza l'elenco dei materiali in esaurimento.")},
-      {cmdEsporta, QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel.")},
-      {cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
-      {cmdEsci, QStringLiteral("Esci da questa schermata di lavoro.")},
-      {cmdPrimo, QStringLiteral("Visualizza la prima scheda in archivio.")},
-      {cmdIndietro, QStringLiteral("Visualizza la scheda precedente in archivio.")},
-      {cmdAvanti, QStringLiteral("Visualizza la scheda successiva in archivio.")},
-      {cmdUltimo, QStringLiteral("Visualizza l'ultima scheda in archivio.")},
-      {btnAggiungi, QStringLiteral("Aggiorna la giacenza aggiungendo una certa quantità.")},
-      {btnSottrai, QStringLiteral("Aggiorna la giacenza sottraendo una certa quantità.")},
-      {btnValore, QStringLiteral("Calcola il valore totale della merce in magazzino "
-                                 "moltiplicando il costo per la giacenza.")},
-      {btnCalcola, QStringLiteral("Calcola il prezzo IVA inclusa dell'articolo corrente in base "
-                                  "all'aliquota indicata.")},
-      {btnScorpora, QStringLiteral("Scorpora il prezzo lordo dell'articolo corrente calcolando "
-                                   "l'imponibile in base all'aliquota IVA indicata.")},
-      {btnPneumatici, QStringLiteral("Registra ulteriori informazioni sul prodotto corrente.")},
-      {btnScadenzario,
-       QStringLiteral("Registra nello Scadenzario i dati relativi al prodotto corrente.")},
-      {txtAccessori,
-       QStringLiteral("Premi un tasto qualsiasi per importare una data dal calendario.")},
-  };
-  Eventi::Suggerimenti(panInfo, suggerimenti);
   for (QWidget* sfondo : std::initializer_list<QWidget*>{
-           this, panContainer, bkgContainer, shpSezione01, shpSezione02, shpSezione03,
-           shpSezione04, panControlli, shpFrecce, shpDecoro, imgDecoro, lblPosizione})
+           this, panContainer, bkgContainer, shpSezione01, shpSezione02, shpSezione03, shpSezione04,
+           panControlli, shpFrecce, shpDecoro, imgDecoro, lblPosizione})
     Eventi::OnMouseMove(sfondo, this, &TfrmMagazzino::FormMouseMove);
 }
 
@@ -271,50 +220,33 @@ void TfrmMagazzino::Collega() {
 //   txtOrdine        how goods are ordered lblDesc01..03      their descriptions
 //   lblCartella, lblCartellaDesc           folder and its description (kept, not shown)
 std::array<QWidget*, 32> TfrmMagazzino::ControlliScheda() const {
-  return {txtCodice,      txtTipologia,    txtMarca,          txtModello,
-          txtAccessori,   txtDescrizione,  txtFornitore,      txtRecapiti,
-          txtData,        txtCosto,        txtValore,         txtDocumento,
-          txtOrdine,      txtPrezzo,       txtPercIva,        txtPrezzo_con_Iva,
-          txtCollocazione, txtGiacenza,    txtSottoscorta,    memConsumo,
-          memAderenza,    memRumore,       memOnde,           txtNote,
-          lblFile01,      lblFile02,       lblFile03,         lblDesc01,
-          lblDesc02,      lblDesc03,       lblCartella,       lblCartellaDesc};
-}
-
-QLineEdit* TfrmMagazzino::Ritorno(const QLineEdit* edit) const {
-  for (const Campo& c : campi_)
-    if (c.edit == edit) return c.ritorno;
-  return nullptr;
+  return {txtCodice,         txtTipologia,    txtMarca,    txtModello,     txtAccessori,
+          txtDescrizione,    txtFornitore,    txtRecapiti, txtData,        txtCosto,
+          txtValore,         txtDocumento,    txtOrdine,   txtPrezzo,      txtPercIva,
+          txtPrezzo_con_Iva, txtCollocazione, txtGiacenza, txtSottoscorta, memConsumo,
+          memAderenza,       memRumore,       memOnde,     txtNote,        lblFile01,
+          lblFile02,         lblFile03,       lblDesc01,   lblDesc02,      lblDesc03,
+          lblCartella,       lblCartellaDesc};
 }
 
 void TfrmMagazzino::CaricaSchedaProdotto(const TSchedaProdotto& scheda, int numero) {
-  const auto controlli = ControlliScheda();
-  for (std::size_t i = 0; i < controlli.size(); ++i)
-    ImpostaTesto(controlli[i], scheda.*(CampiProdotto[i].Membro));
+  CaricaTesti<TSchedaProdotto>(scheda, CampiProdotto, ControlliScheda(), false);
   lblPosizione->setText(QString::number(numero));
 }
 
 TSchedaProdotto TfrmMagazzino::ComponiScheda() const {
   TSchedaProdotto s;
-  const auto controlli = ControlliScheda();
-  for (std::size_t i = 0; i < controlli.size(); ++i)
-    s.*(CampiProdotto[i].Membro) = Trim(Testo(controlli[i]));
+  ComponiTesti<TSchedaProdotto>(s, CampiProdotto, ControlliScheda());
   return s;
 }
 
-void TfrmMagazzino::Fuoco(QLineEdit* edit) {
-  PortaFuoco(edit);
-  // A window that is not active gets no focus events: the highlight follows
-  // the focus all the same.
-  for (const Campo& c : campi_) c.eff->setVisible(c.edit == focusWidget());
-}
-
 void TfrmMagazzino::SchedaVuota() {
-  for (QLineEdit* e : {txtCodice, txtTipologia, txtMarca, txtModello, txtAccessori, txtDescrizione,
-                       txtFornitore, txtRecapiti, txtData, txtDocumento, txtOrdine,
-                       txtCollocazione, txtNote})
+  for (QLineEdit* e :
+       {txtCodice, txtTipologia, txtMarca, txtModello, txtAccessori, txtDescrizione, txtFornitore,
+        txtRecapiti, txtData, txtDocumento, txtOrdine, txtCollocazione, txtNote})
     ScriviTesto(e, QString());
-  for (QLineEdit* e : {txtCosto, txtValore, txtPrezzo, txtPrezzo_con_Iva}) ScriviTesto(e, kZeroImporto);
+  for (QLineEdit* e : {txtCosto, txtValore, txtPrezzo, txtPrezzo_con_Iva})
+    ScriviTesto(e, kZeroImporto);
   for (QLineEdit* e : {txtPercIva, txtGiacenza, txtSottoscorta}) ScriviTesto(e, kZero);
   for (QLabel* l : {memConsumo, memAderenza, memRumore, memOnde, lblFile01, lblFile02, lblFile03,
                     lblDesc01, lblDesc02, lblDesc03, lblCartella, lblCartellaDesc, lblPosizione})
@@ -360,72 +292,31 @@ void TfrmMagazzino::cmdSalvaClick() {
     else if (f == txtPercIva)
       Lascia(txtPercIva, Intero);
 
-    TArchivio archivio = ApriArchivioProdotti();
-    const TEsitoSalvataggio esito = SalvaScheda(archivio, lblPosizione->text(), ComponiScheda().Codifica());
-    archivio.Chiudi();
-    lblPosizione->setText(QString::number(esito.numero));
-    Informazione(esito.aggiunta ? kSchedaInserita : kModificheSalvate);
+    Archivia(ComponiScheda().Codifica());
   } catch (const std::exception& e) {
     Avviso(AccessoNegato(e));
   }
 }
 
 void TfrmMagazzino::cmdDuplicaClick() {
-  if (Vuoto(lblPosizione)) {
-    Avviso(kDuplicaNonSalvata);
-    return;
-  }
-  for (QLabel* l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03, lblCartella,
-                    lblCartellaDesc, lblPosizione})
-    l->clear();
-  try {
-    TArchivio archivio = ApriArchivioProdottiLettura();
-    archivio.Chiudi();
-    Fuoco(txtCodice);
-    Informazione(kDuplicaPronta);
-  } catch (const std::exception& e) {
-    Avviso(AccessoNegato(e));
-  }
+  Duplica(
+      [this] {
+        for (QLabel* l : {lblFile01, lblFile02, lblFile03, lblDesc01, lblDesc02, lblDesc03,
+                          lblCartella, lblCartellaDesc})
+          l->clear();
+      },
+      {}, txtCodice);
 }
-
-void TfrmMagazzino::Carica(TArchivio& archivio, int n) {
-  // Read whole before any control changes: a failed read leaves the card as it was.
-  const TSchedaProdotto scheda = TSchedaProdotto::Decodifica(archivio.Leggi(n));
-  archivio.Chiudi();
-  CaricaSchedaProdotto(scheda, n);
-}
-
-TRegoleFrecce TfrmMagazzino::Frecce() {
-  TRegoleFrecce r{ApriArchivioProdottiLettura, [this](TArchivio& a, int n) { Carica(a, n); },
-                  [](const std::exception& e) { Avviso(AccessoNegato(e)); }};
-  r.successivaSvuota = true;
-  return r;
-}
-
-void TfrmMagazzino::cmdPrimoClick() { EseguiFreccia(Freccia::Prima, lblPosizione, Frecce()); }
-void TfrmMagazzino::cmdIndietroClick() { EseguiFreccia(Freccia::Precedente, lblPosizione, Frecce()); }
-void TfrmMagazzino::cmdAvantiClick() { EseguiFreccia(Freccia::Successiva, lblPosizione, Frecce()); }
-void TfrmMagazzino::cmdUltimoClick() { EseguiFreccia(Freccia::Ultima, lblPosizione, Frecce()); }
-
-void TfrmMagazzino::cmdEsciClick() { Close(); }
 
 // --- number fields ------------------------------------------------------------
 
-void TfrmMagazzino::FiltroNumero(QLineEdit* edit, TTasto& t, bool virgola) {
-  if (t.Key == vk::Return) {
-    Fuoco(Ritorno(edit));
-    return;
-  }
-  FiltraTastoNumero(t, virgola);
-}
-
-void TfrmMagazzino::txtGiacenzaKeyDown(TTasto& t) { FiltroNumero(txtGiacenza, t, false); }
-void TfrmMagazzino::txtSottoscortaKeyDown(TTasto& t) { FiltroNumero(txtSottoscorta, t, false); }
-void TfrmMagazzino::txtCostoKeyDown(TTasto& t) { FiltroNumero(txtCosto, t, true); }
-void TfrmMagazzino::txtValoreKeyDown(TTasto& t) { FiltroNumero(txtValore, t, true); }
-void TfrmMagazzino::txtPrezzoKeyDown(TTasto& t) { FiltroNumero(txtPrezzo, t, true); }
-void TfrmMagazzino::txtPercIvaKeyDown(TTasto& t) { FiltroNumero(txtPercIva, t, false); }
-void TfrmMagazzino::txtPrezzo_con_IvaKeyDown(TTasto& t) { FiltroNumero(txtPrezzo_con_Iva, t, true); }
+void TfrmMagazzino::txtGiacenzaKeyDown(TTasto& t) { TastoCampo(txtGiacenza, t); }
+void TfrmMagazzino::txtSottoscortaKeyDown(TTasto& t) { TastoCampo(txtSottoscorta, t); }
+void TfrmMagazzino::txtCostoKeyDown(TTasto& t) { TastoCampo(txtCosto, t); }
+void TfrmMagazzino::txtValoreKeyDown(TTasto& t) { TastoCampo(txtValore, t); }
+void TfrmMagazzino::txtPrezzoKeyDown(TTasto& t) { TastoCampo(txtPrezzo, t); }
+void TfrmMagazzino::txtPercIvaKeyDown(TTasto& t) { TastoCampo(txtPercIva, t); }
+void TfrmMagazzino::txtPrezzo_con_IvaKeyDown(TTasto& t) { TastoCampo(txtPrezzo_con_Iva, t); }
 
 // The leaving handlers run after the highlight's.
 void TfrmMagazzino::Lascia(QLineEdit* edit, QString (*regola)(const QString&)) {
@@ -529,22 +420,13 @@ void TfrmMagazzino::cmdFileClick() {
 }
 
 void TfrmMagazzino::cmdTrovaClick() {
-  auto trova = std::make_unique<TfrmTrovaMagazzino>(this);
-  trova->Destinazione = [this](const TSchedaProdotto& scheda, int numero) {
+  ApriModale<TfrmTrovaMagazzino>(this, [this](const TSchedaProdotto& scheda, int numero) {
     CaricaSchedaProdotto(scheda, numero);
-  };
-  trova->ShowModal();
+  });
 }
 
-void TfrmMagazzino::cmdSottoscortaClick() {
-  auto elenco = std::make_unique<TfrmSottoscorta>(this);
-  elenco->ShowModal();
-}
-
-void TfrmMagazzino::cmdEsportaClick() {
-  auto esporta = std::make_unique<TfrmExpMagazzino>(this);
-  esporta->ShowModal();
-}
+void TfrmMagazzino::cmdSottoscortaClick() { ApriModale<TfrmSottoscorta>(this); }
+void TfrmMagazzino::cmdEsportaClick() { ApriModale<TfrmExpMagazzino>(this); }
 
 // The sheet shows the card as it stands, saved or not.
 void TfrmMagazzino::cmdStampaClick() { StampaArticolo(this, ComponiScheda()); }

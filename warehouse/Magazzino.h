@@ -6,8 +6,7 @@
 
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Eventi.h"
-#include "common/ui/Form.h"
-#include "common/ui/Frecce.h"
+#include "common/ui/SchedaBase.h"
 #include "ui_Magazzino.h"
 
 class QLineEdit;
@@ -17,7 +16,7 @@ struct EsitoCalcolo;
 // The product card: one product at a time, loaded from and saved to the
 // product file. lblPosizione is the card's whole state besides its controls:
 // empty for a new card, n for record n of the file.
-class TfrmMagazzino : public TForm, public Ui::TfrmMagazzino {
+class TfrmMagazzino : public TSchedaBase, public Ui::TfrmMagazzino {
   Q_OBJECT
  public:
   explicit TfrmMagazzino(QWidget* owner = nullptr);
@@ -33,14 +32,9 @@ class TfrmMagazzino : public TForm, public Ui::TfrmMagazzino {
   TSchedaProdotto ComponiScheda() const;
 
   // Records.
-  void cmdNuovoClick();
-  void cmdSalvaClick();
-  void cmdDuplicaClick();
-  void cmdPrimoClick();
-  void cmdIndietroClick();
-  void cmdAvantiClick();
-  void cmdUltimoClick();
-  void cmdEsciClick();
+  void cmdNuovoClick() override;
+  void cmdSalvaClick() override;
+  void cmdDuplicaClick() override;
 
   // Number fields and calculations.
   void txtGiacenzaKeyDown(TTasto& t);
@@ -67,13 +61,13 @@ class TfrmMagazzino : public TForm, public Ui::TfrmMagazzino {
   void FormMouseMove();
 
   // Hand-offs to other windows.
-  void cmdGuidaClick();
+  void cmdGuidaClick() override;
   void cmdWebClick();
   void cmdFileClick();
-  void cmdTrovaClick();
+  void cmdTrovaClick() override;
   void cmdSottoscortaClick();
-  void cmdEsportaClick();
-  void cmdStampaClick();
+  void cmdEsportaClick() override;
+  void cmdStampaClick() override;
   void cmdPDFClick();
   void btnAggiungiClick();
   void btnSottraiClick();
@@ -85,31 +79,15 @@ class TfrmMagazzino : public TForm, public Ui::TfrmMagazzino {
   void FormShow() override;
 
  private:
-  struct Campo {
-    QLineEdit* edit;
-    TEvidenziatore* eff;
-    QLineEdit* ritorno;  // where Return moves the focus; none for the expiry date
-    int limite;
-  };
-
   void FormCreate();
   void Collega();
   void SchedaVuota();
   void ApriGiacenza(const QString& modo);
   // The 32 controls in record order: 20 edits, 12 hidden labels.
   std::array<QWidget*, 32> ControlliScheda() const;
-  QLineEdit* Ritorno(const QLineEdit* edit) const;
-  // Record n of the file into the card (the arrows).
-  void Carica(TArchivio& archivio, int n);
-  TRegoleFrecce Frecce();
   void Prezzi(EsitoCalcolo (*regola)(const QString&, const QString&, const QString&),
               const QString& nonValido);
-  // Focus to an edit, with its highlight shown even when it had the focus already.
-  void Fuoco(QLineEdit* edit);
-  void FiltroNumero(QLineEdit* edit, TTasto& t, bool virgola);
   void Lascia(QLineEdit* edit, QString (*regola)(const QString&));
-
-  std::vector<Campo> campi_;
 };
 
 extern TfrmMagazzino* frmMagazzino;

@@ -10,6 +10,7 @@
 
 #include "tests/card/Scheda.h"
 #include "warehouse/DatiPneumatici.h"
+#include "warehouse/Giacenza.h"
 
 namespace {
 
@@ -216,4 +217,59 @@ TEST_F(Digitazione, TheNumberStillBeingTypedIsStoredInItsStoredForm) {
     EXPECT_EQ(Archiviate().back().*k.membro, k.atteso) << k.digitato.toStdString();
     EXPECT_EQ(k.campo->text(), k.atteso);
   }
+}
+
+// Pasted text goes through the same rule as the keys: a number field keeps
+// the digits (and the comma where it takes one) of what is pasted, wherever
+// the cursor is; what the program wrote there stays. The typing limit cuts
+// the pasted text first, as in every edit.
+TEST_F(Digitazione, PastingIntoANumberFieldKeepsOnlyWhatItsKeysWouldTake) {
+  struct Caso {
+    QLineEdit* edit;
+    QString prima;
+    int cursore;
+    QString incollato, dopo;
+    int cursoreDopo;
+  };
+  const std::vector<Caso> casi = {
+      {frmMagazzino->txtCosto, "12,50", 2, "3 euro", "123,50", 3},
+      {frmMagazzino->txtCosto, "", 0, "1.234,5 EUR", "1234,5", 6},
+      {frmMagazzino->txtGiacenza, "10", 1, "5 pz,2", "1520", 3},
+      {frmMagazzino->txtGiacenza, "10", 2, "dodici", "10", 2},
+      {frmMagazzino->txtGiacenza, "-8", 2, "x1", "-81", 3},  // a stored sign stays
+      {frmMagazzino->txtPercIva, "", 0, "22%", "22",
+       2},  // the typing limit first, as for any paste
+      {frmMagazzino->txtPrezzo_con_Iva, "", 0, "€ 2,08", "2,08", 4},
+      // A text field takes whatever is pasted.
+      {frmMagazzino->txtNote, "Da ordinare", 3, "subito ", "Da subito ordinare", 10},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE((c.edit->objectName() + QLatin1Char(' ') + c.incollato).toStdString());
+    c.edit->setFocus();
+    ScriviTesto(c.edit, c.prima);
+    c.edit->setCursorPosition(c.cursore);
+    QGuiApplication::clipboard()->setText(c.incollato);
+    c.edit->paste();
+    EXPECT_EQ(c.edit->text(), c.dopo);
+    EXPECT_EQ(c.edit->cursorPosition(), c.cursoreDopo);
+  }
+}
+
+TEST_F(Digitazione, PastingIntoTheNumberFieldsOfTheStockDialog) {
+  bool aperto = false;
+  QuandoSiApre<TfrmGiacenza>([&](TfrmGiacenza* w) {
+    aperto = true;
+    Attiva(w);
+    for (QLineEdit* e : {w->txtGiacenza, w->txtAggiunta}) {
+      e->setFocus();
+      ScriviTesto(e, QStringLiteral("4"));
+      e->setCursorPosition(1);
+      QGuiApplication::clipboard()->setText(QStringLiteral("0 kg"));
+      e->paste();
+      EXPECT_EQ(e->text(), QStringLiteral("40")) << e->objectName().toStdString();
+    }
+    Clic(w->btnChiudi);
+  });
+  Clic(frmMagazzino->btnAggiungi);
+  EXPECT_TRUE(aperto);
 }

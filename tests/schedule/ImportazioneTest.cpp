@@ -2,7 +2,9 @@
 
 
 #include "common/ui/ListaElenco.h"
+#include "common/core/ProdottoInScadenza.h"
 #include "common/core/SchedaProdotto.h"
+#include "common/core/Testo.h"
 #include "tests/schedule/Scadenzario.h"
 #include "warehouse/TrovaMagazzino.h"
 
@@ -37,20 +39,18 @@ TEST_F(Importazione, TheThirteenFieldsAreCopiedAndTheRestStays) {
   });
   Clic(f->cmdImporta);
 
+  // The product fields the import copies, trimmed, over the card as it was.
   TSchedaScadenza atteso = prima;
-  atteso.Codice = "Codice del prodotto";
-  atteso.NomeProdotto = "NomeProdotto del prodotto";
-  atteso.Produttore = "Produttore del prodotto";
-  atteso.Tipologia = QString(40, QLatin1Char('T'));  // the card shows it whole; the save keeps 30
-  atteso.Fornitore = "Fornitore del prodotto";
-  atteso.Recapito = "Recapito del prodotto";
-  atteso.Documento = "Documento del prodotto";
-  atteso.DataAcquisto = "03/12/2026, consegna parziale";
-  atteso.Costo = "1,15";
-  atteso.Collocazione = "Collocazione del prodotto";
-  atteso.Descrizione = "Descrizione del prodotto";
-  atteso.PrezzoConIva = "2,08";
-  atteso.Giacenza = "24";
+  for (const TPassaggioProdotto& m : ProdottoInScadenza)
+    if (m.importato) atteso.*(m.scadenza) = Trim(p.*(m.prodotto));
+  // Where the schedule's names differ from the product's, and what stays.
+  EXPECT_EQ(atteso.Codice, QStringLiteral("Codice del prodotto"));
+  EXPECT_EQ(atteso.Recapito, QStringLiteral("Recapito del prodotto"));
+  EXPECT_EQ(atteso.Tipologia, QString(40, QLatin1Char('T')));  // the card shows it whole; the save keeps 30
+  EXPECT_EQ(atteso.Costo, QStringLiteral("1,15"));
+  EXPECT_EQ(atteso.PrezzoConIva, QStringLiteral("2,08"));
+  EXPECT_EQ(atteso.Note, prima.Note);
+  EXPECT_EQ(atteso.Causale, prima.Causale);
   EXPECT_EQ(f->ComponiScheda(), atteso);
   EXPECT_EQ(f->lblPosizione->text(), QStringLiteral("2"));
   EXPECT_TRUE(messaggi.mostrati.empty());

@@ -2,7 +2,9 @@
 // opens: the card's checks, the dialog filled from the card, its keys, its
 // defaults and checks, and the one record it appends to the year file.
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QPointer>
 
@@ -446,4 +448,27 @@ TEST_F(Inserimento, TheDialogRefusesADateThatDoesNotExist) {
     EXPECT_TRUE(w.lblPosizione->text().isEmpty());
   }
   EXPECT_TRUE(FileScadenze(cartella.path()).isEmpty());
+}
+
+// Pasted text keeps to the number edits' key rule here too.
+TEST_F(Inserimento, PastingIntoTheNumberEditsKeepsWhatTheirKeysTake) {
+  ProdottoSalvato(Yogurt());
+  bool aperto = false;
+  QuandoSiApre<TfrmInserisciSca>([&](TfrmInserisciSca* w) {
+    aperto = true;
+    Attiva(w);
+    // Pasted after the first character of what the dialog was filled with ("1", "24", "1,15", "2,08").
+    const std::pair<QLineEdit*, QString> casi[] = {
+        {w->txtAvviso, "15"}, {w->txtContatto, "254"}, {w->txtFornitore, "15,15"}, {w->txtCosto, "25,08"}};
+    QGuiApplication::clipboard()->setText(QStringLiteral("5 pz"));
+    for (const auto& [edit, atteso] : casi) {
+      edit->setFocus();
+      edit->setCursorPosition(1);
+      edit->paste();
+      EXPECT_EQ(edit->text(), atteso) << edit->objectName().toStdString();
+    }
+    Clic(w->btnAnnulla);
+  });
+  Clic(frmMagazzino->btnScadenzario);
+  EXPECT_TRUE(aperto);
 }
