@@ -15,16 +15,19 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* owner) : TFinestraRicerca(ow
   Ui::TfrmTrovaScadenzario::setupUi(this);
   Ui::TCorniceElenco::setupUi(panContainer);
   ImpostaCornice(*this, QStringLiteral(":/img/lists/banner-risultati.svg"));
-  ImpostaRicerca(*this, {{txtData, effData},
-                         {txtOra, effOra},
-                         {txtPagatore, effPagatore},
-                         {txtCodFisc, effCodFisc},
-                         {txtCodice, effCodice},
-                         {txtRecapito, effRecapito},
-                         {txtTipologia, effTipologia},
-                         {txtBeneficiario, effBeneficiario},
-                         {txtDettagli, effDettagli},
-                         {txtNote, effNote}},
+  using S = TSchedaScadenza;
+  // The criteria in their Return order.
+  campi_ = {{txtData, effData, &S::DataScadenza},
+            {txtOra, effOra, &S::OraScadenza},
+            {txtPagatore, effPagatore, &S::Codice},
+            {txtCodFisc, effCodFisc, &S::NomeProdotto},
+            {txtCodice, effCodice, &S::Tipologia},
+            {txtRecapito, effRecapito, &S::Produttore},
+            {txtTipologia, effTipologia, &S::Fornitore},
+            {txtBeneficiario, effBeneficiario, &S::Collocazione},
+            {txtDettagli, effDettagli, &S::Causale},
+            {txtNote, effNote, &S::Note}};
+  ImpostaRicerca(*this, CriteriSchermo<TCriterioRicerca>(campi_),
                  {panAvvio, lblAttendere, lblConta, lblTrovate, btnCerca, btnAnnulla});
 
   connect(btnCerca, &QPushButton::clicked, this, &TfrmTrovaScadenzario::btnCercaClick);
@@ -44,18 +47,7 @@ QString TfrmTrovaScadenzario::TitoloStampa() const {
 }
 
 void TfrmTrovaScadenzario::btnCercaClick() {
-  using S = TSchedaScadenza;
-  const TRicercaSchede<S> ricerca({{txtData->text(), &S::DataScadenza},
-                                   {txtOra->text(), &S::OraScadenza},
-                                   {txtPagatore->text(), &S::Codice},
-                                   {txtCodFisc->text(), &S::NomeProdotto},
-                                   {txtCodice->text(), &S::Tipologia},
-                                   {txtRecapito->text(), &S::Produttore},
-                                   {txtTipologia->text(), &S::Fornitore},
-                                   {txtBeneficiario->text(), &S::Collocazione},
-                                   {txtDettagli->text(), &S::Causale},
-                                   {txtNote->text(), &S::Note}});
-  Cerca(ricerca, ApriAnnoScadenzario, FormaRigaScadenza());
+  Cerca(RicercaDaCampi(campi_), ApriAnnoScadenzario, FormaRigaScadenza());
 }
 
 void TfrmTrovaScadenzario::lstRecordsDblClick() {

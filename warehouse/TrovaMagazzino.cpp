@@ -14,16 +14,19 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : TFinestraRicerca(owner,
   Ui::TfrmTrovaMagazzino::setupUi(this);
   Ui::TCorniceElenco::setupUi(panContainer);
   ImpostaCornice(*this, QStringLiteral(":/img/lists/banner-trova-magazzino.svg"));
-  ImpostaRicerca(*this, {{txtCodice, effCodice},
-                         {txtTipologia, effTipologia},
-                         {txtMarca, effMarca},
-                         {txtModello, effModello},
-                         {txtDescrizione, effDescrizione},
-                         {txtAccessori, effAccessori},
-                         {txtFornitore, effFornitore},
-                         {txtDocumento, effDocumento},
-                         {txtCollocazione, effCollocazione},
-                         {txtNote, effNote}},
+  using S = TSchedaProdotto;
+  // The criteria in their Return order.
+  campi_ = {{txtCodice, effCodice, &S::Codice},
+            {txtTipologia, effTipologia, &S::Tipologia},
+            {txtMarca, effMarca, &S::NomeProdotto},
+            {txtModello, effModello, &S::Produttore},
+            {txtDescrizione, effDescrizione, &S::Descrizione},
+            {txtAccessori, effAccessori, &S::DataScadenza},
+            {txtFornitore, effFornitore, &S::Fornitore},
+            {txtDocumento, effDocumento, &S::Documento},
+            {txtCollocazione, effCollocazione, &S::Collocazione},
+            {txtNote, effNote, &S::Note}};
+  ImpostaRicerca(*this, CriteriSchermo<TCriterioRicerca>(campi_),
                  {panAvvio, lblAttendere, lblConta, lblTrovate, btnCerca, btnAnnulla});
 
   connect(btnCerca, &QPushButton::clicked, this, &TfrmTrovaMagazzino::btnCercaClick);
@@ -43,18 +46,7 @@ QString TfrmTrovaMagazzino::TitoloStampa() const {
 }
 
 void TfrmTrovaMagazzino::btnCercaClick() {
-  using S = TSchedaProdotto;
-  const TRicercaSchede<S> ricerca({{txtCodice->text(), &S::Codice},
-                                   {txtTipologia->text(), &S::Tipologia},
-                                   {txtMarca->text(), &S::NomeProdotto},
-                                   {txtModello->text(), &S::Produttore},
-                                   {txtDescrizione->text(), &S::Descrizione},
-                                   {txtAccessori->text(), &S::DataScadenza},
-                                   {txtFornitore->text(), &S::Fornitore},
-                                   {txtDocumento->text(), &S::Documento},
-                                   {txtCollocazione->text(), &S::Collocazione},
-                                   {txtNote->text(), &S::Note}});
-  Cerca(ricerca, ApriArchivioProdottiLettura, FormaRigaProdotto());
+  Cerca(RicercaDaCampi(campi_), ApriArchivioProdottiLettura, FormaRigaProdotto());
 }
 
 void TfrmTrovaMagazzino::lstRecordsDblClick() {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "common/core/SchedaProdotto.h"
+#include "common/ui/CampiRicerca.h"
 #include "common/ui/FinestraElenco.h"
 #include "ui_CorniceElenco.h"
 #include "ui_TrovaMagazzino.h"
@@ -29,6 +30,9 @@ class TfrmTrovaMagazzino : public TFinestraRicerca,
 
  private:
   void FormCreate();
+
+  // Each criterion once: edit, highlight, the field it is looked for in.
+  std::vector<TCampoRicerca<TSchedaProdotto>> campi_;
 };
 
 extern TfrmTrovaMagazzino* frmTrovaMagazzino;
