@@ -11,27 +11,25 @@ namespace {
 QString gUltimaChiave;
 }  // namespace
 
-TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* owner) : TFinestraRicerca(owner, gUltimaChiave) {
+TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* owner) : TFinestraTrova(owner, gUltimaChiave) {
   Ui::TfrmTrovaScadenzario::setupUi(this);
   Ui::TCorniceElenco::setupUi(panContainer);
   ImpostaCornice(*this, QStringLiteral(":/img/lists/banner-risultati.svg"));
   using S = TSchedaScadenza;
   // The criteria in their Return order.
-  campi_ = {{txtData, effData, &S::DataScadenza},
-            {txtOra, effOra, &S::OraScadenza},
-            {txtPagatore, effPagatore, &S::Codice},
-            {txtCodFisc, effCodFisc, &S::NomeProdotto},
-            {txtCodice, effCodice, &S::Tipologia},
-            {txtRecapito, effRecapito, &S::Produttore},
-            {txtTipologia, effTipologia, &S::Fornitore},
-            {txtBeneficiario, effBeneficiario, &S::Collocazione},
-            {txtDettagli, effDettagli, &S::Causale},
-            {txtNote, effNote, &S::Note}};
-  ImpostaRicerca(*this, CriteriSchermo<TCriterioRicerca>(campi_),
-                 {panAvvio, lblAttendere, lblConta, lblTrovate, btnCerca, btnAnnulla});
+  ImpostaCampi(*this, {ApriAnnoScadenzario, &FormaRigaScadenza(), RigaScadenza},
+               {{txtData, effData, &S::DataScadenza},
+                {txtOra, effOra, &S::OraScadenza},
+                {txtPagatore, effPagatore, &S::Codice},
+                {txtCodFisc, effCodFisc, &S::NomeProdotto},
+                {txtCodice, effCodice, &S::Tipologia},
+                {txtRecapito, effRecapito, &S::Produttore},
+                {txtTipologia, effTipologia, &S::Fornitore},
+                {txtBeneficiario, effBeneficiario, &S::Collocazione},
+                {txtDettagli, effDettagli, &S::Causale},
+                {txtNote, effNote, &S::Note}},
+               {panAvvio, lblAttendere, lblConta, lblTrovate, btnCerca, btnAnnulla});
 
-  connect(btnCerca, &QPushButton::clicked, this, &TfrmTrovaScadenzario::btnCercaClick);
-  Eventi::OnDblClick(lstRecords->viewport(), this, &TfrmTrovaScadenzario::lstRecordsDblClick);
   FormCreate();
 }
 
@@ -44,15 +42,4 @@ void TfrmTrovaScadenzario::FormShow() {
 
 QString TfrmTrovaScadenzario::TitoloStampa() const {
   return QStringLiteral("Riepilogo scadenze articoli");
-}
-
-void TfrmTrovaScadenzario::btnCercaClick() {
-  Cerca(RicercaDaCampi(campi_), ApriAnnoScadenzario, FormaRigaScadenza());
-}
-
-void TfrmTrovaScadenzario::lstRecordsDblClick() {
-  RitrovaSchedaScelta<TSchedaScadenza>(ApriAnnoScadenzario, RigaScadenza,
-                                       [this](const TSchedaScadenza& scheda, int numero) {
-                                         if (Destinazione) Destinazione(scheda, numero);
-                                       });
 }
