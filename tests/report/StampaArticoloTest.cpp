@@ -119,7 +119,7 @@ TEST_F(StampaArticoloTest, CreaPdfWritesArticoloPdfAsksAndOpensIt) {
   EXPECT_EQ(messaggi.mostrati[0].pulsanti, Pulsanti::SiNo);
   ASSERT_EQ(aperture.size(), 1u);
   EXPECT_EQ(aperture[0].target, QLatin1Char('"') + file + QLatin1Char('"'));
-  EXPECT_EQ(aperture[0].argomenti, QStringList{file});
+  EXPECT_EQ(aperture[0].indirizzo, QUrl::fromLocalFile(file));
   EXPECT_EQ(stampa.dialoghi, 0);
 
   QFile f(file);
