@@ -41,7 +41,7 @@ void TfrmRiepilogo::FormShow() {
   std::optional<QString> intestazione;
   double totale = 0;
   bool sommato = false;
-  const bool completo = RiempiElenco([&](TRigheElenco& righe) {
+  const std::exception_ptr guasto = RiempiElenco([&](TRigheElenco& righe) {
     TArchivio archivio = ApriArchivioProdottiLettura();
     SvuotaElenco();
     std::vector<QString TSchedaProdotto::*> campi = filtro.Campi();
@@ -69,7 +69,13 @@ void TfrmRiepilogo::FormShow() {
   });
   if (intestazione) titTipologia->setText(*intestazione);
   lblTotale->setText(TotaleParziale(totale, sommato));
-  if (!completo) return;
+  if (guasto) {
+    // The lines and the sum of what was read stay, the sum unformatted and
+    // the count line untouched: neither passes for the inventory's total.
+    letturaIncompleta_ = AvvisaLetturaIncompleta(guasto, this);
+    return;
+  }
+  letturaIncompleta_.clear();
   lblTotale->setText(TotaleInventario(lblTotale->text()));
   panInfo->setText(QStringLiteral("Il presente inventario contiene %1 articoli.").arg(lstRecords->count()));
   txtTrova->setFocus();
@@ -85,8 +91,11 @@ QString TfrmRiepilogo::TitoloStampa() const {
 }
 
 QStringList TfrmRiepilogo::RigheExtraStampa() const {
-  return {QStringLiteral("--------------------------"),
-          QStringLiteral("VALORE TOTALE: ") + Trim(lblTotale->text())};
+  QStringList righe = {QStringLiteral("--------------------------"),
+                       QStringLiteral("VALORE TOTALE: ") + Trim(lblTotale->text())};
+  // A page printed from a partial read says so under its total.
+  if (!letturaIncompleta_.isEmpty()) righe << kLetturaIncompleta << letturaIncompleta_;
+  return righe;
 }
 
 void TfrmRiepilogo::btnEsciClick() { Close(); }

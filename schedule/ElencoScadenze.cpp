@@ -18,7 +18,7 @@ void TElencoScadenze::ImpostaFinestra(QWidget* pannello, const QString& banner) 
 
 void TElencoScadenze::FormShow() {
   AzzeraElenco();
-  const bool completo = RiempiElenco([this](TRigheElenco& righe) {
+  const std::exception_ptr guasto = RiempiElenco([this](TRigheElenco& righe) {
     TArchivio archivio = ApriAnnoScadenzario();
     SvuotaElenco();
     // Exactly the flag's text: other capitals or no accent are another text.
@@ -27,7 +27,8 @@ void TElencoScadenze::FormShow() {
         [this](const TSchedaScadenza& s) { return TrimVista(s.*flag_) == testoFlag_; }, righe);
     archivio.Chiudi();
   });
-  if (completo) txtTrova->setFocus();
+  if (!guasto) txtTrova->setFocus();
+  AvvisaLetturaIncompleta(guasto, this);
 }
 
 void TElencoScadenze::lstRecordsDblClick() {

@@ -17,5 +17,6 @@ TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner)
 void TfrmExpGiornaliere::FormCreate() { ImpostaFormati(); }
 
 void TfrmExpGiornaliere::FormShow() {
-  RiempiGiornaliere(Griglia(), DateToStr(frmScadenzario->calAppuntamenti->selectedDate()));
+  FineRiempimento(
+      RiempiGiornaliere(Griglia(), DateToStr(frmScadenzario->calAppuntamenti->selectedDate())));
 }

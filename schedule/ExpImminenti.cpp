@@ -15,6 +15,6 @@ TfrmExpImminenti::TfrmExpImminenti(QWidget* owner)
 void TfrmExpImminenti::FormShow() {
   const TEsitoImminenti esito = RiempiImminenti(Griglia(), Ambiente::Oggi());
   // An empty grid must not pass for "no expiries" when a file was not read.
-  if (!esito.Completa())
-    MessageDlg(AvvisoImminentiIncompleti(esito), TipoMessaggio::Avviso, Pulsanti::Ok);
+  SegnaLetturaIncompleta(esito.errori.join(QLatin1Char('\n')));
+  if (!esito.Completa()) AvvisaSopra(this, AvvisoImminentiIncompleti(esito));
 }

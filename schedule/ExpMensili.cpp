@@ -17,5 +17,6 @@ TfrmExpMensili::TfrmExpMensili(QWidget* owner)
 void TfrmExpMensili::FormCreate() { ImpostaFormati(); }
 
 void TfrmExpMensili::FormShow() {
-  RiempiMensili(Griglia(), DateToStr(frmScadenzario->calAppuntamenti->selectedDate()));
+  FineRiempimento(
+      RiempiMensili(Griglia(), DateToStr(frmScadenzario->calAppuntamenti->selectedDate())));
 }

@@ -12,5 +12,5 @@ TfrmExpScadenzario::TfrmExpScadenzario(QWidget* owner)
 }
 
 void TfrmExpScadenzario::FormShow() {
-  RiempiScadenzario(Griglia(), frmScadenzario->lblFile->text());
+  FineRiempimento(RiempiScadenzario(Griglia(), frmScadenzario->lblFile->text()));
 }

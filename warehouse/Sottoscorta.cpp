@@ -25,7 +25,7 @@ QString TfrmSottoscorta::TitoloStampa() const { return QStringLiteral("Materiali
 
 void TfrmSottoscorta::FormShow() {
   AzzeraElenco();
-  const bool completo = RiempiElenco([this](TRigheElenco& righe) {
+  const std::exception_ptr guasto = RiempiElenco([this](TRigheElenco& righe) {
     TArchivio archivio = ApriArchivioProdottiLettura();
     SvuotaElenco();
     // A stock or minimum stock that is not a number leaves the product out
@@ -35,7 +35,8 @@ void TfrmSottoscorta::FormShow() {
         [](const TSchedaProdotto& p) { return InEsaurimento(p).value_or(false); }, righe);
     archivio.Chiudi();
   });
-  if (completo) txtTrova->setFocus();
+  if (!guasto) txtTrova->setFocus();
+  AvvisaLetturaIncompleta(guasto, this);
 }
 
 void TfrmSottoscorta::lstRecordsDblClick() {

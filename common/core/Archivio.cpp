@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <mutex>
+#include <utility>
 
 #include "common/core/Testo.h"
 
@@ -22,6 +23,9 @@ namespace {
 constexpr int kRecordPerTratto = 4096;
 std::atomic<int> gRecordPerTratto{0};
 std::atomic<int> gGuastoLettura{0};
+std::atomic<bool> gDopoContaArmato{false};
+std::mutex gDopoContaTurno;
+std::function<void()> gDopoConta;
 
 // The cause and the system's own words for an errno.
 QString Motivo(int codice) {
@@ -132,7 +136,22 @@ int TArchivio::Conta() {
   const qint64 dimensione = File().size();
   if (dimensione < 0)
     ErroreQt(QStringLiteral("Dimensione non leggibile di"), percorso_, file_->errorString());
+  if (gDopoContaArmato.load(std::memory_order_relaxed)) {
+    std::function<void()> azione;
+    {
+      const std::lock_guard<std::mutex> preso(gDopoContaTurno);
+      azione = std::exchange(gDopoConta, nullptr);
+      gDopoContaArmato.store(false);
+    }
+    if (azione) azione();
+  }
   return int(dimensione / dimensione_);
+}
+
+void TArchivio::DopoContaProva(std::function<void()> azione) {
+  const std::lock_guard<std::mutex> preso(gDopoContaTurno);
+  gDopoConta = std::move(azione);
+  gDopoContaArmato.store(bool(gDopoConta));
 }
 
 QByteArrayView TArchivio::LeggiVista(int n) {

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -58,6 +59,9 @@ class TArchivio {
 
   // Whole records in the file.
   int Conta();
+  // Test seam: `azione` runs once, right after the next count of any archive
+  // (another workstation appending between a fill's count and its reads).
+  static void DopoContaProva(std::function<void()> azione);
   // Record n (1 to Conta()).
   QByteArray Leggi(int n);
   // The same bytes without a copy; valid until the next call on this archive.
@@ -165,7 +169,7 @@ void PerOgniRecord(const TArchivio& archivio, TTratto tratto, std::vector<char>&
   }
 }
 
-// Scans records 1 to Conta() in runs (RecordPerTratto): lavora(archivio,
+// Scans records 1 to `n` in runs (RecordPerTratto): lavora(archivio,
 // tratto, stato) works on one run (PerOgniRecord) and gathers into a Stato of
 // its own;
 // the runs go to up to QThread::idealThreadCount() threads, and a single run
@@ -174,22 +178,25 @@ void PerOgniRecord(const TArchivio& archivio, TTratto tratto, std::vector<char>&
 // what it gathered before the failure, the runs after it are dropped and the
 // failure is thrown again: as a scan in order stopping at the same record.
 // `lavora` must only share what it reads.
+//
+// `n` is the one count of the scan (Conta(), taken once by the caller, who
+// may have sized what it fills by it): records appended meanwhile by another
+// workstation are not in this scan, and no run goes past `n`.
 template <class Stato, class Lavora, class Unisci>
-void InTratti(TArchivio& archivio, Lavora lavora, Unisci unisci) {
-  const int n = archivio.Conta();
+void InTratti(const TArchivio& archivio, int n, Lavora lavora, Unisci unisci) {
+  n = std::max(n, 0);
   const int per = RecordPerTratto(archivio.DimensioneRecord(), n);
   const int quanti = n / per + (n % per ? 1 : 0);
   std::vector<Stato> stati(static_cast<size_t>(quanti));
   std::vector<std::exception_ptr> guasti(static_cast<size_t>(quanti));
   std::atomic<int> prossimo{0};
   std::atomic<int> primoGuasto{quanti};
-  const TArchivio& lettura = archivio;
   auto lavoratore = [&] {
     for (int k = prossimo.fetch_add(1); k < quanti; k = prossimo.fetch_add(1)) {
       // Runs after a failed one would be dropped anyway.
       if (k > primoGuasto.load()) break;
       try {
-        lavora(lettura, TTratto{k * per + 1, std::min(n, (k + 1) * per)}, stati[size_t(k)]);
+        lavora(archivio, TTratto{k * per + 1, std::min(n, (k + 1) * per)}, stati[size_t(k)]);
       } catch (...) {
         guasti[size_t(k)] = std::current_exception();
         int atteso = primoGuasto.load();
@@ -208,4 +215,11 @@ void InTratti(TArchivio& archivio, Lavora lavora, Unisci unisci) {
     unisci(stati[k]);
     if (guasti[k]) std::rethrow_exception(guasti[k]);
   }
+}
+
+// The same over the records the file holds now, counted once here.
+template <class Stato, class Lavora, class Unisci>
+void InTratti(TArchivio& archivio, Lavora lavora, Unisci unisci) {
+  const int n = archivio.Conta();
+  InTratti<Stato>(static_cast<const TArchivio&>(archivio), n, std::move(lavora), std::move(unisci));
 }

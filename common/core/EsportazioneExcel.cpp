@@ -58,6 +58,68 @@ constexpr auto kModoByte = [] {
   return t;
 }();
 
+// A cell without what would be written as blanks at either end: the
+// characters up to the blank (tab, CR and LF too) and those the file may not
+// hold. So a cell ending in a control character ends with its last character.
+TTestoCella TrimEsportato(TTestoCella s) {
+  qsizetype a = 0, b = s.size();
+  if (s.Byte()) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.Byte8());
+    auto blank = [](unsigned char c) { return c <= 0x20 || kModoByte[c] == kBlank; };
+    while (a < b && blank(p[a])) ++a;
+    while (b > a && blank(p[b - 1])) --b;
+    return TTestoCella::Cp1252(s.Byte8() + a, b - a);
+  }
+  const char16_t* p = s.Utf16();
+  // The length (1 or 2) of the character at i, or before i going back, when
+  // it is written as a blank; 0 otherwise.
+  auto blankDa = [p](qsizetype i, qsizetype fine) -> qsizetype {
+    if (p[i] <= 0x20 || Vietato(p[i])) return 1;
+    if (QChar::isHighSurrogate(p[i]) && i + 1 < fine && QChar::isLowSurrogate(p[i + 1]))
+      return Vietato(QChar::surrogateToUcs4(p[i], p[i + 1])) ? 2 : 0;
+    return 0;
+  };
+  auto blankFino = [p](qsizetype i, qsizetype inizio) -> qsizetype {
+    if (p[i - 1] <= 0x20 || Vietato(p[i - 1])) return 1;
+    if (QChar::isLowSurrogate(p[i - 1]) && i - 2 >= inizio && QChar::isHighSurrogate(p[i - 2]))
+      return Vietato(QChar::surrogateToUcs4(p[i - 2], p[i - 1])) ? 2 : 0;
+    return 0;
+  };
+  while (a < b) {
+    const qsizetype k = blankDa(a, b);
+    if (k == 0) break;
+    a += k;
+  }
+  while (b > a) {
+    const qsizetype k = blankFino(b, a);
+    if (k == 0) break;
+    b -= k;
+  }
+  return TTestoCella(QStringView(p + a, b - a));
+}
+
+// A number text as the program writes amounts and quantities: an optional
+// minus, digits and at most one decimal comma, with a digit somewhere. The
+// sheet reads it as a number and nothing else; any other text in a number
+// column is marked as text, so it cannot become a formula.
+template <class C>
+bool TestoNumero(const C* p, qsizetype n) {
+  qsizetype i = n > 0 && p[0] == '-' ? 1 : 0;
+  bool cifra = false, virgola = false;
+  for (; i < n; ++i) {
+    if (p[i] >= '0' && p[i] <= '9')
+      cifra = true;
+    else if (p[i] == ',' && !virgola)
+      virgola = true;
+    else
+      return false;
+  }
+  return cifra;
+}
+bool TestoNumero(TTestoCella s) {
+  return s.Byte() ? TestoNumero(s.Byte8(), s.size()) : TestoNumero(s.Utf16(), s.size());
+}
+
 // A growing block of the file's bytes.
 class Blocco {
  public:
@@ -77,13 +139,15 @@ class Blocco {
     usati_ += size_t(Codifica(inizio, s.utf16(), s.size()) - inizio);
   }
 
-  // A data cell: its start tag, its text and its end tag.
-  void Cella(TTestoCella s) {
+  // A data cell: its start tag (marked as text or not), its text and its end tag.
+  void Cella(TTestoCella s, bool testo) {
     static constexpr char kApri[] = "<td style=\"text-align: left;\">";
+    static constexpr char kApriTesto[] =
+        "<td class=t style=\"text-align: left;\" sdnum=\"1040;0;@\">";
     static constexpr char kChiudi[] = "</td>";
-    char* const inizio = Spazio(sizeof kApri + sizeof kChiudi + Massimo(s.size()));
-    std::memcpy(inizio, kApri, sizeof kApri - 1);
-    char* d = inizio + sizeof kApri - 1;
+    char* const inizio = Spazio(sizeof kApriTesto + sizeof kChiudi + Massimo(s.size()));
+    char* d = testo ? std::copy_n(kApriTesto, sizeof kApriTesto - 1, inizio)
+                    : std::copy_n(kApri, sizeof kApri - 1, inizio);
     d = s.Byte() ? CodificaByte(d, reinterpret_cast<const unsigned char*>(s.Byte8()), s.size())
                  : Codifica(d, s.Utf16(), s.size());
     std::memcpy(d, kChiudi, sizeof kChiudi - 1);
@@ -384,6 +448,8 @@ void Intestazione(Blocco& b, const QString& nomeFoglio, const QList<ColonnaExcel
       "</x:ExcelWorksheets>"
       "</x:ExcelWorkbook>"
       "</xml><![endif]-->"
+      // Excel's text format for the cells marked as text.
+      "<style>.t{mso-number-format:\"\\@\";}</style>"
       "</head>"
       "<body>"
       "<table x:str>");
@@ -399,12 +465,26 @@ void Intestazione(Blocco& b, const QString& nomeFoglio, const QList<ColonnaExcel
   b.Scrivi("</tr>");
 }
 
-// Data rows da to a - 1 appended to b.
-void Righe(Blocco& b, int da, int a, const CelleEsportate& riga, std::vector<TTestoCella>& celle) {
+// Which columns hold numbers, one flag per column.
+std::vector<char> ColonneNumeri(const QList<ColonnaExcel>& colonne) {
+  std::vector<char> n;
+  n.reserve(size_t(colonne.size()));
+  for (const ColonnaExcel& c : colonne) n.push_back(c.tipo == TipoColonnaExcel::Numero);
+  return n;
+}
+
+// Data rows da to a - 1 appended to b; `numeri` flags the number columns.
+void Righe(Blocco& b, int da, int a, const CelleEsportate& riga, std::vector<TTestoCella>& celle,
+           const std::vector<char>& numeri) {
   for (int r = da; r < a; ++r) {
     riga(r, celle.data());
     b.Scrivi("<tr>");
-    for (const TTestoCella& c : celle) b.Cella(c.Trim());
+    for (size_t k = 0; k < celle.size(); ++k) {
+      const TTestoCella c = TrimEsportato(celle[k]);
+      // An empty cell is left unmarked: LibreOffice would carry its format
+      // over to the next cell, and a number there would be read as text.
+      b.Cella(c, !c.isEmpty() && !(numeri[k] && TestoNumero(c)));
+    }
     b.Scrivi("</tr>");
   }
 }
@@ -414,7 +494,9 @@ void Righe(Blocco& b, int da, int a, const CelleEsportate& riga, std::vector<TTe
 // At most two blocks per encoding thread are held at once. A failure (of
 // `riga` or of the file) stops the work; the parts before it have reached
 // the file, and it is thrown.
-void RigheInParallelo(Uscita& u, int righe, int colonne, const CelleEsportate& riga) {
+void RigheInParallelo(Uscita& u, int righe, const std::vector<char>& numeri,
+                      const CelleEsportate& riga) {
+  const int colonne = int(numeri.size());
   const int parti = (righe + kRighePerParte - 1) / kRighePerParte;
   const int fili = FiliPer(parti, kMassimoFili);
   struct Parte {
@@ -438,7 +520,7 @@ void RigheInParallelo(Uscita& u, int righe, int colonne, const CelleEsportate& r
     parte.errore = nullptr;
     try {
       Righe(parte.blocco, p * kRighePerParte, std::min(righe, (p + 1) * kRighePerParte), riga,
-            celle);
+            celle, numeri);
     } catch (...) {
       parte.errore = std::current_exception();
     }
@@ -507,14 +589,14 @@ void Scrivi(const QString& percorso, const QString& nomeFoglio, const QList<Colo
   Uscita u(percorso);
   Blocco b;
   Intestazione(b, nomeFoglio, colonne);
-  const int n = int(colonne.size());
+  const std::vector<char> numeri = ColonneNumeri(colonne);
   if (inParallelo && righe > kRighePerParte) {
     u.Scrivi(b);
-    RigheInParallelo(u, righe, n, riga);
+    RigheInParallelo(u, righe, numeri, riga);
   } else {
-    std::vector<TTestoCella> celle(static_cast<size_t>(n));
+    std::vector<TTestoCella> celle(numeri.size());
     for (int r = 0; r < righe; r += kRighePerParte) {
-      Righe(b, r, std::min(righe, r + kRighePerParte), riga, celle);
+      Righe(b, r, std::min(righe, r + kRighePerParte), riga, celle, numeri);
       u.Scrivi(b);
     }
   }

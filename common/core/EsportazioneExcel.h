@@ -21,9 +21,18 @@
 #include "common/core/ScritturaCondivisa.h"
 #include "common/core/TestoCella.h"
 
+// What a column holds. A text cell is marked as text for the spreadsheet
+// programs (LibreOffice reads the cell's number format "@" from `sdnum`, Excel
+// `mso-number-format` from its class), so it reads back as exactly its text:
+// "=1+1" never becomes a formula and "0012345" keeps its zeros. A number
+// column holds amounts or quantities, which the sheet reads as numbers; a cell
+// of it that is not a plain number text ("12,50", "-3") is written as text.
+enum class TipoColonnaExcel { Testo, Numero };
+
 struct ColonnaExcel {
   QString titolo;
   int larghezza = 0;
+  TipoColonnaExcel tipo = TipoColonnaExcel::Testo;
 };
 
 // The file could not be created or written: which file, and why.
@@ -40,8 +49,9 @@ using RigaEsportata = std::function<void(int riga, QStringView* celle)>;
 
 // Writes the whole file at `percorso`, replacing any file of that name: the
 // header with the sheet name, the title row, `righe` data rows of
-// colonne.size() cells each (trimmed) and the end. Throws EEsportazione; the
-// file then keeps what had reached it.
+// colonne.size() cells each and the end. A cell is trimmed of what the file
+// writes as blanks (the characters up to the blank and those it may not hold)
+// at both ends. Throws EEsportazione; the file then keeps what had reached it.
 void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
                              const QList<ColonnaExcel>& colonne, int righe,
                              const RigaEsportata& riga);

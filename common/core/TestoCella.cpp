@@ -8,17 +8,6 @@ QString TTestoCella::toString() const {
   return QStringView(Utf16(), n_).toString();
 }
 
-TTestoCella TTestoCella::Trim() const {
-  if (n_ == 0) return *this;
-  if (!byte_) return TTestoCella(TrimVista(QStringView(Utf16(), n_)));
-  // Every byte from 0x21 up reads as a character above the blank.
-  const auto* p = reinterpret_cast<const unsigned char*>(dati_);
-  qsizetype a = 0, b = n_;
-  while (a < b && p[a] <= 0x20) ++a;
-  while (b > a && p[b - 1] <= 0x20) --b;
-  return Cp1252(Byte8() + a, b - a);
-}
-
 bool CodificaCp1252(QStringView s, char* d) {
   for (QChar q : s) {
     const char16_t c = q.unicode();

@@ -26,8 +26,6 @@ class TTestoCella {
   bool isEmpty() const { return n_ == 0; }
 
   QString toString() const;
-  // Without the characters up to the blank at both ends, as TrimVista.
-  TTestoCella Trim() const;
 
  private:
   const void* dati_ = nullptr;

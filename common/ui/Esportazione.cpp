@@ -7,7 +7,8 @@
 #include "common/ui/OpenURL.h"
 
 void EsportazioneExcel(const QString& nomeFile, const QString& nomeFoglio,
-                       const QList<ColonnaExcel>& colonne, const TModelloGriglia& griglia) {
+                       const QList<ColonnaExcel>& colonne, const TModelloGriglia& griglia,
+                       const QString& letturaIncompleta) {
   const QString domanda =
       QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda "
                      "del numero di schede presenti in archivio.") +
@@ -23,8 +24,11 @@ void EsportazioneExcel(const QString& nomeFile, const QString& nomeFoglio,
                             [&griglia, &colonne](int riga, TTestoCella* celle) {
                               griglia.VisteRiga(riga, 1, int(colonne.size()), celle);
                             });
-    const QString apri = QStringLiteral("Le schede in archivio sono state esportate con successo.") +
-                         kCrLfCrLf + QStringLiteral("Si vuole aprire il file di Excel?");
+    const QString esito =
+        letturaIncompleta.isEmpty()
+            ? QStringLiteral("Le schede in archivio sono state esportate con successo.")
+            : kEsportazioneIncompleta + kCrLfCrLf + letturaIncompleta;
+    const QString apri = esito + kCrLfCrLf + QStringLiteral("Si vuole aprire il file di Excel?");
     if (MessageDlg(apri, TipoMessaggio::Conferma, Pulsanti::SiNo) != Risposta::No)
       TMisc::Open(QLatin1Char('"') + percorso + QLatin1Char('"'));
   } catch (const std::exception& e) {

@@ -119,18 +119,19 @@ void TFinestraElenco::PreparaTrova() {
 
 void TFinestraElenco::SvuotaElenco() { SvuotaListaElenco(lista_); }
 
-bool TFinestraElenco::RiempiElenco(const std::function<void(TRigheElenco&)>& raccogli) {
+std::exception_ptr TFinestraElenco::RiempiElenco(
+    const std::function<void(TRigheElenco&)>& raccogli) {
   TRigheElenco righe;
-  bool completo = true;
+  std::exception_ptr guasto;
   try {
     raccogli(righe);
   } catch (const std::exception&) {
-    completo = false;
+    guasto = std::current_exception();
   }
   righe.Ordina();
   lista_->Aggiungi(std::move(righe));
-  if (completo) CompletaListaElenco(lista_);
-  return completo;
+  if (!guasto) CompletaListaElenco(lista_);
+  return guasto;
 }
 
 QStringList TFinestraElenco::Righe() const { return lista_->Righe(); }
@@ -188,10 +189,19 @@ void TFinestraRicerca::btnCercaMouseDown() { controlli_.lblAttendere->show(); }
 
 void TFinestraRicerca::btnAnnullaClick() { Close(); }
 
-void TFinestraRicerca::CercaRighe(int criteriAttivi, const std::function<void(TRigheElenco&)>& raccogli) {
+void TFinestraRicerca::CercaRighe(int criteriAttivi,
+                                  const std::function<void(TRigheElenco&, bool&)>& raccogli) {
   controlli_.lblConta->setText(QString::number(criteriAttivi));
-  if (!RiempiElenco(raccogli)) {
-    ShowMessage(kAccessoNegato);
+  bool aperto = false;
+  const std::exception_ptr guasto =
+      RiempiElenco([&](TRigheElenco& righe) { raccogli(righe, aperto); });
+  if (guasto && !aperto) {
+    // Nothing was read: nothing to show, and the search can be tried again.
+    try {
+      std::rethrow_exception(guasto);
+    } catch (const std::exception& e) {
+      ShowMessage(AccessoNegato(e));
+    }
     return;
   }
   controlli_.lblTrovate->setText(
@@ -199,6 +209,7 @@ void TFinestraRicerca::CercaRighe(int criteriAttivi, const std::function<void(TR
   panContainer_->show();
   controlli_.panAvvio->hide();
   PreparaTrova();
+  AvvisaLetturaIncompleta(guasto);
 }
 
 void TFinestraRicerca::FormClose() {

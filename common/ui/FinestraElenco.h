@@ -90,9 +90,11 @@ class TFinestraElenco : public TForm {
   // The guarded fill: `raccogli` opens the data file, empties the list
   // (SvuotaElenco) and gathers the lines to show with their record numbers.
   // The lines gathered are added in list order even when it fails (EArchivio
-  // or any other exception, swallowed here); a fill that completes also
-  // widens the items and shows the scroll bars. False when it failed.
-  bool RiempiElenco(const std::function<void(TRigheElenco&)>& raccogli);
+  // or any other exception, caught here); a fill that completes also widens
+  // the items and shows the scroll bars. Gives the failure that ended it,
+  // null when the whole file was read: the window shows its warning
+  // (AvvisaLetturaIncompleta) once the rest of what it read is in place.
+  std::exception_ptr RiempiElenco(const std::function<void(TRigheElenco&)>& raccogli);
 
   // The double click: RitrovaScheda over the data file that `apri` opens,
   // with the chosen line and the record it came from; any failure (the file,
@@ -161,13 +163,16 @@ class TFinestraRicerca : public TFinestraElenco {
 
   // The search: the number of criteria taking part goes to lblConta, then the
   // guarded fill with the line (`forma`) of every record the search lists.
-  // Complete, it writes the count line and shows the list panel with the
-  // focus on the find edit; failed, it tells the user and leaves the criteria
-  // panel as typed, so "Cerca" can be pressed again.
+  // It writes the count line and shows the list panel with the focus on the
+  // find edit; when a read failed, the list holds the lines found before it
+  // and the warning of an incomplete read follows. When the file could not
+  // be opened it says so and leaves the criteria panel as typed, so "Cerca"
+  // can be pressed again.
   template <class S, class Apri>
   void Cerca(const TRicercaSchede<S>& ricerca, Apri apri, const TFormaRiga<S>& forma) {
-    CercaRighe(ricerca.Conta(), [&](TRigheElenco& righe) {
+    CercaRighe(ricerca.Conta(), [&](TRigheElenco& righe, bool& aperto) {
       TArchivio archivio = apri();
+      aperto = true;
       SvuotaElenco();
       RicercaSchede(archivio, ricerca, forma, righe);
       archivio.Chiudi();
@@ -178,7 +183,8 @@ class TFinestraRicerca : public TFinestraElenco {
   void FormClose() override;
 
  private:
-  void CercaRighe(int criteriAttivi, const std::function<void(TRigheElenco&)>& raccogli);
+  // `raccogli` sets its flag once the file is open.
+  void CercaRighe(int criteriAttivi, const std::function<void(TRigheElenco&, bool&)>& raccogli);
 
   TControlliRicerca controlli_{};
   QWidget* panContainer_ = nullptr;

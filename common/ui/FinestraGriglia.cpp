@@ -3,6 +3,7 @@
 #include "common/ui/Esportazione.h"
 #include "common/ui/Eventi.h"
 #include "common/ui/Guida.h"
+#include "common/ui/Messaggi.h"
 #include "ui_CorniceGriglia.h"
 
 TFinestraGriglia::TFinestraGriglia(QWidget* owner, TImpostazioniGriglia impostazioni)
@@ -40,9 +41,13 @@ void TFinestraGriglia::ImpostaCornice(Ui::TCorniceGriglia& cornice, QWidget* pan
 
 TModelloGriglia& TFinestraGriglia::Griglia() const { return *cornice_->grdRecords->Modello(); }
 
+void TFinestraGriglia::FineRiempimento(const std::exception_ptr& guasto) {
+  letturaIncompleta_ = AvvisaLetturaIncompleta(guasto, this);
+}
+
 void TFinestraGriglia::cmdEsportaClick() {
   EsportazioneExcel(impostazioni_.fileEsportazione, impostazioni_.foglio, impostazioni_.titoli,
-                    Griglia());
+                    Griglia(), letturaIncompleta_);
 }
 
 void TFinestraGriglia::cmdGuidaClick() {

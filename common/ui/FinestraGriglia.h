@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <exception>
 
 #include "common/core/EsportazioneExcel.h"
 #include "common/ui/Form.h"
@@ -30,7 +31,9 @@ struct TImpostazioniGriglia {
 class TFinestraGriglia : public TForm {
   Q_OBJECT
  public:
-  // The export of the grid as it stands, typed cells included.
+  // The export of the grid as it stands, typed cells included; after a fill
+  // that did not read its whole file it says that the file holds only the
+  // rows read.
   void cmdEsportaClick();
   void cmdGuidaClick();
   void cmdEsciClick();
@@ -49,9 +52,18 @@ class TFinestraGriglia : public TForm {
   // the pictures and the hint line.
   void ImpostaCornice(Ui::TCorniceGriglia& cornice, QWidget* pannello);
 
+  // Ends a fill that `guasto` ended (null: the whole file was read): the one
+  // warning of an incomplete read, shown over the rows read, and the export's
+  // note of it.
+  void FineRiempimento(const std::exception_ptr& guasto);
+  // The same for a fill that gives its own warning: what it could not read
+  // (empty: it read everything).
+  void SegnaLetturaIncompleta(const QString& causa) { letturaIncompleta_ = causa; }
+
  private:
   void Suggerimento(const QString& testo);
 
   TImpostazioniGriglia impostazioni_;
   Ui::TCorniceGriglia* cornice_ = nullptr;
+  QString letturaIncompleta_;
 };

@@ -227,7 +227,9 @@ void TModelloGriglia::ImpostaRiga(int riga, const QStringView* celle, int quante
 
 void TModelloGriglia::RiempiDaRecord(TArchivio& archivio, const std::vector<CampoRecord>& campi) {
   SetRowCount(0);
-  SetRowCount(archivio.Conta());
+  // The one count of this fill: the rows and every run keep to it.
+  const int n = archivio.Conta();
+  SetRowCount(n);
   const int colonne = ColCount();
   if (RowCount() == 0 || colonne == 0) return;
   const int celle = std::min(colonne, int(campi.size()) + 1);
@@ -252,50 +254,58 @@ void TModelloGriglia::RiempiDaRecord(TArchivio& archivio, const std::vector<Camp
       t.blocco.reset(stretto);
     }
   };
-  InTratti<Tratto>(
-      archivio,
-      [&](const TArchivio& lettura, TTratto tratto, Tratto& mio) {
-        mio.primo = tratto.primo;
-        const size_t quanti = size_t(tratto.ultimo - tratto.primo + 1);
-        char* const base = static_cast<char*>(std::malloc(rigaMassima * quanti));
-        if (!base) throw std::bad_alloc();
-        mio.blocco.reset(base);
-        mio.inizi.reserve(quanti);
-        std::vector<char> blocco;
-        try {
-          PerOgniRecord(lettura, tratto, blocco, [&](const char* record, int numero) {
-            char* const d = base + mio.occupati;
-            char* const testo = d + Ingombro(tipo, colonne, 0);
-            size_t fine = size_t(std::to_chars(testo, testo + 10, numero).ptr - testo);
-            SegnaFine(d, tipo, 0, fine);
-            for (int c = 1; c < colonne; ++c) {
-              if (c < celle) {
-                const CampoRecord& campo = campi[size_t(c - 1)];
-                const QByteArrayView t = TestoCampo(record + campo.offset, campo.larghezza);
-                std::memcpy(testo + fine, t.data(), size_t(t.size()));
-                fine += size_t(t.size());
+  // Rows filled from the first on: after a failure the grid keeps these alone.
+  int lette = 0;
+  try {
+    InTratti<Tratto>(
+        archivio, n,
+        [&](const TArchivio& lettura, TTratto tratto, Tratto& mio) {
+          mio.primo = tratto.primo;
+          const size_t quanti = size_t(tratto.ultimo - tratto.primo + 1);
+          char* const base = static_cast<char*>(std::malloc(rigaMassima * quanti));
+          if (!base) throw std::bad_alloc();
+          mio.blocco.reset(base);
+          mio.inizi.reserve(quanti);
+          std::vector<char> blocco;
+          try {
+            PerOgniRecord(lettura, tratto, blocco, [&](const char* record, int numero) {
+              char* const d = base + mio.occupati;
+              char* const testo = d + Ingombro(tipo, colonne, 0);
+              size_t fine = size_t(std::to_chars(testo, testo + 10, numero).ptr - testo);
+              SegnaFine(d, tipo, 0, fine);
+              for (int c = 1; c < colonne; ++c) {
+                if (c < celle) {
+                  const CampoRecord& campo = campi[size_t(c - 1)];
+                  const QByteArrayView t = TestoCampo(record + campo.offset, campo.larghezza);
+                  std::memcpy(testo + fine, t.data(), size_t(t.size()));
+                  fine += size_t(t.size());
+                }
+                SegnaFine(d, tipo, c, fine);
               }
-              SegnaFine(d, tipo, c, fine);
-            }
-            mio.inizi.push_back(mio.occupati);
-            mio.occupati += (Ingombro(tipo, colonne, fine) + 3) & ~size_t(3);
-          });
-        } catch (...) {
-          stringi(mio);  // the rows read before the failure stay
-          throw;
-        }
-        stringi(mio);
-      },
-      [&](Tratto& mio) {
-        if (!mio.blocco) return;
-        const char* base = mio.blocco.get();
-        for (size_t i = 0; i < mio.inizi.size(); ++i) {
-          righe_[size_t(mio.primo - 1) + i] = base + mio.inizi[i];
-          tipi_[size_t(mio.primo - 1) + i] = tipo;
-        }
-        occupati_ += mio.occupati;
-        blocchi_.push_back(std::move(mio.blocco));
-      });
+              mio.inizi.push_back(mio.occupati);
+              mio.occupati += (Ingombro(tipo, colonne, fine) + 3) & ~size_t(3);
+            });
+          } catch (...) {
+            stringi(mio);  // the rows read before the failure stay
+            throw;
+          }
+          stringi(mio);
+        },
+        [&](Tratto& mio) {
+          if (!mio.blocco) return;
+          const char* base = mio.blocco.get();
+          for (size_t i = 0; i < mio.inizi.size(); ++i) {
+            righe_[size_t(mio.primo - 1) + i] = base + mio.inizi[i];
+            tipi_[size_t(mio.primo - 1) + i] = tipo;
+          }
+          occupati_ += mio.occupati;
+          blocchi_.push_back(std::move(mio.blocco));
+          lette = mio.primo - 1 + int(mio.inizi.size());
+        });
+  } catch (...) {
+    SetRowCount(lette);
+    throw;
+  }
 }
 
 void TModelloGriglia::RiordinaRighe(const std::vector<qsizetype>& ordine) {

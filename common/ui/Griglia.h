@@ -65,9 +65,10 @@ class TModelloGriglia : public QAbstractTableModel {
   };
   // The rows of every record of `archivio`, in file order: the record's
   // number, then the fields `campi` as stored, trimmed; the row count
-  // becomes the record count. Runs of records are read on several threads
-  // (InTratti). On a read failure the rows before the failing record are
-  // filled, the others empty, and the failure is thrown.
+  // becomes the record count, counted once (records appended meanwhile are
+  // not in this fill). Runs of records are read on several threads
+  // (InTratti). On a read failure the grid keeps the rows of the records
+  // before the failing one, and no others, and the failure is thrown.
   void RiempiDaRecord(TArchivio& archivio, const std::vector<CampoRecord>& campi);
   template <class S, std::size_t N, std::size_t M>
   static std::vector<CampoRecord> CampiRecord(const std::array<TCampo<S>, N>& campi,

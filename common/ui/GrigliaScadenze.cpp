@@ -46,8 +46,10 @@ QList<ColonnaGriglia> Colonne(TipoGrigliaScadenze tipo) {
 }
 
 // The title cells of the export: the headers of grid columns 1 to N with
-// widths of their own.
+// widths of their own; the cost, the price with VAT and the stock are
+// numbers, the other columns texts (dates, times, codes keep their text).
 QList<ColonnaExcel> Titoli(const QList<ColonnaGriglia>& colonne, bool archivio) {
+  static constexpr std::array<int, 3> kNumeri = {11, 15, 16};
   static constexpr std::array<int, 20> kDatate = {150, 150, 200, 250, 250, 250, 250,
                                                   200, 300, 150, 180, 300, 300, 300,
                                                   180, 150, 150, 150, 350, 150};
@@ -56,8 +58,11 @@ QList<ColonnaExcel> Titoli(const QList<ColonnaGriglia>& colonne, bool archivio) 
                                                     180, 150, 180, 180, 350};
   QList<ColonnaExcel> t;
   const int n = archivio ? int(kArchivio.size()) : int(kDatate.size());
-  for (int k = 0; k < n; ++k)
-    t.append({colonne[k + 1].intestazione, archivio ? kArchivio[size_t(k)] : kDatate[size_t(k)]});
+  for (int k = 0; k < n; ++k) {
+    const bool numero = std::find(kNumeri.begin(), kNumeri.end(), k + 1) != kNumeri.end();
+    t.append({colonne[k + 1].intestazione, archivio ? kArchivio[size_t(k)] : kDatate[size_t(k)],
+              numero ? TipoColonnaExcel::Numero : TipoColonnaExcel::Testo});
+  }
   return t;
 }
 
@@ -97,9 +102,10 @@ class TRigheScadenze {
 // The dated grids' fill: the records of the year's file that `elenca`
 // lists, in file order, numbered as they are listed, then sorted.
 template <class Regola>
-void RiempiDatata(TModelloGriglia& griglia, const QString& anno, Regola elenca) {
+std::exception_ptr RiempiDatata(TModelloGriglia& griglia, const QString& anno, Regola elenca) {
   SospensioneGriglia sospesa(griglia);
   griglia.SetRowCount(0);
+  std::exception_ptr guasto;
   try {
     TArchivio archivio = ApriArchivioScadenzeLettura(PercorsoAnno(anno));
     TRigheScadenze righe(griglia);
@@ -108,10 +114,11 @@ void RiempiDatata(TModelloGriglia& griglia, const QString& anno, Regola elenca) 
       if (elenca(s)) righe.Aggiungi(s, ++elencate);
     });
     archivio.Chiudi();
-    StringGridSort(griglia, kColonnaCodice);
   } catch (const std::exception&) {
-    // The rows listed so far stay, unsorted, and no message.
+    guasto = std::current_exception();
   }
+  StringGridSort(griglia, kColonnaCodice);
+  return guasto;
 }
 
 }  // namespace
@@ -138,7 +145,7 @@ TImpostazioniGriglia ImpostazioniGrigliaScadenze(TipoGrigliaScadenze tipo) {
   return g;
 }
 
-void RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso) {
+std::exception_ptr RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso) {
   SospensioneGriglia sospesa(griglia);
   griglia.SetRowCount(0);
   try {
@@ -148,18 +155,20 @@ void RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso) {
     griglia.RiempiDaRecord(archivio, kCampi);
     archivio.Chiudi();
   } catch (const std::exception&) {
-    // The rows filled so far stay, the others stay empty, and no message.
+    return std::current_exception();
   }
+  return nullptr;
 }
 
-void RiempiGiornaliere(TModelloGriglia& griglia, const QString& testoData) {
-  RiempiDatata(griglia, AnnoData(testoData),
-               [&testoData](const TSchedaScadenza& s) { return ScadenzaDelGiorno(s, testoData); });
+std::exception_ptr RiempiGiornaliere(TModelloGriglia& griglia, const QString& testoData) {
+  return RiempiDatata(griglia, AnnoData(testoData), [&testoData](const TSchedaScadenza& s) {
+    return ScadenzaDelGiorno(s, testoData);
+  });
 }
 
-void RiempiMensili(TModelloGriglia& griglia, const QString& testoData) {
+std::exception_ptr RiempiMensili(TModelloGriglia& griglia, const QString& testoData) {
   const TRegolaMese regola(testoData);
-  RiempiDatata(griglia, regola.Anno(), regola);
+  return RiempiDatata(griglia, regola.Anno(), regola);
 }
 
 TEsitoImminenti RiempiImminenti(TModelloGriglia& griglia, const QDate& oggi) {

@@ -7,11 +7,14 @@
 // The fills take what they read as arguments (a path, a date text, today),
 // so the windows only hand them the schedule window's controls. Each fill
 // empties the grid first and keeps its repainting suspended until the end;
-// none of them writes to a year file.
+// none of them writes to a year file. A fill that cannot open or read its
+// file keeps the rows read before the failure, and no others, and gives the
+// failure (null when it read the whole file) for the window's warning.
 
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <exception>
 
 #include "common/core/ScadenzeImminenti.h"
 #include "common/ui/FinestraGriglia.h"
@@ -25,18 +28,16 @@ enum class TipoGrigliaScadenze { Imminenti, Giornaliere, Mensili, Archivio };
 TImpostazioniGriglia ImpostazioniGrigliaScadenze(TipoGrigliaScadenze tipo);
 
 // Every record of the file at `percorso` (created empty when missing), in
-// file order, "N." being its number in the file. A failure ends the fill
-// silently: the rows filled so far stay, the others stay empty.
-void RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso);
+// file order, "N." being its number in the file.
+std::exception_ptr RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso);
 
 // The records of the date text's year expiring on that date, whatever their
-// time; then the sort by CodiceUnivoco. A failure ends the fill silently and
-// the rows listed so far stay, in file order.
-void RiempiGiornaliere(TModelloGriglia& griglia, const QString& testoData);
+// time; then the sort by CodiceUnivoco (also of the rows read before a failure).
+std::exception_ptr RiempiGiornaliere(TModelloGriglia& griglia, const QString& testoData);
 
 // The records of the date text's year whose month and year fields are the
 // date text's month and year; then the sort, as above.
-void RiempiMensili(TModelloGriglia& griglia, const QString& testoData);
+std::exception_ptr RiempiMensili(TModelloGriglia& griglia, const QString& testoData);
 
 // The imminent expiries on `oggi` (ScadenzaImminente) of its year's file and
 // of the later years' files that exist (ScansioneImminenti: a record that

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QMetaObject>
+#include <QWidget>
 
 #include "common/core/Guasto.h"
 
@@ -68,3 +70,29 @@ void ShowMessage(const QString& testo) { MessageDlg(testo, TipoMessaggio::Sempli
 QString AccessoNegato(const std::exception& e) { return kAccessoNegato + kLfCrLfCr + DescrizioneGuasto(e); }
 
 QString LetturaIncompleta(const std::exception& e) { return kLetturaIncompleta + kLfCrLfCr + DescrizioneGuasto(e); }
+
+QString AvvisaLetturaIncompleta(const std::exception_ptr& guasto, QWidget* finestra) {
+  if (!guasto) return {};
+  QString testo, causa;
+  try {
+    std::rethrow_exception(guasto);
+  } catch (const std::exception& e) {
+    testo = LetturaIncompleta(e);
+    causa = DescrizioneGuasto(e);
+  } catch (...) {
+    causa = DescrizioneGuasto(QString(), QStringLiteral("errore imprevisto"));
+    testo = kLetturaIncompleta + kLfCrLfCr + causa;
+  }
+  AvvisaSopra(finestra, testo);
+  return causa;
+}
+
+void AvvisaSopra(QWidget* finestra, const QString& testo) {
+  auto avvisa = [testo] { MessageDlg(testo, TipoMessaggio::Avviso, Pulsanti::Ok); };
+  // A window being shown is put on screen only once its show handler is
+  // over: the box comes when the event loop runs again.
+  if (finestra)
+    QMetaObject::invokeMethod(finestra, avvisa, Qt::QueuedConnection);
+  else
+    avvisa();
+}

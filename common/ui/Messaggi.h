@@ -37,6 +37,15 @@ QString AccessoNegato(const std::exception& e);
 QString LetturaIncompleta(const std::exception& e);
 inline const QString kLetturaIncompleta = QStringLiteral(
     "Attenzione: non è stato possibile leggere per intero l'archivio; i dati mostrati sono incompleti.");
+// The fill's one warning (LetturaIncompleta) for the failure `guasto` that
+// ended it, shown as a warning box with OK; nothing when it is null. Gives
+// the file and the cause (DescrizioneGuasto), empty when there is none.
+// With `finestra` (a window filled while it is being shown) the box waits
+// until the window is on screen, so it stands over what was read; it is
+// dropped if the window goes first.
+QString AvvisaLetturaIncompleta(const std::exception_ptr& guasto, QWidget* finestra = nullptr);
+// A warning box; with `finestra`, once that window is on screen (as above).
+void AvvisaSopra(QWidget* finestra, const QString& testo);
 
 class IMessaggi {
  public:

@@ -6,6 +6,7 @@
 
 #include "common/core/Cp1252.h"
 #include "common/core/EsportazioneExcel.h"
+#include "tests/harness/Excel.h"
 #include "tests/harness/Harness.h"
 
 namespace {
@@ -78,7 +79,8 @@ TEST_F(Caratteri, WhatTheFileMayNotHoldIsReadBackAsBlanks) {
 
   EXPECT_TRUE(file.contains("<x:Name>Foglio </x:Name>"));
   EXPECT_TRUE(file.contains(">Titolo </td>"));
-  const QByteArray apri = "<td style=\"text-align: left;\">";
+  const QByteArray dato = Excel::Dato("x");
+  const QByteArray apri = dato.left(dato.indexOf('>') + 1);
   qsizetype da = 0;
   for (const Caso& c : casi) {
     da = file.indexOf(apri, da);

@@ -13,8 +13,10 @@
 #include <memory>
 
 #include "common/core/SchedaProdotto.h"
+#include "common/ui/Esportazione.h"
 #include "common/ui/Griglia.h"
 #include "common/ui/Guida.h"
+#include "tests/harness/Excel.h"
 #include "tests/harness/Harness.h"
 #include "warehouse/ExpMagazzino.h"
 
@@ -211,12 +213,27 @@ TEST_F(ExpMagazzino, ProductsFillOneRowEachInFileOrderWithTheirFieldsTrimmed) {
   EXPECT_FALSE(Riga(0).contains(Prodotto("c").Sottoscorta));
 }
 
-TEST_F(ExpMagazzino, AProductFileThatCannotBeReadGivesAnEmptyGridWithoutAMessage) {
+TEST_F(ExpMagazzino, AProductFileThatCannotBeOpenedGivesAnEmptyGridAndAWarning) {
   ASSERT_TRUE(QDir().mkpath(Percorso("Magazzino.pro")));
   w->Show();
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(Griglia().RowCount(), 0);
-  EXPECT_TRUE(messaggi.mostrati.empty());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  const QString avviso = messaggi.mostrati[0].testo;
+  EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
+  EXPECT_TRUE(avviso.startsWith(kLetturaIncompleta)) << avviso.toStdString();
+  EXPECT_TRUE(
+      avviso.contains(QStringLiteral("\"Magazzino.pro\": al posto del file c'è una cartella")))
+      << avviso.toStdString();
+  // Its export is not called the archive's.
+  messaggi.Rispondi(Risposta::Si);
+  messaggi.Rispondi(Risposta::No);
+  w->cmdEsportaClick();
+  ASSERT_EQ(messaggi.mostrati.size(), 3u);
+  EXPECT_TRUE(messaggi.mostrati[2].testo.startsWith(kEsportazioneIncompleta))
+      << messaggi.mostrati[2].testo.toStdString();
+  EXPECT_FALSE(messaggi.mostrati[2].testo.contains(QStringLiteral("successo")));
 }
 
 TEST_F(ExpMagazzino, TheExportWritesTheProductTitlesAndTypedTextButNeverTheProductFile) {
@@ -274,11 +291,14 @@ TEST_F(ExpMagazzino, TheExportWritesTheProductTitlesAndTypedTextButNeverTheProdu
       titolo("Collocazione in magazzino", 350) + titolo("Altezza", 220) +
       titolo("Larghezza", 220) + titolo("Lunghezza", 220) + titolo("Confezione", 250) +
       titolo("Note", 400) + "</tr>";
+  // Stock, cost, value, the prices and the VAT rate are numbers; the rest is
+  // marked as text.
   QByteArray riga = "<tr>";
   for (const char* c : {"A1", "Tipo", "Nome", "Prod", "Descr", "31/12/2027", "Forn", "Rec",
-                        "01/01/2026", "Doc", "Ordine", "5", "1,00", "5,00", "2,00", "22", "2,44",
-                        "Scaffale", "", "", "", "", "Nota"})
-    riga += QByteArray("<td style=\"text-align: left;\">") + c + "</td>";
+                        "01/01/2026", "Doc", "Ordine"})
+    riga += Excel::Dato(c);
+  for (const char* c : {"5", "1,00", "5,00", "2,00", "22", "2,44"}) riga += Excel::Numero(c);
+  for (const char* c : {"Scaffale", "", "", "", "", "Nota"}) riga += Excel::Dato(c);
   riga += "</tr>";
   EXPECT_TRUE(file.endsWith("<table x:str>" + titoli + riga + "</table></body></html>"))
       << file.toStdString();

@@ -164,7 +164,42 @@ TEST_F(GrigliaCompatta, AReadFailureLeavesTheRowsBeforeItAndNoneAfter) {
   EXPECT_THROW(m.RiempiDaRecord(a, {{0, 5}, {6, 5}}), EArchivio);
   TArchivio::GuastoLetturaProva(0);
   ImpostaRecordPerTratto(0);
-  ASSERT_EQ(m.RowCount(), 200);
+  // Record 57 is in the block of records 51 to 60: the grid holds the 50
+  // rows read and no blank row after them.
+  ASSERT_EQ(m.RowCount(), 50);
   for (int i = 0; i < 50; ++i) EXPECT_EQ(Riga(m, i), RigaRecord(i)) << i;
-  for (int i = 50; i < 200; ++i) EXPECT_EQ(Riga(m, i), (QStringList{"", "", ""})) << i;
+}
+
+TEST_F(GrigliaCompatta, RecordsAppendedAfterTheCountWaitForTheNextFill) {
+  const QString percorso = Percorso("Dati.dat");
+  {
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (int i = 0; i < 95; ++i) f.write(Record(i));
+  }
+  struct Caso {
+    int perTratto;
+  };
+  // Runs of ten, the last one cut short by the count; the usual runs, one for all.
+  for (const Caso c : {Caso{10}, Caso{0}}) {
+    ImpostaRecordPerTratto(c.perTratto);
+    TArchivio a = ApriArchivioLettura(percorso, kDimensione);
+    const int prima = a.Conta();
+    // Another workstation appends right after the fill has counted.
+    TArchivio::DopoContaProva([&] {
+      TArchivio altra = ApriArchivio(percorso, kDimensione);
+      for (int i = 0; i < 7; ++i) altra.Aggiungi(Record(prima + i));
+    });
+    TModelloGriglia m(Colonne(3));
+    m.RiempiDaRecord(a, {{0, 5}, {6, 5}});
+    TArchivio::DopoContaProva({});
+    ImpostaRecordPerTratto(0);
+    ASSERT_EQ(m.RowCount(), prima) << c.perTratto;
+    for (int i = 0; i < prima; ++i)
+      ASSERT_EQ(Riga(m, i), RigaRecord(i)) << c.perTratto << ": " << i;
+    // The next fill has them.
+    m.RiempiDaRecord(a, {{0, 5}, {6, 5}});
+    ASSERT_EQ(m.RowCount(), prima + 7);
+    EXPECT_EQ(Riga(m, prima + 6), RigaRecord(prima + 6));
+  }
 }

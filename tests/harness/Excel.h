@@ -17,7 +17,8 @@ inline QByteArray Intestazione(const QByteArray& foglio) {
          "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False"
          "</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>"
          "False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
-         "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
+         "</x:ExcelWorkbook></xml><![endif]--><style>.t{mso-number-format:\"\\@\";}</style></head>"
+         "<body><table x:str>";
 }
 
 inline const QByteArray kFine = "</table></body></html>";
@@ -27,7 +28,14 @@ inline QByteArray Titolo(const QByteArray& testo, int larghezza) {
          QByteArray::number(larghezza) + ">" + testo + "</td>";
 }
 
+// A data cell of a text column: marked as text unless it is empty.
 inline QByteArray Dato(const QByteArray& testo) {
+  if (testo.isEmpty()) return "<td style=\"text-align: left;\"></td>";
+  return "<td class=t style=\"text-align: left;\" sdnum=\"1040;0;@\">" + testo + "</td>";
+}
+
+// An unmarked data cell: a number text in a number column, or an empty cell.
+inline QByteArray Numero(const QByteArray& testo) {
   return "<td style=\"text-align: left;\">" + testo + "</td>";
 }
 

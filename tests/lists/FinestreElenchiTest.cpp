@@ -208,16 +208,57 @@ TEST_F(Elenco, SearchThatCannotOpenTheFileKeepsTheCriteria) {
   auto w = NuovaRicerca();
   QTest::keyClicks(w->txtMarca, QStringLiteral("latte"));
   QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+  // Nothing could be read: the message says so, with the file and the cause.
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_EQ(messaggi.mostrati[0].testo,
-            QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                           "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."));
+            kAccessoNegato + kLfCrLfCr +
+                QStringLiteral("File \"Magazzino.pro\": al posto del file c'è una cartella."));
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Semplice);
   EXPECT_TRUE(w->panAvvio->isVisible());
   EXPECT_FALSE(w->panContainer->isVisible());
   EXPECT_TRUE(w->lblAttendere->isVisible());
   EXPECT_EQ(w->txtMarca->text(), QStringLiteral("latte"));
   EXPECT_EQ(w->lblConta->text(), QStringLiteral("1"));
+}
+
+TEST_F(Elenco, AReadFailureShowsTheLinesReadWithOneWarning) {
+  // Runs of two records, each a block of its own; record 4 cannot be read.
+  struct Tratti {
+    Tratti() { ImpostaRecordPerTratto(2); }
+    ~Tratti() {
+      ImpostaRecordPerTratto(0);
+      TArchivio::GuastoLetturaProva(0);
+    }
+  } tratti;
+  ScriviProdotti({{"E", "Uno", "", "1", "5", "1"},
+                  {"D", "Due", "", "1", "5", "1"},
+                  {"C", "Tre", "", "1", "5", "1"},
+                  {"B", "Quattro", "", "1", "5", "1"},
+                  {"A", "Cinque", "", "1", "5", "1"}});
+  TArchivio::GuastoLetturaProva(4);
+  const QString avviso =
+      kLetturaIncompleta + kLfCrLfCr +
+      QStringLiteral("File \"Magazzino.pro\": errore di lettura o scrittura sul disco.");
+
+  auto scorte = std::make_unique<TfrmSottoscorta>(frmMagazzino);
+  scorte->Show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Codici(scorte->lstRecords), (QStringList{"D", "E"}));
+  EXPECT_NE(scorte->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo, avviso);
+  EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
+  scorte->Close();
+
+  // The search shows what it found before the failure, and says it is not all.
+  messaggi.mostrati.clear();
+  auto w = NuovaRicerca();
+  QTest::mouseClick(w->btnCerca, Qt::LeftButton);
+  EXPECT_EQ(Codici(w->lstRecords), (QStringList{"D", "E"}));
+  EXPECT_TRUE(w->panContainer->isVisible());
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo, avviso);
+  EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
 }
 
 TEST_F(Elenco, QuickFindInTheList) {
@@ -397,11 +438,31 @@ TEST_F(Elenco, InventoryInRunsOfRecordsAddsInFileOrderAndKeepsWhatCameBeforeAFai
   w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
   const QString info = w->panInfo->text();
   w->Show();
+  // The warning comes once the window is on screen.
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  QCoreApplication::processEvents();
   EXPECT_EQ(Codici(w->lstRecords), (QStringList{"C1", "C2", "C3", "C4"}));
   EXPECT_EQ(w->lblTotale->text(), QStringLiteral("0,025625"));
   EXPECT_EQ(w->titTipologia->text(), QStringLiteral("var"));
   EXPECT_EQ(w->panInfo->text(), info);
   EXPECT_NE(w->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  // The partial sum is not passed off as the total: one warning names the
+  // file and the cause.
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
+  EXPECT_EQ(messaggi.mostrati[0].testo,
+            kLetturaIncompleta + kLfCrLfCr +
+                QStringLiteral("File \"Magazzino.pro\": errore di lettura o scrittura sul disco."));
+
+  // Its print-out says so under the total.
+  if (!StrumentiPdfPresenti()) return;
+  QTest::mouseClick(w->btnStampa, Qt::LeftButton);
+  ASSERT_EQ(stampa.fileProdotti.size(), 1);
+  const QString testo = TestoPdf(stampa.fileProdotti[0]);
+  const int totale = testo.indexOf(QStringLiteral("VALORE TOTALE: 0,025625\n"));
+  EXPECT_GE(totale, 0) << testo.toStdString();
+  EXPECT_GT(testo.indexOf(kLetturaIncompleta), totale) << testo.toStdString();
+  EXPECT_GT(testo.indexOf(QStringLiteral("File \"Magazzino.pro\": errore di lettura")), totale);
 }
 
 TEST_F(Elenco, InventoryPrintAddsTheTotalLines) {

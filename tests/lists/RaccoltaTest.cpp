@@ -215,6 +215,21 @@ TEST_F(Raccolta, AFillInRunsGivesWhatTheScanInOrderGives) {
   }
 }
 
+TEST_F(Raccolta, RecordsAppendedAfterTheCountWaitForTheNextFill) {
+  ScriviProdotti(10);
+  const Tratti tratti(3);
+  const Esito atteso = InOrdine();
+  // Another workstation appends right after the fill has counted.
+  TArchivio::DopoContaProva([] {
+    TArchivio altra = ApriArchivioProdotti();
+    for (int i = 11; i <= 15; ++i) altra.Aggiungi(Prodotto(i).Codifica());
+  });
+  const Esito e = PerTratti(NomeArchivioProdotti());
+  TArchivio::DopoContaProva({});
+  EXPECT_EQ(e, atteso);
+  EXPECT_EQ(int(InOrdine().stati.size()), 15);
+}
+
 TEST_F(Raccolta, AReadFailureKeepsTheLinesOfTheRecordsBeforeItsBlock) {
   ScriviProdotti(10);
   struct Caso {

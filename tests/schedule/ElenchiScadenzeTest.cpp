@@ -137,14 +137,42 @@ TEST_F(ElenchiScadenze, AMissingYearFileIsCreatedEmptyAndAnUnreadableOneListsNot
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(frmScadenzario->lblPosizione->text(), QStringLiteral("7"));
 
-  // A year file that cannot be opened: silent, nothing listed, the fill's
-  // last steps skipped.
+  // A year file that cannot be opened: nothing listed, the fill's last steps
+  // skipped, and one warning, so the empty list is not read as "nothing due".
   ASSERT_TRUE(QFile::remove(Anno()));
   ASSERT_TRUE(QDir().mkdir(Anno()));
+  messaggi.mostrati.clear();
   auto illeggibile = Apri<TfrmNonConfermati>();
+  QCoreApplication::processEvents();
   EXPECT_EQ(illeggibile->lstRecords->count(), 0);
   EXPECT_NE(illeggibile->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  EXPECT_EQ(messaggi.mostrati.size(), 1u);
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
+  EXPECT_EQ(messaggi.mostrati[0].testo,
+            kLetturaIncompleta + kLfCrLfCr +
+                QStringLiteral("File \"2025.sca\": al posto del file c'è una cartella."));
+}
+
+TEST_F(ElenchiScadenze, AReadFailureInTheMiddleKeepsTheLinesReadAndWarns) {
+  Scrivi({{"C1"}, {"C2"}, {"C3"}, {"C4"}, {"C5"}});
+  // Runs of two records, each a block of its own; record 4 cannot be read.
+  struct Tratti {
+    Tratti() { ImpostaRecordPerTratto(2); }
+    ~Tratti() {
+      ImpostaRecordPerTratto(0);
+      TArchivio::GuastoLetturaProva(0);
+    }
+  } tratti;
+  TArchivio::GuastoLetturaProva(4);
+  auto w = Apri<TfrmConfermati>();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Codici(w->lstRecords), (QStringList{"C1", "C2"}));
+  EXPECT_NE(w->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
+  EXPECT_EQ(messaggi.mostrati[0].testo,
+            kLetturaIncompleta + kLfCrLfCr +
+                QStringLiteral("File \"2025.sca\": errore di lettura o scrittura sul disco."));
 }
 
 TEST_F(ElenchiScadenze, DoubleClickLoadsTheRecordOfTheLineClickedNotItsTwin) {
@@ -312,8 +340,8 @@ TEST_F(ElenchiScadenze, SearchWindowCriteriaChainAndTheFileThatCannotBeRead) {
   QTest::mouseRelease(w->btnCerca, Qt::LeftButton);
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_EQ(messaggi.mostrati[0].testo,
-            QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-                           "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma."));
+            kAccessoNegato + kLfCrLfCr +
+                QStringLiteral("File \"2025.sca\": al posto del file c'è una cartella."));
   EXPECT_TRUE(w->panAvvio->isVisible());
   EXPECT_TRUE(w->lblAttendere->isVisible());
   EXPECT_EQ(w->txtCodFisc->text(), QStringLiteral("latte"));

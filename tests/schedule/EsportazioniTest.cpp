@@ -10,13 +10,17 @@
 #include "schedule/ExpScadenzario.h"
 #include "tests/harness/Excel.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/LibreOffice.h"
 #include "tests/schedule/SchedeGriglia.h"
 
 namespace {
 
+// A data row: "Costo", "Prezzo IVA inclusa" and "Giacenza" (cells 11, 15 and
+// 16) hold numbers, every other cell is marked as text.
 QByteArray Dati(const QList<QByteArray>& celle) {
   QByteArray r = "<tr>";
-  for (const QByteArray& c : celle) r += Excel::Dato(c);
+  for (qsizetype k = 0; k < celle.size(); ++k)
+    r += k == 10 || k == 14 || k == 15 ? Excel::Numero(celle[k]) : Excel::Dato(celle[k]);
   return r + "</tr>";
 }
 
@@ -109,4 +113,51 @@ TEST_F(Esportazioni, TheAllRecordsExportWritesColumnsOneToNineteenInFileOrder) {
   };
   EXPECT_EQ(file, Intestazione("Scadenze Articoli") + kTitoliArchivio +
                       riga("10/03/2026", "09:15", "B") + riga("02/01/2026", "08:00", "A") + kFine);
+}
+
+class EsportazioniLibreOffice : public QuorvelTest {
+ protected:
+  void SetUp() override {
+    QuorvelTest::SetUp();
+    if (LibreOffice::Programma().isEmpty())
+      GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+  }
+};
+
+TEST_F(EsportazioniLibreOffice, TheDayExportComesBackAsTypedWithItsKeyAndAmounts) {
+  // 2 January at 08:00: the key "01020800".
+  TSchedaScadenza s = Scheda("02/01/2026", "08:00", "0012345");
+  s.NomeProdotto = QStringLiteral("=HYPERLINK(\"http://x\";\"clic\")");
+  s.Causale = QStringLiteral("-2+3");
+  s.Note = QStringLiteral("=1+1");
+  ScriviSchede(Percorso("2026.sca"), {s});
+  TfrmExpGiornaliere w;
+  RiempiGiornaliere(w.Griglia(), QStringLiteral("02/01/2026"));
+  ASSERT_EQ(w.Griglia().RowCount(), 1);
+  w.cmdEsportaClick();
+
+  const LibreOffice::Foglio f =
+      LibreOffice::Leggi(Percorso("Scadenze_Giornaliere.xls"), Percorso("lo"));
+  ASSERT_TRUE(f.errore.isEmpty()) << f.errore.toStdString();
+  ASSERT_EQ(f.csv.size(), 2);
+  ASSERT_EQ(f.ods.size(), 2);
+  EXPECT_FALSE(f.contenuto.contains("table:formula")) << f.contenuto.toStdString();
+  // The grid's row without "N.".
+  const QStringList attese = RigaAttesa(s, 1, true).mid(1);
+  ASSERT_EQ(attese.last(), "01020800");
+  ASSERT_GE(f.csv[1].size(), attese.size());
+  ASSERT_GE(f.ods[1].size(), attese.size());
+  for (int c = 0; c < attese.size(); ++c) {
+    const LibreOffice::CellaOds& cella = f.ods[1][c];
+    // Cost, price with VAT and stock are numbers; the rest reads back as written.
+    if (c == 10 || c == 14 || c == 15) {
+      EXPECT_EQ(cella.tipo, "float") << "column " << c << ": " << cella.testo.toStdString();
+      EXPECT_EQ(cella.valore.toDouble(), QString(attese[c]).replace(',', '.').toDouble())
+          << "column " << c;
+    } else {
+      EXPECT_EQ(f.csv[1][c], attese[c]) << "column " << c;
+      EXPECT_EQ(cella.tipo, "string") << "column " << c;
+      EXPECT_EQ(cella.testo, attese[c]) << "column " << c;
+    }
+  }
 }

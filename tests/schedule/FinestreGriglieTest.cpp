@@ -1,17 +1,22 @@
 // The four schedule grid windows as a user meets them: caption, banner,
 // help, exit, and typing into the grid before an export.
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
 #include <memory>
 
+#include "common/core/Archivio.h"
+#include "common/ui/Esportazione.h"
 #include "common/ui/Guida.h"
 #include "schedule/ExpGiornaliere.h"
 #include "schedule/ExpImminenti.h"
 #include "schedule/ExpMensili.h"
 #include "schedule/ExpScadenzario.h"
 #include "schedule/Scadenzario.h"
+#include "tests/harness/Excel.h"
 #include "tests/harness/Harness.h"
 #include "tests/schedule/SchedeGriglia.h"
 
@@ -117,8 +122,8 @@ TEST_F(FinestreGriglie, TypedCellsAreExportedButNeverStored) {
     QTest::mouseClick(w.cmdEsporta, Qt::LeftButton);
     const QByteArray file = LeggiFile(Percorso("Scadenze_Imminenti.xls"));
     // Trimmed in the file.
-    EXPECT_TRUE(file.contains("<td style=\"text-align: left;\">170</td>")) << file.toStdString();
-    EXPECT_TRUE(file.contains("<td style=\"text-align: left;\">0</td></tr>"));
+    EXPECT_TRUE(file.contains(Excel::Numero("170"))) << file.toStdString();
+    EXPECT_TRUE(file.contains(Excel::Dato("0") + "</tr>"));
     EXPECT_EQ(LeggiFile(Percorso("2026.sca")), archivio);
   }
   TfrmExpImminenti w;
@@ -162,6 +167,69 @@ TEST_F(FinestreGriglie, TheAllRecordsGridReadsTheYearOpenInTheCard) {
     EXPECT_EQ(Colonna(w.Griglia(), 3), (QStringList{"dieci", "due"}));
     EXPECT_EQ(Colonna(w.Griglia(), 0), (QStringList{"1", "2"}));
   });
+}
+
+TEST_F(FinestreGriglie, AReadFailureInTheAllRecordsGridLeavesNoBlankRowAndNoSuccess) {
+  ScriviSchede(Percorso("2026.sca"),
+               {Scheda("01/03/2026", "09:00", "a"), Scheda("02/03/2026", "09:00", "b"),
+                Scheda("03/03/2026", "09:00", "c"), Scheda("04/03/2026", "09:00", "d"),
+                Scheda("05/03/2026", "09:00", "e")});
+  frmScadenzario->Show();
+  frmScadenzario->txtAnno->setText(QStringLiteral("2026"));
+  frmScadenzario->btnApriClick();
+  ASSERT_TRUE(messaggi.mostrati.empty());
+  // Runs of two records, each a block of its own; record 4 cannot be read.
+  struct Tratti {
+    Tratti() { ImpostaRecordPerTratto(2); }
+    ~Tratti() {
+      ImpostaRecordPerTratto(0);
+      TArchivio::GuastoLetturaProva(0);
+    }
+  } tratti;
+  TArchivio::GuastoLetturaProva(4);
+  Apri<TfrmExpScadenzario>(&TfrmScadenzario::cmdEsportaClick, [this](TfrmExpScadenzario& w) {
+    EXPECT_EQ(Colonna(w.Griglia(), 3), (QStringList{"a", "b"}));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    const QString avviso = messaggi.mostrati[0].testo;
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
+    EXPECT_TRUE(avviso.startsWith(kLetturaIncompleta)) << avviso.toStdString();
+    EXPECT_TRUE(avviso.contains(
+        QStringLiteral("File \"2026.sca\": errore di lettura o scrittura sul disco.")))
+        << avviso.toStdString();
+
+    // The export writes the rows read and says that they are not the archive.
+    messaggi.Rispondi(Risposta::Si);
+    messaggi.Rispondi(Risposta::No);
+    QTest::mouseClick(w.cmdEsporta, Qt::LeftButton);
+    ASSERT_EQ(messaggi.mostrati.size(), 3u);
+    const QString esito = messaggi.mostrati[2].testo;
+    EXPECT_FALSE(esito.contains(QStringLiteral("successo"))) << esito.toStdString();
+    EXPECT_TRUE(esito.startsWith(kEsportazioneIncompleta)) << esito.toStdString();
+    EXPECT_TRUE(esito.contains(QStringLiteral("2026.sca"))) << esito.toStdString();
+    const QByteArray file = LeggiFile(Percorso("Scadenze_Articoli.xls"));
+    EXPECT_EQ(file.count("<tr>"), 3);  // the titles and two rows
+    EXPECT_TRUE(file.contains(">b</td>"));
+  });
+}
+
+TEST_F(FinestreGriglie, AYearFileThatCannotBeOpenedWarnsInEveryGrid) {
+  frmScadenzario->Show();
+  frmScadenzario->txtAnno->setText(QStringLiteral("2026"));
+  frmScadenzario->btnApriClick();
+  frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2026, 12, 12));
+  ASSERT_TRUE(QFile::remove(Percorso("2026.sca")));
+  ASSERT_TRUE(QDir().mkdir(Percorso("2026.sca")));
+  messaggi.mostrati.clear();
+  const QString avviso = kLetturaIncompleta + kLfCrLfCr +
+                         QStringLiteral("File \"2026.sca\": al posto del file c'è una cartella.");
+  auto guarda = [&](TFinestraGriglia& w) {
+    EXPECT_EQ(w.Griglia().RowCount(), 0);
+    EXPECT_EQ(messaggi.Testi(), QStringList{avviso});
+    messaggi.mostrati.clear();
+  };
+  Apri<TfrmExpGiornaliere>(&TfrmScadenzario::btnGiornoClick, guarda);
+  Apri<TfrmExpMensili>(&TfrmScadenzario::btnMeseClick, guarda);
+  Apri<TfrmExpScadenzario>(&TfrmScadenzario::cmdEsportaClick, guarda);
 }
 
 TEST_F(FinestreGriglie, OkOpensTheImminentGridOfToday) {

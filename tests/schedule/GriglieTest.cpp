@@ -93,7 +93,7 @@ TEST_F(Griglie, TheAllRecordsGridShowsEveryRecordInFileOrderWithItsNumber) {
 TEST_F(Griglie, AMissingShortOrUnreadableYearFile) {
   auto g = Nuova(TipoGrigliaScadenze::Archivio);
   // Missing: created empty, nothing shown.
-  RiempiScadenzario(*g, Percorso("2031.sca"));
+  EXPECT_FALSE(RiempiScadenzario(*g, Percorso("2031.sca")));
   EXPECT_EQ(g->RowCount(), 0);
   EXPECT_TRUE(QFileInfo::exists(Percorso("2031.sca")));
   EXPECT_EQ(QFileInfo(Percorso("2031.sca")).size(), 0);
@@ -108,14 +108,15 @@ TEST_F(Griglie, AMissingShortOrUnreadableYearFile) {
   RiempiMensili(*m, QStringLiteral("01/03/2026"));
   EXPECT_EQ(m->RowCount(), 1);
 
-  // A file that cannot be opened: an empty grid, no message, nothing created.
+  // A file that cannot be opened: an empty grid, and the failure for the
+  // window's warning.
   ASSERT_TRUE(QDir().mkpath(Percorso("2028.sca")));
   g->SetRowCount(2);
-  RiempiScadenzario(*g, Percorso("2028.sca"));
+  EXPECT_TRUE(RiempiScadenzario(*g, Percorso("2028.sca")));
   EXPECT_EQ(g->RowCount(), 0);
-  RiempiGiornaliere(*m, QStringLiteral("05/03/2028"));
+  EXPECT_TRUE(RiempiGiornaliere(*m, QStringLiteral("05/03/2028")));
   EXPECT_EQ(m->RowCount(), 0);
-  EXPECT_TRUE(messaggi.mostrati.empty());
+  EXPECT_TRUE(RiempiMensili(*m, QStringLiteral("05/03/2028")));
 }
 
 TEST_F(Griglie, TheDayGridListsEveryTimeOfTheDateFromTheCalendarsYear) {

@@ -1,11 +1,13 @@
 // The imminent grid: what it lists on a given day, across the year's end,
 // and what it says when a file cannot be read.
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <memory>
 
+#include "common/ui/Esportazione.h"
 #include "common/ui/GrigliaScadenze.h"
 #include "schedule/ExpImminenti.h"
 #include "tests/harness/Harness.h"
@@ -68,6 +70,9 @@ TEST_F(ImminentiGriglia, TheWindowSaysSoWhenAFileCannotBeRead) {
   ScriviSchede(Percorso("2027.sca"), {Scheda("05/01/2027", "10:00", "gennaio", "30")});
   TfrmExpImminenti w;
   w.Show();
+  // The message waits until the window is on screen.
+  EXPECT_TRUE(messaggi.mostrati.empty());
+  QCoreApplication::processEvents();
   // What could be read is listed, and the message says the list may be short.
   EXPECT_EQ(Colonna(w.Griglia(), 3), QStringList{"gennaio"});
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
@@ -76,13 +81,27 @@ TEST_F(ImminentiGriglia, TheWindowSaysSoWhenAFileCannotBeRead) {
   EXPECT_TRUE(messaggi.mostrati[0].testo.contains(QStringLiteral("2026.sca")))
       << messaggi.mostrati[0].testo.toStdString();
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
+  // Its export is not called complete.
+  messaggi.Rispondi(Risposta::Si);
+  messaggi.Rispondi(Risposta::No);
+  w.cmdEsportaClick();
+  ASSERT_EQ(messaggi.mostrati.size(), 3u);
+  EXPECT_TRUE(messaggi.mostrati[2].testo.startsWith(kEsportazioneIncompleta))
+      << messaggi.mostrati[2].testo.toStdString();
+  EXPECT_TRUE(messaggi.mostrati[2].testo.contains(QStringLiteral("2026.sca")));
   w.Close();
 
-  // Everything read: no message.
+  // Everything read: no message, and the export's success.
   ASSERT_TRUE(QDir().rmdir(Percorso("2026.sca")));
   messaggi.mostrati.clear();
   TfrmExpImminenti v;
   v.Show();
   EXPECT_EQ(v.Griglia().RowCount(), 1);
   EXPECT_TRUE(messaggi.mostrati.empty());
+  messaggi.Rispondi(Risposta::Si);
+  messaggi.Rispondi(Risposta::No);
+  v.cmdEsportaClick();
+  ASSERT_EQ(messaggi.mostrati.size(), 2u);
+  EXPECT_TRUE(messaggi.mostrati[1].testo.startsWith(
+      QStringLiteral("Le schede in archivio sono state esportate con successo.")));
 }

@@ -1,0 +1,198 @@
+#include "tests/harness/LibreOffice.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+namespace LibreOffice {
+
+namespace {
+
+// The first start of a profile takes a few seconds, a loaded machine many more.
+constexpr int kAttesaMs = 240000;
+
+// Runs a program to its end; its standard output, or the reason it failed.
+bool Esegui(const QString& programma, const QStringList& argomenti, QByteArray& uscita,
+            QString& errore) {
+  QProcess p;
+  p.start(programma, argomenti);
+  if (!p.waitForStarted(kAttesaMs)) {
+    errore = programma + QStringLiteral(": ") + p.errorString();
+    return false;
+  }
+  p.closeWriteChannel();
+  if (!p.waitForFinished(kAttesaMs)) {
+    p.kill();
+    p.waitForFinished();
+    errore = programma + QStringLiteral(": still running after ") +
+             QString::number(kAttesaMs / 1000) + QStringLiteral(" s");
+    return false;
+  }
+  uscita = p.readAllStandardOutput();
+  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    errore = programma + QStringLiteral(" ended with ") + QString::number(p.exitCode()) +
+             QStringLiteral(": ") + QString::fromLocal8Bit(p.readAllStandardError());
+    return false;
+  }
+  return true;
+}
+
+// Converts `file` into `cartella` with the output filter `filtro`; the path
+// of the file written.
+QString Converti(const QString& file, const QString& cartella, const QString& estensione,
+                 const QString& filtro, QString& errore) {
+  const QString profilo = QUrl::fromLocalFile(cartella + QStringLiteral("/profilo")).toString();
+  const QString uscita = cartella + QLatin1Char('/') + estensione;
+  QDir().mkpath(uscita);
+  // The HTML import reads numbers in the language it is given: Italian, as
+  // on the shop's computers ("12,50" is twelve and a half).
+  const QStringList argomenti = {QStringLiteral("-env:UserInstallation=") + profilo,
+                                 QStringLiteral("--headless"),
+                                 QStringLiteral("--norestore"),
+                                 QStringLiteral("--infilter=HTML (StarCalc):1040"),
+                                 QStringLiteral("--convert-to"),
+                                 filtro,
+                                 QStringLiteral("--outdir"),
+                                 uscita,
+                                 file};
+  QByteArray ignorata;
+  if (!Esegui(Programma(), argomenti, ignorata, errore)) return {};
+  const QString scritto = uscita + QLatin1Char('/') + QFileInfo(file).completeBaseName() +
+                          QLatin1Char('.') + estensione;
+  if (!QFileInfo::exists(scritto)) errore = QStringLiteral("soffice wrote no ") + scritto;
+  return scritto;
+}
+
+// RFC 4180 as LibreOffice writes it: commas, fields in double quotes where
+// needed, a quote doubled inside them.
+QList<QStringList> LeggiCsv(const QString& testo) {
+  QList<QStringList> righe;
+  QStringList riga;
+  QString campo;
+  bool virgolette = false;
+  for (qsizetype i = 0; i < testo.size(); ++i) {
+    const QChar c = testo[i];
+    if (virgolette) {
+      if (c != u'"')
+        campo += c;
+      else if (i + 1 < testo.size() && testo[i + 1] == u'"')
+        campo += testo[++i];
+      else
+        virgolette = false;
+    } else if (c == u'"') {
+      virgolette = true;
+    } else if (c == u',') {
+      riga << campo;
+      campo.clear();
+    } else if (c == u'\r' || c == u'\n') {
+      if (c == u'\r' && i + 1 < testo.size() && testo[i + 1] == u'\n') ++i;
+      righe << (riga << campo);
+      riga.clear();
+      campo.clear();
+    } else {
+      campo += c;
+    }
+  }
+  if (!campo.isEmpty() || !riga.isEmpty()) righe << (riga << campo);
+  return righe;
+}
+
+// The rows of the first table of content.xml; a run repeated beyond the
+// sheet's content (the empty rest of the sheet) is kept once.
+QList<QList<CellaOds>> LeggiOds(const QByteArray& contenuto) {
+  constexpr int kMassimo = 1000;
+  QList<QList<CellaOds>> righe;
+  QXmlStreamReader r(contenuto);
+  QList<CellaOds> riga;
+  int ripetizioniRiga = 1, tabelle = 0;
+  CellaOds cella;
+  int ripetizioniCella = 1;
+  bool inCella = false;
+  while (!r.atEnd()) {
+    r.readNext();
+    const QStringView nome = r.qualifiedName();
+    if (r.isStartElement()) {
+      const QXmlStreamAttributes a = r.attributes();
+      if (nome == u"table:table") {
+        if (++tabelle > 1) break;
+      } else if (nome == u"table:table-row") {
+        riga.clear();
+        ripetizioniRiga = a.hasAttribute(QLatin1String("table:number-rows-repeated"))
+                              ? a.value(QLatin1String("table:number-rows-repeated")).toInt()
+                              : 1;
+      } else if (nome == u"table:table-cell" || nome == u"table:covered-table-cell") {
+        cella = {};
+        cella.tipo = a.value(QLatin1String("office:value-type")).toString();
+        cella.valore = a.value(QLatin1String("office:value")).toString();
+        cella.formula = a.hasAttribute(QLatin1String("table:formula"));
+        ripetizioniCella = a.hasAttribute(QLatin1String("table:number-columns-repeated"))
+                               ? a.value(QLatin1String("table:number-columns-repeated")).toInt()
+                               : 1;
+        inCella = true;
+      } else if (nome == u"text:p" && inCella && !cella.testo.isEmpty()) {
+        cella.testo += QLatin1Char('\n');
+      } else if (nome == u"text:s" && inCella) {
+        cella.testo += QString(
+            a.hasAttribute(QLatin1String("text:c")) ? a.value(QLatin1String("text:c")).toInt() : 1,
+            u' ');
+      } else if (nome == u"text:tab" && inCella) {
+        cella.testo += QLatin1Char('\t');
+      }
+    } else if (r.isCharacters() && inCella) {
+      cella.testo += r.text();
+    } else if (r.isEndElement()) {
+      if (nome == u"table:table-cell" || nome == u"table:covered-table-cell") {
+        for (int k = 0; k < (ripetizioniCella > kMassimo ? 1 : ripetizioniCella); ++k)
+          riga << cella;
+        inCella = false;
+      } else if (nome == u"table:table-row") {
+        for (int k = 0; k < (ripetizioniRiga > kMassimo ? 1 : ripetizioniRiga); ++k) righe << riga;
+      }
+    }
+  }
+  return righe;
+}
+
+}  // namespace
+
+QString Programma() {
+  for (const char* nome : {"soffice", "libreoffice"}) {
+    const QString p = QStandardPaths::findExecutable(QString::fromLatin1(nome));
+    if (!p.isEmpty()) return p;
+  }
+  const QString mac = QStringLiteral("/Applications/LibreOffice.app/Contents/MacOS/soffice");
+  return QFileInfo::exists(mac) ? mac : QString();
+}
+
+Foglio Leggi(const QString& file, const QString& cartella) {
+  Foglio f;
+  QDir().mkpath(cartella);
+  // Token 10 "true": a formula is written as its text ("=1+1"), every other
+  // cell as it shows; UTF-8 (76), comma and double quote.
+  const QString csv =
+      Converti(file, cartella, QStringLiteral("csv"),
+               QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,1040,false,"
+                              "true,false,true,false"),
+               f.errore);
+  if (!f.errore.isEmpty()) return f;
+  QFile c(csv);
+  if (!c.open(QIODevice::ReadOnly)) {
+    f.errore = csv + QStringLiteral(": ") + c.errorString();
+    return f;
+  }
+  f.csv = LeggiCsv(QString::fromUtf8(c.readAll()));
+
+  const QString ods =
+      Converti(file, cartella, QStringLiteral("ods"), QStringLiteral("ods"), f.errore);
+  if (!f.errore.isEmpty()) return f;
+  if (!Esegui(QStringLiteral("unzip"), {QStringLiteral("-p"), ods, QStringLiteral("content.xml")},
+              f.contenuto, f.errore))
+    return f;
+  f.ods = LeggiOds(f.contenuto);
+  return f;
+}
+
+}  // namespace LibreOffice
