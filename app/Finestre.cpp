@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 
 #include "shell/Password.h"
 #include "shell/Avvio.h"
@@ -42,12 +43,18 @@ void Crea(T*& istanza) {
 // Who shows whom: the start menu opens the three applications, and each of
 // them, closing, shows the start menu again before it hides.
 void Collega() {
-  QObject::connect(frmAvvio, &TfrmAvvio::ApriMagazzino, frmMagazzino, &TForm::Show);
-  QObject::connect(frmAvvio, &TfrmAvvio::ApriInventario, frmMenuRiepilogo, &TForm::Show);
-  QObject::connect(frmAvvio, &TfrmAvvio::ApriScadenzario, frmScadenzario, &TForm::Show);
+  // A window that is gone is not shown (as a connection to it would end).
+  const auto mostra = [](TForm* finestra) {
+    return [finestra = QPointer<TForm>(finestra)] {
+      if (finestra) finestra->Show();
+    };
+  };
+  frmAvvio->ApriMagazzino = mostra(frmMagazzino);
+  frmAvvio->ApriInventario = mostra(frmMenuRiepilogo);
+  frmAvvio->ApriScadenzario = mostra(frmScadenzario);
   for (TForm* applicazione : {static_cast<TForm*>(frmMagazzino), static_cast<TForm*>(frmMenuRiepilogo),
                               static_cast<TForm*>(frmScadenzario)})
-    QObject::connect(applicazione, &TForm::InChiusura, frmAvvio, &TForm::Show);
+    applicazione->InChiusura = mostra(frmAvvio);
   TfrmMagazzino::InserisciInScadenzario = [](TfrmMagazzino& scheda) {
     TfrmInserisciSca::Inserisci(&scheda, scheda.ComponiScheda());
   };

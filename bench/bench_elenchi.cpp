@@ -35,7 +35,7 @@
 #include <vector>
 
 #include "app/Finestre.h"
-#include "bench/Generatori.h"
+#include "tools/generatori/Generatori.h"
 #include "bench/Misure.h"
 #include "bench/Scansioni.h"
 #include "common/core/Ambiente.h"

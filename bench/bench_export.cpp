@@ -3,7 +3,7 @@
 // product file on the same threads, one write of the export's bytes and
 // ordinary buffered writers of the same pieces (see Griglie.h).
 
-#include "bench/Generatori.h"
+#include "tools/generatori/Generatori.h"
 #include "bench/Griglie.h"
 #include "bench/Misure.h"
 #include "bench/Scansioni.h"

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "app/Finestre.h"
-#include "bench/Generatori.h"
+#include "tools/generatori/Generatori.h"
 #include "bench/Misure.h"
 #include "common/core/Ambiente.h"
 #include "common/core/SchedaProdotto.h"

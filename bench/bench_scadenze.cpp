@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Finestre.h"
-#include "bench/Generatori.h"
+#include "tools/generatori/Generatori.h"
 #include "bench/Griglie.h"
 #include "bench/Misure.h"
 #include "bench/Scansioni.h"

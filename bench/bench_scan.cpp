@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "bench/Generatori.h"
+#include "tools/generatori/Generatori.h"
 #include "bench/Misure.h"
 #include "bench/Scansioni.h"
 #include "common/core/Archivio.h"

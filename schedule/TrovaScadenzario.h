@@ -1,27 +1,16 @@
 #pragma once
 
-#include <functional>
-
 #include "common/core/SchedaScadenza.h"
-#include "common/ui/FinestraElenco.h"
+#include "common/ui/FinestraTrova.h"
 #include "ui_CorniceElenco.h"
 #include "ui_TrovaScadenzario.h"
 
-class TfrmTrovaScadenzario : public TFinestraRicerca,
+class TfrmTrovaScadenzario : public TFinestraTrova<TSchedaScadenza>,
                              public Ui::TfrmTrovaScadenzario,
                              public Ui::TCorniceElenco {
   Q_OBJECT
  public:
   explicit TfrmTrovaScadenzario(QWidget* owner = nullptr);
-
-  // Set by the caller: takes the record chosen with a double click and its
-  // record number. Without it the double click loads nothing.
-  std::function<void(const TSchedaScadenza& scheda, int numero)> Destinazione;
-
-  // RicercaSchede over the open year with the ten criteria.
-  void btnCercaClick();
-  // RitrovaScheda over the open year: the chosen record goes to the caller.
-  void lstRecordsDblClick();
 
  protected:
   void FormShow() override;

@@ -33,17 +33,17 @@ TfrmAvvio::TfrmAvvio(QWidget* owner) : TForm(owner) {
 }
 
 void TfrmAvvio::imgMagazzinoClick() {
-  emit ApriMagazzino();
+  if (ApriMagazzino) ApriMagazzino();
   Hide();
 }
 
 void TfrmAvvio::imgInventarioClick() {
-  emit ApriInventario();
+  if (ApriInventario) ApriInventario();
   Hide();
 }
 
 void TfrmAvvio::imgScadenzarioClick() {
-  emit ApriScadenzario();
+  if (ApriScadenzario) ApriScadenzario();
   Hide();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "common/ui/Form.h"
 #include "ui_Avvio.h"
 
@@ -17,11 +19,10 @@ class TfrmAvvio : public TForm, public Ui::TfrmAvvio {
   void imgSitoClick();
   void imgEsciClick();
 
- signals:
-  // The three applications; app/ shows the one chosen.
-  void ApriMagazzino();
-  void ApriInventario();
-  void ApriScadenzario();
+  // The three applications; app/ sets them to show the one chosen.
+  std::function<void()> ApriMagazzino;
+  std::function<void()> ApriInventario;
+  std::function<void()> ApriScadenzario;
 
  protected:
   void FormClose() override;

@@ -151,7 +151,7 @@ void TForm::hideEvent(QHideEvent* e) {
 
 void TForm::closeEvent(QCloseEvent* e) {
   FormClose();
-  emit InChiusura();
+  if (InChiusura) InChiusura();
   e->accept();
 }
 

@@ -21,6 +21,7 @@
 #include <QList>
 #include <QLabel>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 
 class TForm : public QWidget {
@@ -45,12 +46,13 @@ class TForm : public QWidget {
   void MostraComeProgettata();
   bool InEsecuzioneModale() const { return modale_; }
 
+  // The window is closing: its close handler has run and it is about to
+  // hide. app/ sets the applications' to show the start menu.
+  std::function<void()> InChiusura;
+
  signals:
   // The window was hidden (a modal run ends on it).
   void Chiusa();
-  // The window is closing: its close handler has run and it is about to
-  // hide. app/ connects the applications' close to the start menu.
-  void InChiusura();
 
  protected:
   // To call after setupUi(this): the caption and the client size are the

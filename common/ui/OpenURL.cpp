@@ -1,6 +1,8 @@
 #include "common/ui/OpenURL.h"
 
-#include <QProcess>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -11,32 +13,28 @@ TMisc::Avvio& avvio() {
 }
 }  // namespace
 
-QString TMisc::Programma() {
-#ifdef Q_OS_MACOS
-  return QStringLiteral("open");
-#else
-  return QStringLiteral("xdg-open");
-#endif
-}
-
-QString TMisc::Argomento(const QString& target) {
-  QString argomento = target;
+QUrl TMisc::Indirizzo(const QString& target) {
+  QString testo = target;
   if (target.size() >= 2 && target.startsWith('"') && target.endsWith('"'))
-    argomento = target.mid(1, target.size() - 2);
-  if (argomento.startsWith(QLatin1Char('-'))) argomento.prepend(QStringLiteral("./"));
-  return argomento;
+    testo = target.mid(1, target.size() - 2);
+  if (testo.isEmpty()) return {};
+  // Only these schemes: "C:\dati\x.pdf" has a scheme too for QUrl.
+  static const QRegularExpression indirizzo(QStringLiteral("^(https?://|mailto:)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  if (indirizzo.match(testo).hasMatch()) return QUrl(testo, QUrl::TolerantMode);
+  return QUrl::fromLocalFile(QFileInfo(testo).absoluteFilePath());
 }
 
 void TMisc::Open(const QString& target) {
-  const QString programma = Programma();
-  const QStringList argomenti{Argomento(target)};
+  const QUrl url = Indirizzo(target);
+  if (url.isEmpty()) return;
   if (avvio()) {
-    avvio()(target, programma, argomenti);
+    avvio()(target, url);
     return;
   }
-  // Started directly with an argument list: quotes, $(...), backquotes and
-  // backslashes in a product name or a path reach the opener as they are.
-  QProcess::startDetached(programma, argomenti);
+  // The platform starts its opener with the encoded URL as one argument,
+  // without a shell; a failure has nothing to tell the user.
+  QDesktopServices::openUrl(url);
 }
 
 void TMisc::ImpostaAvvio(Avvio a) { avvio() = std::move(a); }

@@ -1,12 +1,14 @@
 #pragma once
 // Hands a file path or a web or mail address to the system's default
-// application. Callers put double quotes around paths and the mail and
-// search addresses; the opener receives the target without them, as one
-// argument, and no shell ever sees it.
+// application, through QDesktopServices. Callers put double quotes around
+// paths and the mail and search addresses; the opener takes the target
+// without them. A file goes as a file URL (its blanks, quotes and a leading
+// "-" are part of the path, never a word or an option of a launcher); a web
+// or mail address goes as it is. No shell ever sees either.
 
 #include <QList>
 #include <QString>
-#include <QStringList>
+#include <QUrl>
 #include <functional>
 #include <utility>
 
@@ -15,16 +17,14 @@ class TMisc {
   // No result, no message: a target that nothing opens is ignored.
   static void Open(const QString& target);
 
-  // The argument the opener receives: the target without the callers' quotes;
-  // a target beginning with "-" (a relative path) gets "./" before it, so the
-  // opener never takes it for one of its options.
-  static QString Argomento(const QString& target);
-  // "open" on macOS, "xdg-open" elsewhere.
-  static QString Programma();
+  // What the opener is given: the target without the callers' quotes; an
+  // http, https or mailto address as it is, anything else a local file (a
+  // relative path taken from the current folder). An empty target gives an
+  // empty URL, which opens nothing.
+  static QUrl Indirizzo(const QString& target);
 
-  // How the opener program is started. Tests record instead of starting it.
-  using Avvio = std::function<void(const QString& target, const QString& programma,
-                                   const QStringList& argomenti)>;
+  // How the URL is handed to the system. Tests record instead of opening.
+  using Avvio = std::function<void(const QString& target, const QUrl& indirizzo)>;
   static void ImpostaAvvio(Avvio a);  // an empty function restores the real start
 };
 

@@ -288,7 +288,7 @@ TEST_F(Allegati, ChoosingErasingCancellingAndOpeningEachBlock) {
     QTest::mouseClick(w->btnApri02, Qt::LeftButton);
     ASSERT_EQ(aperture.size(), 1u);
     EXPECT_EQ(aperture[0].target, QStringLiteral("\"/dati/Listino prezzi.pdf\""));
-    EXPECT_EQ(aperture[0].argomenti, QStringList{"/dati/Listino prezzi.pdf"});
+    EXPECT_EQ(aperture[0].indirizzo, QUrl::fromLocalFile(QStringLiteral("/dati/Listino prezzi.pdf")));
 
     QTest::mouseClick(w->imgCancella02, Qt::LeftButton);
     EXPECT_TRUE(w->txtFile02->text().isEmpty());

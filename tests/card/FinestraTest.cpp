@@ -372,8 +372,7 @@ TEST_F(Finestra, TheWebSearchNeedsANameAndHandsTheAddressToTheOpenerInOnePiece) 
     frmMagazzino->txtModello->setText(c.produttore);
     Clic(frmMagazzino->cmdWeb);
     ASSERT_EQ(aperture.size(), 1u);
-    ASSERT_EQ(aperture[0].argomenti.size(), 1);
-    const QString indirizzo = aperture[0].argomenti[0];
+    const QString indirizzo = aperture[0].indirizzo.toString(QUrl::FullyEncoded);
     EXPECT_EQ(aperture[0].target, QLatin1Char('"') + indirizzo + QLatin1Char('"'));
     if (!c.indirizzo.isEmpty()) {
       EXPECT_EQ(indirizzo, c.indirizzo);
@@ -434,7 +433,7 @@ TEST_F(Finestra, StampaAndCreaPdfPassOnTheCardAsItStands) {
   Clic(frmMagazzino->cmdPDF);
   const QString pdf = Percorso(QStringLiteral("Articolo.pdf"));
   ASSERT_EQ(aperture.size(), 1u);
-  EXPECT_EQ(aperture[0].argomenti, QStringList{pdf});
+  EXPECT_EQ(aperture[0].indirizzo, QUrl::fromLocalFile(pdf));
   EXPECT_TRUE(TestoPdf(pdf).contains(QStringLiteral("Nome prodotto: Burrata pugliese")));
   // Nothing was saved on the way.
   EXPECT_FALSE(QFile::exists(Percorso(QStringLiteral("Magazzino.pro"))));

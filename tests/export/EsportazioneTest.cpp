@@ -58,7 +58,7 @@ TEST_F(Esportazione, AnEmptyGridGivesHeaderTitleRowAndEndOnOneLine) {
   EXPECT_EQ(messaggi.mostrati[1].pulsanti, Pulsanti::SiNo);
   ASSERT_EQ(aperture.size(), 1u);
   EXPECT_EQ(aperture[0].target, QLatin1Char('"') + Percorso("Prova.xls") + QLatin1Char('"'));
-  EXPECT_EQ(aperture[0].argomenti, QStringList{Percorso("Prova.xls")});
+  EXPECT_EQ(aperture[0].indirizzo, QUrl::fromLocalFile(Percorso("Prova.xls")));
 }
 
 TEST_F(Esportazione, DataRowsSkipColumnZeroTrimCellsAndEscapeWhatTheSheetWouldMisread) {

@@ -1,16 +1,16 @@
-#include "common/ui/ListaElenco.h"
 #include "tests/harness/Harness.h"
+#include "common/ui/ListaElenco.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QTest>
 #include <QPrinter>
+#include <QTest>
 #include <QWidget>
 #include <map>
 #include <memory>
-#include <string>
 #include <stdexcept>
+#include <string>
 
 #include "app/Finestre.h"
 #include "common/core/Ambiente.h"
@@ -48,7 +48,7 @@ QStringList MessaggiRegistrati::Testi() const {
 }
 
 std::optional<QString> SceltaFileRegistrata::Scegli(QWidget*, const QString& titolo,
-                                                     const QString& filtro) {
+                                                    const QString& filtro) {
   titoli << titolo;
   filtri << filtro;
   if (fallisci) throw std::runtime_error("open-file dialog failed");
@@ -92,9 +92,7 @@ void QuorvelTest::SetUp() {
   adesso_ = QDateTime(QDate(2026, 12, 12), QTime(10, 30, 0));
   Ambiente::ImpostaOrologio([this] { return adesso_; });
   ImpostaMessaggi(&messaggi);
-  TMisc::ImpostaAvvio([this](const QString& t, const QString& p, const QStringList& a) {
-    aperture.push_back({t, p, a});
-  });
+  TMisc::ImpostaAvvio([this](const QString& t, const QUrl& u) { aperture.push_back({t, u}); });
   ImpostaSceltaFile(&sceltaFile);
   stampa.cartella = Ambiente::CartellaProgramma();
   ImpostaStampa(&stampa);
@@ -114,7 +112,9 @@ void QuorvelTest::TearDown() {
   Ambiente::ImpostaCartellaProgramma(QString());
 }
 
-QString QuorvelTest::Percorso(const QString& nome) const { return Ambiente::PercorsoProgramma(nome); }
+QString QuorvelTest::Percorso(const QString& nome) const {
+  return Ambiente::PercorsoProgramma(nome);
+}
 
 void FinestreTest::SetUp() {
   QuorvelTest::SetUp();
@@ -184,6 +184,8 @@ void SalvaPng(QWidget* w, const QString& nome) {
 }
 
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+void PrintTo(const QUrl& u, std::ostream* os) { *os << '<' << u.toEncoded().toStdString() << '>'; }
 
 QByteArray LeggiFile(const QString& percorso) {
   QFile f(percorso);

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -54,15 +55,15 @@ class MessaggiRegistrati : public IMessaggi {
 };
 
 struct Apertura {
-  QString target;     // as the caller passed it to TMisc::Open
-  QString programma;  // the program started
-  QStringList argomenti;
+  QString target;  // as the caller passed it to TMisc::Open
+  QUrl indirizzo;  // what the system is given
 };
 
 // Answers the open-file dialog from a script: a path, a cancel (nullopt) or a failure.
 class SceltaFileRegistrata : public ISceltaFile {
  public:
-  std::optional<QString> Scegli(QWidget* parent, const QString& titolo, const QString& filtro) override;
+  std::optional<QString> Scegli(QWidget* parent, const QString& titolo,
+                                const QString& filtro) override;
   std::deque<std::optional<QString>> risposte;
   bool fallisci = false;
   QStringList titoli, filtri;
@@ -162,6 +163,7 @@ std::optional<int> EseguiFiglio(int argc, char** argv);
 
 // Readable texts in the failure messages.
 void PrintTo(const QString& s, std::ostream* os);
+void PrintTo(const QUrl& u, std::ostream* os);
 
 // A whole file as bytes ("(missing)" when it cannot be read, so it never
 // equals an expected content), and a whole file written from bytes.
@@ -170,4 +172,3 @@ void ScriviFile(const QString& percorso, const QByteArray& dati);
 
 // Saves a picture of the window when QUORVEL_PNG_DIR is set (for looking at it).
 void SalvaPng(QWidget* w, const QString& nome);
-

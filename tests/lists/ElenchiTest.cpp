@@ -11,6 +11,7 @@
 
 #include "common/core/Elenchi.h"
 #include "common/core/SchedaProdotto.h"
+#include "tests/harness/Campioni.h"
 #include "tests/harness/Harness.h"
 
 using Elenchi = QuorvelTest;
@@ -19,25 +20,10 @@ namespace {
 
 QString Blank(int n) { return QString(n, QLatin1Char(' ')); }
 
-TSchedaProdotto Latte() {
-  TSchedaProdotto p;
-  p.Codice = QStringLiteral("LT01");
-  p.Tipologia = QStringLiteral("Latticini");
-  p.NomeProdotto = QStringLiteral("Latte intero");
-  p.Produttore = QStringLiteral("Centrale");
-  p.DataScadenza = QStringLiteral("15/03/2025");
-  p.Costo = QStringLiteral("0,85");
-  p.Giacenza = QStringLiteral("12");
-  p.Valore = QStringLiteral("10,20");
-  p.Prezzo = QStringLiteral("1,20");
-  p.Sottoscorta = QStringLiteral("5");
-  return p;
-}
-
 }  // namespace
 
 TEST_F(Elenchi, RigaProdottoPutsEveryColumnInItsPlace) {
-  const QString riga = RigaProdotto(Latte());
+  const QString riga = RigaProdotto(Campioni::Latte());
   const QString attesa = QStringLiteral("LT01") + Blank(21) + QStringLiteral("  ") +
                          QStringLiteral("Latte intero Centrale") + Blank(21) +
                          QStringLiteral("  Costo: \u20AC 0,85") + Blank(8) +
@@ -55,7 +41,7 @@ TEST_F(Elenchi, RigaProdottoPutsEveryColumnInItsPlace) {
 }
 
 TEST_F(Elenchi, RigaInventarioPutsEveryColumnInItsPlace) {
-  const QString riga = RigaInventario(Latte());
+  const QString riga = RigaInventario(Campioni::Latte());
   const QString attesa = QStringLiteral("LT01") + Blank(21) + QStringLiteral("  ") +
                          QStringLiteral("Latte intero Centrale") + Blank(21) +
                          QStringLiteral("  Scad. 15/03/2025") + QStringLiteral("  Costo: \u20AC 0,85") +
@@ -67,7 +53,7 @@ TEST_F(Elenchi, RigaInventarioPutsEveryColumnInItsPlace) {
 }
 
 TEST_F(Elenchi, LinesTrimCutAndFillTheirColumns) {
-  TSchedaProdotto p = Latte();
+  TSchedaProdotto p = Campioni::Latte();
   p.Codice = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");  // 30 characters
   p.NomeProdotto = QStringLiteral("  Parmigiano Reggiano stagionato 36 mesi \t");
   p.Produttore = QStringLiteral(" Caseificio Valle Verde ");
@@ -229,12 +215,12 @@ TEST_F(Elenchi, SearchRule) {
 
 TEST_F(Elenchi, RitrovaSchedaLoadsEveryEqualRecordInFileOrder) {
   TArchivio a = ApriArchivioProdotti();
-  TSchedaProdotto p = Latte();
+  TSchedaProdotto p = Campioni::Latte();
   a.Aggiungi(p.Codifica());                                   // 1
-  TSchedaProdotto gemello = Latte();
+  TSchedaProdotto gemello = Campioni::Latte();
   gemello.Descrizione = QStringLiteral("prima");              // not in the line
   a.Aggiungi(gemello.Codifica());                             // 2
-  TSchedaProdotto altro = Latte();
+  TSchedaProdotto altro = Campioni::Latte();
   altro.Codice = QStringLiteral("LT02");
   a.Aggiungi(altro.Codifica());                               // 3
   gemello.Descrizione = QStringLiteral("ultima");
@@ -254,17 +240,17 @@ TEST_F(Elenchi, RitrovaSchedaLoadsEveryEqualRecordInFileOrder) {
 TEST_F(Elenchi, RitrovaSchedaGoesBackToTheRecordTheLineCameFrom) {
   // Records 1, 2 and 4 give the same line; 3 another one.
   TArchivio a = ApriArchivioProdotti();
-  TSchedaProdotto gemello = Latte();
+  TSchedaProdotto gemello = Campioni::Latte();
   for (const char* descrizione : {"prima", "seconda"}) {
     gemello.Descrizione = QString::fromUtf8(descrizione);
     a.Aggiungi(gemello.Codifica());
   }
-  TSchedaProdotto altro = Latte();
+  TSchedaProdotto altro = Campioni::Latte();
   altro.Codice = QStringLiteral("LT02");
   a.Aggiungi(altro.Codifica());
   gemello.Descrizione = QStringLiteral("ultima");
   a.Aggiungi(gemello.Codifica());
-  const QString riga = RigaProdotto(Latte());
+  const QString riga = RigaProdotto(Campioni::Latte());
   struct Caso {
     const char* descrizione;
     QString scelta;

@@ -7,6 +7,7 @@
 
 #include "common/core/Ambiente.h"
 #include "common/ui/Report.h"
+#include "tests/harness/Campioni.h"
 #include "tests/report/Aiuti.h"
 #include "warehouse/StampaArticolo.h"
 
@@ -22,40 +23,6 @@ const char* const kDidascalie[24] = {
     "Prezzo:", "Aliquota IVA:", "Prezzo con IVA:", "Collocazione in magazzino:", "Altezza:", "Larghezza:",
     "Lunghezza:", "Confezione:", "Note:"};
 
-// Every field with a value of its own, as the card passes them.
-TSchedaProdotto SchedaCompilata() {
-  TSchedaProdotto s;
-  s.Codice = QStringLiteral("LAT-001");
-  s.Tipologia = QStringLiteral("Latticini");
-  s.NomeProdotto = QStringLiteral("Latte intero");
-  s.Produttore = QStringLiteral("Caseificio Valle Verde");
-  s.DataScadenza = QStringLiteral("15/01/2027");
-  s.Descrizione = QStringLiteral("Latte fresco pastorizzato");
-  s.Fornitore = QStringLiteral("Distribuzioni Rossi");
-  s.Recapito = QStringLiteral("0461 123456");
-  s.DataAcquisto = QStringLiteral("10/12/2026");
-  s.Costo = QStringLiteral("0,85");
-  s.Valore = QStringLiteral("10,20");
-  s.Documento = QStringLiteral("Fattura 118");
-  s.ModalitaOrdine = QStringLiteral("Telefono");
-  s.Prezzo = QStringLiteral("1,20");
-  s.PercIva = QStringLiteral("4");
-  s.PrezzoConIva = QStringLiteral("1,25");
-  s.Collocazione = QStringLiteral("Frigo 2");
-  s.Giacenza = QStringLiteral("12");
-  s.Sottoscorta = QStringLiteral("5");
-  s.Altezza = QStringLiteral("25 cm");
-  s.Larghezza = QStringLiteral("7 cm");
-  s.Lunghezza = QStringLiteral("7 cm");
-  s.Confezione = QStringLiteral("Bottiglia 1 l");
-  s.Note = QStringLiteral("Consegna il martedì");
-  s.File01 = QStringLiteral("certificato.pdf");
-  s.DescFile01 = QStringLiteral("Certificato origine");
-  s.Cartella = QStringLiteral("/dati/latte");
-  s.CartellaDesc = QStringLiteral("Documenti fornitore");
-  return s;
-}
-
 const QStringList kValoriCompilata = {
     "LAT-001", "Latticini", "Latte intero", "Caseificio Valle Verde", "Latte fresco pastorizzato", "15/01/2027",
     "Distribuzioni Rossi", "0461 123456", "10/12/2026", "Fattura 118", "Telefono", "12", "€ 0,85", "€ 10,20",
@@ -68,7 +35,7 @@ using StampaArticoloTest = ReportTest;
 
 TEST_F(StampaArticoloTest, TheRowsOfABlankAndOfAFilledCard) {
   const TRigheScheda vuota = RigheArticolo(TSchedaProdotto{});
-  const TRigheScheda piena = RigheArticolo(SchedaCompilata());
+  const TRigheScheda piena = RigheArticolo(Campioni::ProdottoCompleto());
   for (int n = 0; n < 24; ++n) {
     SCOPED_TRACE(n + 1);
     EXPECT_EQ(vuota[n].didascalia, QString::fromUtf8(kDidascalie[n]));
@@ -84,7 +51,7 @@ TEST_F(StampaArticoloTest, TheRowsOfABlankAndOfAFilledCard) {
 
 TEST_F(StampaArticoloTest, StampaPrintsTheSheetAfterTheDialog) {
   RICHIEDE_STRUMENTI_PDF();
-  StampaArticolo(nullptr, SchedaCompilata());
+  StampaArticolo(nullptr, Campioni::ProdottoCompleto());
   EXPECT_EQ(stampa.dialoghi, 1);
   ASSERT_EQ(stampa.fileProdotti.size(), 1);
   EXPECT_TRUE(messaggi.mostrati.empty());
@@ -102,7 +69,7 @@ TEST_F(StampaArticoloTest, StampaPrintsTheSheetAfterTheDialog) {
   EXPECT_FALSE(tutto.contains(QStringLiteral("Documenti fornitore")));
 
   stampa.conferma = false;
-  StampaArticolo(nullptr, SchedaCompilata());
+  StampaArticolo(nullptr, Campioni::ProdottoCompleto());
   EXPECT_EQ(stampa.dialoghi, 2);
   EXPECT_EQ(stampa.fileProdotti.size(), 1);
   EXPECT_TRUE(messaggi.mostrati.empty());
@@ -111,7 +78,7 @@ TEST_F(StampaArticoloTest, StampaPrintsTheSheetAfterTheDialog) {
 TEST_F(StampaArticoloTest, CreaPdfWritesArticoloPdfAsksAndOpensIt) {
   RICHIEDE_STRUMENTI_PDF();
   const QString file = Percorso("Articolo.pdf");
-  CreaPdfArticolo(nullptr, SchedaCompilata());
+  CreaPdfArticolo(nullptr, Campioni::ProdottoCompleto());
 
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_EQ(messaggi.mostrati[0].testo, kDomanda);
@@ -119,7 +86,7 @@ TEST_F(StampaArticoloTest, CreaPdfWritesArticoloPdfAsksAndOpensIt) {
   EXPECT_EQ(messaggi.mostrati[0].pulsanti, Pulsanti::SiNo);
   ASSERT_EQ(aperture.size(), 1u);
   EXPECT_EQ(aperture[0].target, QLatin1Char('"') + file + QLatin1Char('"'));
-  EXPECT_EQ(aperture[0].argomenti, QStringList{file});
+  EXPECT_EQ(aperture[0].indirizzo, QUrl::fromLocalFile(file));
   EXPECT_EQ(stampa.dialoghi, 0);
 
   QFile f(file);
@@ -136,7 +103,7 @@ TEST_F(StampaArticoloTest, CreaPdfWritesArticoloPdfAsksAndOpensIt) {
         << kDidascalie[n];
 
   // Again, with a changed value and the answer No: overwritten, not opened.
-  TSchedaProdotto s = SchedaCompilata();
+  TSchedaProdotto s = Campioni::ProdottoCompleto();
   s.NomeProdotto = QStringLiteral("Latte parzialmente scremato");
   messaggi.Rispondi(Risposta::No);
   CreaPdfArticolo(nullptr, s);
@@ -160,7 +127,7 @@ TEST_F(StampaArticoloTest, ABlankCardMakesAPdfToo) {
 TEST_F(StampaArticoloTest, APdfThatCannotBeWrittenGivesAMessageAndNoQuestion) {
   const QString file = Percorso("Articolo.pdf");
   ASSERT_TRUE(QDir().mkpath(file));
-  CreaPdfArticolo(nullptr, SchedaCompilata());
+  CreaPdfArticolo(nullptr, Campioni::ProdottoCompleto());
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_EQ(messaggi.mostrati[0].testo, MessaggioErrorePdf());
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);

@@ -11,6 +11,7 @@
 #include "common/core/SchedaScadenza.h"
 #include "schedule/InserisciSca.h"
 #include "tests/card/Scheda.h"
+#include "tests/harness/Campioni.h"
 
 namespace {
 
@@ -36,64 +37,6 @@ QString DataProdottoNonValida(const QString& data) {
   return QStringLiteral("Attenzione: la data di scadenza del prodotto \"") + data +
          QStringLiteral("\" non è una data valida.\n\r\n\rPer registrare i dati nello Scadenzario scegliere di nuovo "
                         "la data di scadenza con il calendario.");
-}
-
-// The product of the examples: expiring 05/03/2026, a type wider than the
-// schedule's 30 bytes and a purchase date wider than its 10.
-TSchedaProdotto Yogurt() {
-  TSchedaProdotto s;
-  s.Codice = QStringLiteral("LAT-0042");
-  s.Tipologia = QStringLiteral("Latticini freschi da banco frigo, vasetti");  // 41 characters
-  s.NomeProdotto = QStringLiteral("Yogurt bianco intero");
-  s.Produttore = QStringLiteral("Caseificio Val Brenta");
-  s.DataScadenza = QStringLiteral("05/03/2026");
-  s.Descrizione = QStringLiteral("Yogurt da latte fresco");
-  s.Fornitore = QStringLiteral("Distribuzione Alimentare Nord");
-  s.Recapito = QStringLiteral("ordini@dan-esempio.it");
-  s.DataAcquisto = QStringLiteral("03/12/2025 (consegna)");
-  s.Costo = QStringLiteral("1,15");
-  s.Valore = QStringLiteral("27,60");
-  s.Documento = QStringLiteral("DDT n. 1187");
-  s.ModalitaOrdine = QStringLiteral("Telefono");
-  s.Prezzo = QStringLiteral("1,89");
-  s.PercIva = QStringLiteral("10");
-  s.PrezzoConIva = QStringLiteral("2,08");
-  s.Collocazione = QStringLiteral("Cella frigo 2");
-  s.Giacenza = QStringLiteral("24");
-  s.Sottoscorta = QStringLiteral("6");
-  s.Note = QStringLiteral("Tenere tra 0 e 4 gradi");
-  return s;
-}
-
-// What the dialog appends for Yogurt() when the user changes nothing.
-TSchedaScadenza RecordYogurt() {
-  TSchedaScadenza r;
-  r.Giorno = QStringLiteral("05");
-  r.Mese = QStringLiteral("Marzo");
-  r.Anno = QStringLiteral("2026");
-  r.DataScadenza = QStringLiteral("05/03/2026");
-  r.Ore = QStringLiteral("00");
-  r.Minuti = QStringLiteral("00");
-  r.OraScadenza = QStringLiteral("00:00");
-  r.GiorniPreavviso = QStringLiteral("1");
-  r.Codice = QStringLiteral("LAT-0042");
-  r.NomeProdotto = QStringLiteral("Yogurt bianco intero");
-  r.Produttore = QStringLiteral("Caseificio Val Brenta");
-  r.Tipologia = QStringLiteral("Latticini freschi da banco fri");
-  r.Fornitore = QStringLiteral("Distribuzione Alimentare Nord");
-  r.Recapito = QStringLiteral("ordini@dan-esempio.it");
-  r.Documento = QStringLiteral("DDT n. 1187");
-  r.DataAcquisto = QStringLiteral("03/12/2025");
-  r.Costo = QStringLiteral("1,15");
-  r.Collocazione = QStringLiteral("Cella frigo 2");
-  r.Causale = QStringLiteral("Scadenza naturale");
-  r.Descrizione = QStringLiteral("Yogurt da latte fresco");
-  r.PrezzoConIva = QStringLiteral("2,08");
-  r.Giacenza = QStringLiteral("24");
-  r.Note = QStringLiteral("Tenere tra 0 e 4 gradi");
-  r.DaSmaltire = QStringLiteral("No");
-  r.Pagato = QStringLiteral("S\u00EC");
-  return r;
 }
 
 QStringList FileScadenze(const QString& cartella) {
@@ -154,7 +97,7 @@ TEST_F(Inserimento, TheCardsFourChecksInOrderOpenNothing) {
 }
 
 TEST_F(Inserimento, AProductExpiring05032026FillsTheDialogAndAppendsOneRecord) {
-  ProdottoSalvato(Yogurt());
+  ProdottoSalvato(Campioni::Yogurt());
   // A change on the card not yet saved goes into the schedule.
   Scrivi(frmMagazzino->txtNote, QStringLiteral("  Tenere tra 0 e 4 gradi  "));
   const TSchedaProdotto scheda = frmMagazzino->ComponiScheda();
@@ -208,7 +151,7 @@ TEST_F(Inserimento, AProductExpiring05032026FillsTheDialogAndAppendsOneRecord) {
   UltimoMessaggio(kSalvata, TipoMessaggio::Informazione);
   const QByteArray file = LeggiFile(Percorso(QStringLiteral("2026.sca")));
   ASSERT_EQ(file.size(), 2232);
-  EXPECT_EQ(file, RecordYogurt().Codifica());
+  EXPECT_EQ(file, Campioni::YogurtScadenza().Codifica());
   // The fields the lists and the alert read, byte by byte.
   EXPECT_EQ(file.mid(0, 3), QByteArray("\x02" "05"));
   EXPECT_EQ(file.mid(3, 6), QByteArray("\x05" "Marzo"));
@@ -227,7 +170,7 @@ TEST_F(Inserimento, LongTextsFillTheDialogShowingTheirBeginning) {
   const QString lungo =
       QStringLiteral("Latticini freschi DOP categoria A, vasetti in vetro da 125 g");
   const QString lunghissimo = lungo + QLatin1Char(' ') + lungo.toUpper();
-  TSchedaProdotto p = Yogurt();
+  TSchedaProdotto p = Campioni::Yogurt();
   p.Codice = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
   for (QString* t : {&p.NomeProdotto, &p.Descrizione, &p.Tipologia, &p.Produttore, &p.Fornitore,
                      &p.Documento, &p.Collocazione, &p.Note})
@@ -254,12 +197,12 @@ TEST_F(Inserimento, LongTextsFillTheDialogShowingTheirBeginning) {
 TEST_F(Inserimento, TwoPressesAppendTwoEqualRecordsAfterThoseInTheFile) {
   {
     TArchivio a = ApriArchivioScadenze(PercorsoAnno(QStringLiteral("2026")));
-    TSchedaScadenza altro = RecordYogurt();
+    TSchedaScadenza altro = Campioni::YogurtScadenza();
     altro.Codice = QStringLiteral("ALTRO");
     a.Aggiungi(altro.Codifica());
     a.Chiudi();
   }
-  ProdottoSalvato(Yogurt());
+  ProdottoSalvato(Campioni::Yogurt());
   for (const QString& atteso : {QStringLiteral("2"), QStringLiteral("3")}) {
     QuandoSiApre<TfrmInserisciSca>([&](TfrmInserisciSca* w) {
       w->btnChiudiClick();
@@ -270,13 +213,13 @@ TEST_F(Inserimento, TwoPressesAppendTwoEqualRecordsAfterThoseInTheFile) {
   const auto schede = Scadenze(QStringLiteral("2026"));
   ASSERT_EQ(schede.size(), 3u);
   EXPECT_EQ(schede[0].Codice, QStringLiteral("ALTRO"));
-  EXPECT_EQ(schede[1], RecordYogurt());
-  EXPECT_EQ(schede[2], RecordYogurt());
+  EXPECT_EQ(schede[1], Campioni::YogurtScadenza());
+  EXPECT_EQ(schede[2], Campioni::YogurtScadenza());
   EXPECT_EQ(messaggi.Testi(), QStringList({kSalvata, kSalvata}));
 }
 
 TEST_F(Inserimento, AnnullaWritesNothing) {
-  ProdottoSalvato(Yogurt());
+  ProdottoSalvato(Campioni::Yogurt());
   QPointer<TfrmInserisciSca> dialogo;
   QuandoSiApre<TfrmInserisciSca>([&](TfrmInserisciSca* w) {
     dialogo = w;
@@ -296,7 +239,7 @@ TEST_F(Inserimento, AStoredExpiryThatIsNoRealDateIsRefusedWithNothingWritten) {
   for (const QString& data : {QStringLiteral("31/02/2026"), QStringLiteral("marzo"), QStringLiteral("29/02/2027"),
                              QStringLiteral("05/13/2026"), QStringLiteral("5/3/2026")}) {
     SCOPED_TRACE(data.toStdString());
-    TSchedaProdotto p = Yogurt();
+    TSchedaProdotto p = Campioni::Yogurt();
     p.DataScadenza = data;
     frmMagazzino->CaricaSchedaProdotto(p, 4);
     frmMagazzino->txtCodice->setFocus();
@@ -309,7 +252,7 @@ TEST_F(Inserimento, AStoredExpiryThatIsNoRealDateIsRefusedWithNothingWritten) {
 }
 
 TEST_F(Inserimento, BlankDefaultsAreFilledBeforeTheChecksWhichRefuseInOrder) {
-  ProdottoSalvato(Yogurt());
+  ProdottoSalvato(Campioni::Yogurt());
   QuandoSiApre<TfrmInserisciSca>([&](TfrmInserisciSca* w) {
     Attiva(w);
     for (QLineEdit* e : {w->txtAvviso, w->txtContatto, w->txtFornitore, w->txtCosto, w->txtPagatore,
@@ -350,7 +293,7 @@ TEST_F(Inserimento, BlankDefaultsAreFilledBeforeTheChecksWhichRefuseInOrder) {
 }
 
 TEST_F(Inserimento, ReturnCycleKeyFiltersLimitsAndLeavingRules) {
-  ProdottoSalvato(Yogurt());
+  ProdottoSalvato(Campioni::Yogurt());
   QuandoSiApre<TfrmInserisciSca>([&](TfrmInserisciSca* w) {
     Attiva(w);
     const QList<QLineEdit*> ciclo = {w->txtAvviso,   w->txtContatto,    w->txtFornitore, w->txtPagatore,
@@ -412,7 +355,7 @@ TEST_F(Inserimento, ReturnCycleKeyFiltersLimitsAndLeavingRules) {
 
 TEST_F(Inserimento, AYearFileThatCannotBeWrittenGivesTheErrorAndKeepsTheDialogOpen) {
   ASSERT_TRUE(QDir(cartella.path()).mkdir(QStringLiteral("2026.sca")));
-  ProdottoSalvato(Yogurt());
+  ProdottoSalvato(Campioni::Yogurt());
   QuandoSiApre<TfrmInserisciSca>([&](TfrmInserisciSca* w) {
     Scrivi(w->txtContatto, QString());
     w->btnChiudiClick();
@@ -436,7 +379,7 @@ TEST_F(Inserimento, TheDialogRefusesADateThatDoesNotExist) {
     QString data, nominata;
   };
   for (const Caso& c : {Caso{"31/02/2026", "31/02/2026"}, Caso{"12/ab/2026", "12  2026"}}) {
-    TSchedaProdotto p = Yogurt();
+    TSchedaProdotto p = Campioni::Yogurt();
     p.DataScadenza = c.data;
     TfrmInserisciSca w(frmMagazzino);
     w.MappaInserimento(p);

@@ -6,6 +6,7 @@
 
 #include "common/core/Elenchi.h"
 #include "common/core/SchedaScadenza.h"
+#include "tests/harness/Campioni.h"
 #include "tests/harness/Harness.h"
 
 using RigaScadenzaTest = QuorvelTest;
@@ -14,23 +15,10 @@ namespace {
 
 QString Blank(int n) { return QString(n, QLatin1Char(' ')); }
 
-TSchedaScadenza Latte() {
-  TSchedaScadenza s;
-  s.Causale = QStringLiteral("Scadenza naturale");
-  s.DataScadenza = QStringLiteral("15/03/2025");
-  s.OraScadenza = QStringLiteral("00:00");
-  s.NomeProdotto = QStringLiteral("Latte intero");
-  s.Produttore = QStringLiteral("Centrale");
-  s.Codice = QStringLiteral("LT01");
-  s.Giacenza = QStringLiteral("12");
-  s.Note = QStringLiteral("non nella riga");
-  return s;
-}
-
 }  // namespace
 
 TEST_F(RigaScadenzaTest, EveryColumnInItsPlace) {
-  const QString riga = RigaScadenza(Latte());
+  const QString riga = RigaScadenza(Campioni::LatteScadenza());
   const QString attesa = QStringLiteral("Scadenza naturale") + Blank(13) + QStringLiteral("  Data: 15/03/2025") +
                          QStringLiteral("  Ora: 00:00") + QStringLiteral("  Latte intero Centrale") + Blank(19) +
                          QStringLiteral("  Cod.  LT01") + Blank(21) + QStringLiteral("  Giacenza: 12");
@@ -46,7 +34,7 @@ TEST_F(RigaScadenzaTest, EveryColumnInItsPlace) {
 }
 
 TEST_F(RigaScadenzaTest, ColumnsAreTrimmedCutAndFilled) {
-  TSchedaScadenza s = Latte();
+  TSchedaScadenza s = Campioni::LatteScadenza();
   s.Causale = QStringLiteral(" Merce danneggiata durante il trasporto\t");  // 38 once trimmed
   s.Codice = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");              // 30
   s.NomeProdotto = QStringLiteral("  Parmigiano Reggiano stagionato 36 mesi ");
@@ -69,7 +57,7 @@ TEST_F(RigaScadenzaTest, ColumnsAreTrimmedCutAndFilled) {
 
 TEST_F(RigaScadenzaTest, ListedByCauseThenByTheDateAsWritten) {
   auto Riga = [](const char* causale, const char* data, const char* ora = "08:30") {
-    TSchedaScadenza s = Latte();
+    TSchedaScadenza s = Campioni::LatteScadenza();
     s.Causale = QString::fromUtf8(causale);
     s.DataScadenza = QString::fromUtf8(data);
     s.OraScadenza = QString::fromUtf8(ora);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 
 #include "schedule/StampaScadenza.h"
+#include "tests/harness/Campioni.h"
 #include "tests/report/Aiuti.h"
 #include "tests/schedule/Scadenzario.h"
 
@@ -14,32 +15,16 @@ const char* const kDidascalie[20] = {
     "Costo:", "Collocazione in magazzino:", "Causale scadenza:", "Descrizione prodotto:", "Prezzo IVA inclusa:",
     "Giacenza:", "Note:", "Merce da smaltire:", "Pagamento effettuato:"};
 
-// As the card passes it, with blanks left around some texts.
+// The yogurt as the card passes it, with blanks left around some texts.
 TSchedaScadenza SchedaCompilata() {
-  TSchedaScadenza s;
-  s.Giorno = QStringLiteral("05");
+  TSchedaScadenza s = Campioni::YogurtScadenza();
   s.Mese = QStringLiteral(" Marzo ");
-  s.Anno = QStringLiteral("2026");
-  s.DataScadenza = QStringLiteral("05/03/2026");
   s.Ore = QStringLiteral("09");
   s.Minuti = QStringLiteral(" 30");
   s.OraScadenza = QStringLiteral("09:30");
   s.GiorniPreavviso = QStringLiteral("7");
-  s.Codice = QStringLiteral("LAT-0042");
-  s.NomeProdotto = QStringLiteral("Yogurt bianco intero");
-  s.Produttore = QStringLiteral("Caseificio Val Brenta");
   s.Tipologia = QStringLiteral("Latticini");
-  s.Fornitore = QStringLiteral("Distribuzione Alimentare Nord");
-  s.Recapito = QStringLiteral("ordini@dan-esempio.it");
-  s.Documento = QStringLiteral("DDT n. 1187");
-  s.DataAcquisto = QStringLiteral("03/12/2025");
   s.Costo = QStringLiteral("1,15 ");
-  s.Collocazione = QStringLiteral("Cella frigo 2");
-  s.Causale = QStringLiteral("Scadenza naturale");
-  s.Descrizione = QStringLiteral("Yogurt da latte fresco");
-  s.PrezzoConIva = QStringLiteral("2,08");
-  s.Giacenza = QStringLiteral("24");
-  s.Note = QStringLiteral("Tenere tra 0 e 4 gradi");
   s.DaSmaltire = QStringLiteral("S\u00EC");
   s.Pagato = QStringLiteral("No");
   return s;

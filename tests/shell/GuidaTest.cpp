@@ -66,7 +66,7 @@ TEST_F(Guida, ThePdfLinkAndItsSignOpenTheGuideOfTheProgramFolder) {
   ASSERT_EQ(aperture.size(), 2u);
   for (const Apertura& a : aperture) {
     EXPECT_EQ(a.target, QLatin1Char('"') + percorso + QLatin1Char('"'));
-    EXPECT_EQ(a.argomenti, QStringList{percorso});
+    EXPECT_EQ(a.indirizzo, QUrl::fromLocalFile(percorso));
   }
   // The file need not exist, and nothing is said.
   EXPECT_TRUE(messaggi.mostrati.empty());
@@ -111,7 +111,7 @@ TEST_F(Guida, TheAboutMailLinkArrivesWithItsSubjectAndBodyIntact) {
                                         "avere%20le%20seguenti%20informazioni%20sul%20software%20in%20"
                                         "oggetto%3A");
   EXPECT_EQ(aperture[0].target, QLatin1Char('"') + atteso + QLatin1Char('"'));
-  EXPECT_EQ(aperture[0].argomenti, QStringList{atteso});
+  EXPECT_EQ(aperture[0].indirizzo.toString(QUrl::FullyEncoded), atteso);
   const QUrl url(atteso, QUrl::StrictMode);
   EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
   EXPECT_EQ(url.path(), indirizzo);
@@ -132,7 +132,7 @@ TEST_F(Guida, TheSplashLinkOpensTheWebSiteItShows) {
   QTest::mouseClick(splash.lnkWeb, Qt::LeftButton);
   ASSERT_EQ(aperture.size(), 1u);
   EXPECT_EQ(aperture[0].target, QStringLiteral("https://") + splash.lnkWeb->text());
-  EXPECT_EQ(aperture[0].argomenti, QStringList{aperture[0].target});
+  EXPECT_EQ(aperture[0].indirizzo.toString(QUrl::FullyEncoded), aperture[0].target);
   SalvaPng(&splash, QStringLiteral("splash"));
   QTest::mouseClick(splash.btnChiudi, Qt::LeftButton);
   EXPECT_FALSE(splash.isVisible());

@@ -101,7 +101,7 @@ TEST_F(MenuAvvio, TheBottomBandOpensTheWebSiteWithoutQuotes) {
   ASSERT_EQ(aperture.size(), 1u);
   EXPECT_TRUE(aperture[0].target.startsWith(QStringLiteral("https://")));
   EXPECT_FALSE(aperture[0].target.contains('"'));
-  EXPECT_EQ(aperture[0].argomenti, QStringList{aperture[0].target});
+  EXPECT_EQ(aperture[0].indirizzo.toString(QUrl::FullyEncoded), aperture[0].target);
   EXPECT_EQ(terminazioni, 0);
 }
 

@@ -3,7 +3,7 @@
 
 #include <QLineEdit>
 
-#include "bench/Generatori.h"
+#include "tools/generatori/Generatori.h"
 #include "common/core/SchedaScadenza.h"
 #include "schedule/Confermati.h"
 #include "schedule/DaConfermare.h"

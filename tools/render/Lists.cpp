@@ -3,7 +3,7 @@
 
 #include <QLineEdit>
 
-#include "bench/Generatori.h"
+#include "tools/generatori/Generatori.h"
 #include "common/core/SchedaProdotto.h"
 #include "inventory/MenuRiepilogo.h"
 #include "inventory/Riepilogo.h"

@@ -1,7 +1,8 @@
 #pragma once
-// Realistic product and schedule records for the benchmarks: varied codes,
-// names with accents, producers, types, prices with a decimal comma, stocks,
-// dates, attachments now and then. Record i is always the same record.
+// Realistic product and schedule records for the benchmarks and the window
+// renders (never for the program): varied codes, names with accents,
+// producers, types, prices with a decimal comma, stocks, dates, attachments
+// now and then. Record i is always the same record.
 
 #include <QByteArray>
 #include <QFile>
