@@ -395,7 +395,7 @@ TEST_F(Inserimento, TheDialogRefusesADateThatDoesNotExist) {
 
 // Pasted text keeps to the number edits' key rule here too.
 TEST_F(Inserimento, PastingIntoTheNumberEditsKeepsWhatTheirKeysTake) {
-  ProdottoSalvato(Yogurt());
+  ProdottoSalvato(Campioni::Yogurt());
   bool aperto = false;
   QuandoSiApre<TfrmInserisciSca>([&](TfrmInserisciSca* w) {
     aperto = true;
