@@ -21,6 +21,7 @@
 #include "shell/Avvio.h"
 #include "common/ui/Guida.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/Tratti.h"
 #include "tests/harness/Pdf.h"
 #include "warehouse/Magazzino.h"
 #include "warehouse/Sottoscorta.h"
@@ -223,13 +224,7 @@ TEST_F(Elenco, SearchThatCannotOpenTheFileKeepsTheCriteria) {
 
 TEST_F(Elenco, AReadFailureShowsTheLinesReadWithOneWarning) {
   // Runs of two records, each a block of its own; record 4 cannot be read.
-  struct Tratti {
-    Tratti() { ImpostaRecordPerTratto(2); }
-    ~Tratti() {
-      ImpostaRecordPerTratto(0);
-      TArchivio::GuastoLetturaProva(0);
-    }
-  } tratti;
+  const Tratti tratti(2);
   ScriviProdotti({{"E", "Uno", "", "1", "5", "1"},
                   {"D", "Due", "", "1", "5", "1"},
                   {"C", "Tre", "", "1", "5", "1"},
@@ -413,13 +408,7 @@ TEST_F(Elenco, InventoryOfAMissingFile) {
 
 TEST_F(Elenco, InventoryInRunsOfRecordsAddsInFileOrderAndKeepsWhatCameBeforeAFailure) {
   // Runs of two records, each a block of its own.
-  struct Tratti {
-    Tratti() { ImpostaRecordPerTratto(2); }
-    ~Tratti() {
-      ImpostaRecordPerTratto(0);
-      TArchivio::GuastoLetturaProva(0);
-    }
-  } tratti;
+  const Tratti tratti(2);
   // Added one by one in file order the total is 8,025625; run by run it would be 8,03125.
   ScriviProdotti({{"C1", "Uno", "Varie", "1", "0", "1E14"},
                   {"C2", "Due", "Varie", "1", "0", "0,01"},

@@ -17,6 +17,7 @@
 #include "common/core/SchedaProdotto.h"
 #include "common/core/SchedaScadenza.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/Tratti.h"
 
 namespace {
 
@@ -54,15 +55,6 @@ QString RigaDaiByte(const TFormaRiga<S>& forma, const QByteArray& record) {
   EXPECT_LE(size_t(fine - spazio.data()), spazio.size());
   return QString::fromUtf8(spazio.data(), fine - spazio.data());
 }
-
-// Runs of a given length for one test; the usual ones again afterwards.
-struct Tratti {
-  explicit Tratti(int record) { ImpostaRecordPerTratto(record); }
-  ~Tratti() {
-    ImpostaRecordPerTratto(0);
-    TArchivio::GuastoLetturaProva(0);
-  }
-};
 
 // Products whose stock is "no" every third record, so a fill that lists only
 // numbers leaves some out, among them the first and the last of runs. The

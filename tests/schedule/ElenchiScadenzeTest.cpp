@@ -21,6 +21,7 @@
 #include "schedule/Scadenzario.h"
 #include "schedule/TrovaScadenzario.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/Tratti.h"
 #include "tests/harness/Limiti.h"
 #include "tests/harness/Pdf.h"
 
@@ -156,13 +157,7 @@ TEST_F(ElenchiScadenze, AMissingYearFileIsCreatedEmptyAndAnUnreadableOneListsNot
 TEST_F(ElenchiScadenze, AReadFailureInTheMiddleKeepsTheLinesReadAndWarns) {
   Scrivi({{"C1"}, {"C2"}, {"C3"}, {"C4"}, {"C5"}});
   // Runs of two records, each a block of its own; record 4 cannot be read.
-  struct Tratti {
-    Tratti() { ImpostaRecordPerTratto(2); }
-    ~Tratti() {
-      ImpostaRecordPerTratto(0);
-      TArchivio::GuastoLetturaProva(0);
-    }
-  } tratti;
+  const Tratti tratti(2);
   TArchivio::GuastoLetturaProva(4);
   auto w = Apri<TfrmConfermati>();
   QCoreApplication::processEvents();

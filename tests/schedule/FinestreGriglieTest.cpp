@@ -18,6 +18,7 @@
 #include "schedule/Scadenzario.h"
 #include "tests/harness/Excel.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/Tratti.h"
 #include "tests/schedule/SchedeGriglia.h"
 
 namespace {
@@ -179,13 +180,7 @@ TEST_F(FinestreGriglie, AReadFailureInTheAllRecordsGridLeavesNoBlankRowAndNoSucc
   frmScadenzario->btnApriClick();
   ASSERT_TRUE(messaggi.mostrati.empty());
   // Runs of two records, each a block of its own; record 4 cannot be read.
-  struct Tratti {
-    Tratti() { ImpostaRecordPerTratto(2); }
-    ~Tratti() {
-      ImpostaRecordPerTratto(0);
-      TArchivio::GuastoLetturaProva(0);
-    }
-  } tratti;
+  const Tratti tratti(2);
   TArchivio::GuastoLetturaProva(4);
   Apri<TfrmExpScadenzario>(&TfrmScadenzario::cmdEsportaClick, [this](TfrmExpScadenzario& w) {
     EXPECT_EQ(Colonna(w.Griglia(), 3), (QStringList{"a", "b"}));
