@@ -42,7 +42,7 @@ QString Motivo(int codice) {
 // A failure that Qt reports in its own words.
 [[noreturn]] void ErroreQt(const QString& testo, const QString& percorso, const QString& motivo) {
   throw EArchivio(QStringLiteral("%1 %2: %3").arg(testo, percorso, motivo), Causa::Altro, percorso,
-                  QStringLiteral("errore di sistema (%1)").arg(motivo));
+                  MotivoSistema(motivo));
 }
 
 #if !defined(Q_OS_WIN)

@@ -400,7 +400,7 @@ class Uscita {
     if (codice == 0)
       throw EEsportazione(QStringLiteral("%1 %2: %3").arg(testo, percorso, file_.errorString()),
                           Causa::Altro, percorso,
-                          QStringLiteral("errore di sistema (%1)").arg(file_.errorString()));
+                          MotivoSistema(file_.errorString()));
     throw EEsportazione(QStringLiteral("%1 %2: %3").arg(testo, percorso, qt_error_string(codice)),
                         CausaErrno(codice), percorso, MotivoErrno(codice));
   }

@@ -143,7 +143,11 @@ QString MotivoErrno(int codice) {
     default:
       break;
   }
-  return QStringLiteral("errore di sistema (%1)").arg(qt_error_string(codice));
+  return MotivoSistema(qt_error_string(codice));
+}
+
+QString MotivoSistema(const QString& paroleQt) {
+  return QStringLiteral("errore di sistema (%1)").arg(paroleQt);
 }
 
 EFileCondiviso::EFileCondiviso(const QString& messaggio, Causa causa, const QString& file, const QString& motivo)
@@ -229,7 +233,7 @@ bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati, GuastoSc
       guasto->causa = codice > 0 ? CausaErrno(codice) : Causa::Altro;
       guasto->messaggio = QStringLiteral("Impossibile scrivere %1: %2 (%3)")
                               .arg(percorso, TestoCausa(guasto->causa), motivo);
-      guasto->motivo = codice > 0 ? MotivoErrno(codice) : QStringLiteral("errore di sistema (%1)").arg(motivo);
+      guasto->motivo = codice > 0 ? MotivoErrno(codice) : MotivoSistema(motivo);
     }
   }
   return ok;

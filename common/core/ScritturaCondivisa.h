@@ -24,6 +24,8 @@ QString TestoCausa(Causa causa);
 // The reason of a failed system call in plain Italian, for the user: the
 // common ones in words of ours, any other with the system's own words.
 QString MotivoErrno(int codice);
+// A failure that no errno names, in the words Qt gave for it.
+QString MotivoSistema(const QString& paroleQt);
 
 // The base of the errors of the data files and of the password store: each
 // knows why the file could not be used, and which file.
