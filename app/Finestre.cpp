@@ -4,32 +4,32 @@
 #include <QEvent>
 #include <QPointer>
 
-#include "shell/Password.h"
+#include "common/ui/Guida.h"
+#include "inventory/MenuRiepilogo.h"
+#include "inventory/Riepilogo.h"
+#include "schedule/Confermati.h"
+#include "schedule/DaConfermare.h"
+#include "schedule/ExpGiornaliere.h"
+#include "schedule/ExpImminenti.h"
+#include "schedule/ExpMensili.h"
+#include "schedule/ExpScadenzario.h"
+#include "schedule/InserisciSca.h"
+#include "schedule/NonConfermati.h"
+#include "schedule/Scadenzario.h"
+#include "schedule/TrovaScadenzario.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
-#include "common/ui/Guida.h"
 #include "shell/Info.h"
+#include "shell/Password.h"
 #include "shell/Splash.h"
-#include "warehouse/Magazzino.h"
 #include "warehouse/AllegaCartella.h"
+#include "warehouse/Calendario.h"
 #include "warehouse/DatiPneumatici.h"
 #include "warehouse/ExpMagazzino.h"
 #include "warehouse/Giacenza.h"
+#include "warehouse/Magazzino.h"
 #include "warehouse/Sottoscorta.h"
 #include "warehouse/TrovaMagazzino.h"
-#include "warehouse/Calendario.h"
-#include "inventory/MenuRiepilogo.h"
-#include "inventory/Riepilogo.h"
-#include "schedule/Scadenzario.h"
-#include "schedule/TrovaScadenzario.h"
-#include "schedule/ExpScadenzario.h"
-#include "schedule/DaConfermare.h"
-#include "schedule/Confermati.h"
-#include "schedule/NonConfermati.h"
-#include "schedule/ExpImminenti.h"
-#include "schedule/ExpGiornaliere.h"
-#include "schedule/ExpMensili.h"
-#include "schedule/InserisciSca.h"
 
 namespace {
 std::vector<TForm*> finestre;
@@ -52,8 +52,9 @@ void Collega() {
   frmAvvio->ApriMagazzino = mostra(frmMagazzino);
   frmAvvio->ApriInventario = mostra(frmMenuRiepilogo);
   frmAvvio->ApriScadenzario = mostra(frmScadenzario);
-  for (TForm* applicazione : {static_cast<TForm*>(frmMagazzino), static_cast<TForm*>(frmMenuRiepilogo),
-                              static_cast<TForm*>(frmScadenzario)})
+  for (TForm* applicazione :
+       {static_cast<TForm*>(frmMagazzino), static_cast<TForm*>(frmMenuRiepilogo),
+        static_cast<TForm*>(frmScadenzario)})
     applicazione->InChiusura = mostra(frmAvvio);
   TfrmMagazzino::InserisciInScadenzario = [](TfrmMagazzino& scheda) {
     TfrmInserisciSca::Inserisci(&scheda, scheda.ComponiScheda());

@@ -50,8 +50,8 @@ inline void Riga(const char* nome, const char* base) {
   if (!t.count(nome) || !t.count(base) || t.at(nome).empty()) return;
   const double m = Minimo(t.at(nome)), md = Mediana(t.at(nome));
   const double bm = Minimo(t.at(base)), bmd = Mediana(t.at(base));
-  std::printf("  %-25s min %9.1f ms  median %9.1f ms   %6.2fx / %6.2fx  (vs %s)\n", nome, m, md, m / bm,
-              md / bmd, base);
+  std::printf("  %-25s min %9.1f ms  median %9.1f ms   %6.2fx / %6.2fx  (vs %s)\n", nome, m, md,
+              m / bm, md / bmd, base);
 }
 
 // Bytes of heap in use (small blocks and mapped ones).

@@ -36,7 +36,8 @@ constexpr int kDimensione = TSchedaScadenza::Dimensione;
 // to show a torn write.
 QByteArray Record(char tipo, int lavoratore, int operazione) {
   TSchedaScadenza s;
-  s.Codice = QStringLiteral("%1-%2-%3").arg(QChar::fromLatin1(tipo)).arg(lavoratore).arg(operazione);
+  s.Codice =
+      QStringLiteral("%1-%2-%3").arg(QChar::fromLatin1(tipo)).arg(lavoratore).arg(operazione);
   s.NomeProdotto = s.Codice.repeated(12);
   s.Causale = QStringLiteral("Prova di scrittura condivisa");
   s.Note = QString(200, QChar(u'a' + lavoratore % 26));
@@ -74,8 +75,10 @@ int Lavoratore(const QString& percorso, int lavoratore, int operazioni, qint64 p
     }
   }
   e.fine = QDateTime::currentMSecsSinceEpoch() - partenza;
-  std::printf("%d %d %d %lld\n", e.fallite, e.aggiunte, e.ultimaRiscrittura, static_cast<long long>(e.fine));
-  for (const QString& s : e.errori) std::fprintf(stderr, "worker %d: %s\n", lavoratore, qPrintable(s));
+  std::printf("%d %d %d %lld\n", e.fallite, e.aggiunte, e.ultimaRiscrittura,
+              static_cast<long long>(e.fine));
+  for (const QString& s : e.errori)
+    std::fprintf(stderr, "worker %d: %s\n", lavoratore, qPrintable(s));
   return 0;
 }
 
@@ -94,7 +97,8 @@ QStringList Verifica(const QString& percorso, int processi, const std::vector<Es
   for (int k = 0; k < processi && k < conta; ++k) {
     const int ultima = esiti[size_t(k)].ultimaRiscrittura;
     const QByteArray atteso = ultima < 0 ? Record('I', k, 0) : Record('R', k, ultima);
-    if (a.Leggi(k + 1) != atteso) guasti << QStringLiteral("card of worker %1 does not hold its last rewrite").arg(k);
+    if (a.Leggi(k + 1) != atteso)
+      guasti << QStringLiteral("card of worker %1 does not hold its last rewrite").arg(k);
   }
   QSet<QString> viste;
   for (int n = processi + 1; n <= conta; ++n) {
@@ -120,7 +124,8 @@ int main(int argc, char** argv) {
   const QStringList argomenti = app.arguments();
 
   if (argomenti.size() == 6 && argomenti[1] == QLatin1String("--lavoratore"))
-    return Lavoratore(argomenti[2], argomenti[3].toInt(), argomenti[4].toInt(), argomenti[5].toLongLong());
+    return Lavoratore(argomenti[2], argomenti[3].toInt(), argomenti[4].toInt(),
+                      argomenti[5].toLongLong());
 
   const int processi = argomenti.size() > 1 ? argomenti[1].toInt() : 8;
   const int operazioni = argomenti.size() > 2 ? argomenti[2].toInt() : 1000;
@@ -142,8 +147,9 @@ int main(int argc, char** argv) {
   for (int k = 0; k < processi; ++k) {
     auto* p = new QProcess(&app);
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p->start(app.applicationFilePath(), {QStringLiteral("--lavoratore"), percorso, QString::number(k),
-                                         QString::number(operazioni), QString::number(partenza)});
+    p->start(app.applicationFilePath(),
+             {QStringLiteral("--lavoratore"), percorso, QString::number(k),
+              QString::number(operazioni), QString::number(partenza)});
     figli.push_back(p);
   }
   std::vector<Esito> esiti(static_cast<size_t>(processi));
@@ -178,13 +184,15 @@ int main(int argc, char** argv) {
   std::printf("%d processes x %d operations (appends and rewrites) on %s\n", processi, operazioni,
               qPrintable(percorso));
   std::printf("operations failed: %d of %d\n", fallite, processi * operazioni);
-  std::printf("finish: fastest %.2f s, slowest %.2f s (ratio %.2f)\n", veloce / 1000.0, lento / 1000.0,
-              veloce > 0 ? double(lento) / double(veloce) : 0.0);
+  std::printf("finish: fastest %.2f s, slowest %.2f s (ratio %.2f)\n", veloce / 1000.0,
+              lento / 1000.0, veloce > 0 ? double(lento) / double(veloce) : 0.0);
   for (int k = 0; k < processi; ++k)
-    std::printf("  worker %d: %.2f s, %d failed\n", k, esiti[size_t(k)].fine / 1000.0, esiti[size_t(k)].fallite);
+    std::printf("  worker %d: %.2f s, %d failed\n", k, esiti[size_t(k)].fine / 1000.0,
+                esiti[size_t(k)].fallite);
   if (guasti.isEmpty())
-    std::printf("file check: every append present once and intact, every card holds its last rewrite, "
-                "length a whole number of records\n");
+    std::printf(
+        "file check: every append present once and intact, every card holds its last rewrite, "
+        "length a whole number of records\n");
   for (const QString& g : guasti) std::printf("FAULT: %s\n", qPrintable(g));
   return tuttiFiniti && guasti.isEmpty() ? 0 : 1;
 }

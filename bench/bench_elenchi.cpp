@@ -35,7 +35,6 @@
 #include <vector>
 
 #include "app/Finestre.h"
-#include "tools/generatori/Generatori.h"
 #include "bench/Misure.h"
 #include "bench/Scansioni.h"
 #include "common/core/Ambiente.h"
@@ -48,6 +47,7 @@
 #include "schedule/Confermati.h"
 #include "schedule/Scadenzario.h"
 #include "schedule/TrovaScadenzario.h"
+#include "tools/generatori/Generatori.h"
 #include "warehouse/Magazzino.h"
 #include "warehouse/Sottoscorta.h"
 #include "warehouse/TrovaMagazzino.h"

@@ -3,12 +3,12 @@
 // product file on the same threads, one write of the export's bytes and
 // ordinary buffered writers of the same pieces (see Griglie.h).
 
-#include "tools/generatori/Generatori.h"
 #include "bench/Griglie.h"
 #include "bench/Misure.h"
 #include "bench/Scansioni.h"
 #include "common/core/Ambiente.h"
 #include "common/core/SchedaProdotto.h"
+#include "tools/generatori/Generatori.h"
 #include "warehouse/ExpMagazzino.h"
 
 int main(int argc, char** argv) {

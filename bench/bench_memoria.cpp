@@ -16,13 +16,13 @@
 #include <memory>
 
 #include "app/Finestre.h"
-#include "tools/generatori/Generatori.h"
 #include "bench/Misure.h"
 #include "common/core/Ambiente.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Programma.h"
 #include "inventory/MenuRiepilogo.h"
 #include "inventory/Riepilogo.h"
+#include "tools/generatori/Generatori.h"
 #include "warehouse/ExpMagazzino.h"
 
 namespace {

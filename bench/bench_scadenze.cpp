@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Finestre.h"
-#include "tools/generatori/Generatori.h"
 #include "bench/Griglie.h"
 #include "bench/Misure.h"
 #include "bench/Scansioni.h"
@@ -16,6 +15,7 @@
 #include "common/core/SchedaScadenza.h"
 #include "schedule/ExpScadenzario.h"
 #include "schedule/Scadenzario.h"
+#include "tools/generatori/Generatori.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <cstdio>
 #include <optional>
 
-#include "tools/generatori/Generatori.h"
 #include "bench/Misure.h"
 #include "bench/Scansioni.h"
 #include "common/core/Archivio.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/core/SchedaScadenza.h"
+#include "tools/generatori/Generatori.h"
 
 namespace {
 int gRecord = 100000;

@@ -4,8 +4,8 @@
 
 #include "common/core/Formati.h"
 #include "common/ui/Eventi.h"
-#include "inventory/Riepilogo.h"
 #include "common/ui/Guida.h"
+#include "inventory/Riepilogo.h"
 
 TfrmMenuRiepilogo* frmMenuRiepilogo = nullptr;
 
@@ -21,9 +21,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* owner) : TForm(owner) {
   FormCreate();
 }
 
-void TfrmMenuRiepilogo::FormCreate() {
-  ImpostaFormati();
-}
+void TfrmMenuRiepilogo::FormCreate() { ImpostaFormati(); }
 
 void TfrmMenuRiepilogo::FormShow() {
   txtTipologia->clear();
@@ -37,9 +35,6 @@ void TfrmMenuRiepilogo::btnVisualizzaClick() {
   inventario->ShowModal();
 }
 
-void TfrmMenuRiepilogo::imgGuidaClick() {
-  MostraGuida(this, QStringLiteral("inventario"));
-}
+void TfrmMenuRiepilogo::imgGuidaClick() { MostraGuida(this, QStringLiteral("inventario")); }
 
 void TfrmMenuRiepilogo::imgEsciClick() { Close(); }
-

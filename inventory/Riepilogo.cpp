@@ -4,8 +4,8 @@
 #include "common/core/Formati.h"
 #include "common/core/Numeri.h"
 #include "common/core/SchedaProdotto.h"
-#include "inventory/MenuRiepilogo.h"
 #include "common/ui/Guida.h"
+#include "inventory/MenuRiepilogo.h"
 
 TfrmRiepilogo* frmRiepilogo = nullptr;
 
@@ -53,7 +53,8 @@ void TfrmRiepilogo::FormShow() {
           if (!filtro.Elenca(p)) return false;
           // A value that is not a number stays out of the total; the product
           // is listed and the fill goes on.
-          if (const std::optional<double> valore = LeggiNumero(p.Valore)) stato.valori.push_back(*valore);
+          if (const std::optional<double> valore = LeggiNumero(p.Valore))
+            stato.valori.push_back(*valore);
           return true;
         },
         [&](const TStatoInventario& stato) {
@@ -77,7 +78,8 @@ void TfrmRiepilogo::FormShow() {
   }
   letturaIncompleta_.clear();
   lblTotale->setText(TotaleInventario(lblTotale->text()));
-  panInfo->setText(QStringLiteral("Il presente inventario contiene %1 articoli.").arg(lstRecords->count()));
+  panInfo->setText(
+      QStringLiteral("Il presente inventario contiene %1 articoli.").arg(lstRecords->count()));
   txtTrova->setFocus();
 }
 
@@ -100,6 +102,4 @@ QStringList TfrmRiepilogo::RigheExtraStampa() const {
 
 void TfrmRiepilogo::btnEsciClick() { Close(); }
 
-void TfrmRiepilogo::imgGuidaClick() {
-  MostraGuida(this, QStringLiteral("inventario"));
-}
+void TfrmRiepilogo::imgGuidaClick() { MostraGuida(this, QStringLiteral("inventario")); }

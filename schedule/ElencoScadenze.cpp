@@ -4,11 +4,17 @@
 #include "common/core/Testo.h"
 #include "schedule/Scadenzario.h"
 
-TArchivio ApriAnnoScadenzario() { return ApriArchivioScadenzeLettura(Trim(frmScadenzario->lblFile->text())); }
+TArchivio ApriAnnoScadenzario() {
+  return ApriArchivioScadenzeLettura(Trim(frmScadenzario->lblFile->text()));
+}
 
-TElencoScadenze::TElencoScadenze(QWidget* owner, QString& ultimaChiave, QString TSchedaScadenza::*flag,
-                                 const QString& testoFlag, const QString& titoloStampa)
-    : TFinestraElenco(owner, ultimaChiave), flag_(flag), testoFlag_(testoFlag), titoloStampa_(titoloStampa) {}
+TElencoScadenze::TElencoScadenze(QWidget* owner, QString& ultimaChiave,
+                                 QString TSchedaScadenza::*flag, const QString& testoFlag,
+                                 const QString& titoloStampa)
+    : TFinestraElenco(owner, ultimaChiave),
+      flag_(flag),
+      testoFlag_(testoFlag),
+      titoloStampa_(titoloStampa) {}
 
 void TElencoScadenze::ImpostaFinestra(QWidget* pannello, const QString& banner) {
   Ui::TCorniceElenco::setupUi(pannello);

@@ -6,7 +6,9 @@
 
 // The expiries of the day chosen on the schedule window's calendar, in
 // order of time.
-class TfrmExpGiornaliere : public TFinestraGriglia, public Ui::TfrmExpGiornaliere, public Ui::TCorniceGriglia {
+class TfrmExpGiornaliere : public TFinestraGriglia,
+                           public Ui::TfrmExpGiornaliere,
+                           public Ui::TCorniceGriglia {
   Q_OBJECT
  public:
   explicit TfrmExpGiornaliere(QWidget* owner = nullptr);

@@ -6,7 +6,9 @@
 
 // The imminent expiries of the current year and of the later years' files,
 // in order of year, date and time.
-class TfrmExpImminenti : public TFinestraGriglia, public Ui::TfrmExpImminenti, public Ui::TCorniceGriglia {
+class TfrmExpImminenti : public TFinestraGriglia,
+                         public Ui::TfrmExpImminenti,
+                         public Ui::TCorniceGriglia {
   Q_OBJECT
  public:
   explicit TfrmExpImminenti(QWidget* owner = nullptr);

@@ -6,7 +6,9 @@
 
 // The expiries of the month and year chosen on the schedule window's
 // calendar, in order of date and time.
-class TfrmExpMensili : public TFinestraGriglia, public Ui::TfrmExpMensili, public Ui::TCorniceGriglia {
+class TfrmExpMensili : public TFinestraGriglia,
+                       public Ui::TfrmExpMensili,
+                       public Ui::TCorniceGriglia {
   Q_OBJECT
  public:
   explicit TfrmExpMensili(QWidget* owner = nullptr);

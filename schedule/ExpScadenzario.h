@@ -5,7 +5,9 @@
 #include "ui_ExpScadenzario.h"
 
 // Every record of the year open in the schedule card, in file order.
-class TfrmExpScadenzario : public TFinestraGriglia, public Ui::TfrmExpScadenzario, public Ui::TCorniceGriglia {
+class TfrmExpScadenzario : public TFinestraGriglia,
+                           public Ui::TfrmExpScadenzario,
+                           public Ui::TCorniceGriglia {
   Q_OBJECT
  public:
   explicit TfrmExpScadenzario(QWidget* owner = nullptr);

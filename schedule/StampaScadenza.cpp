@@ -5,9 +5,12 @@
 TRigheScheda RigheScadenza(const TSchedaScadenza& s) {
   const QString euro = QStringLiteral("€ ");
   const QString spazio = QStringLiteral(" ");
-  const auto flag = [](const QString& testo) { return TestoFlag(LeggiFlag(testo).value_or(false)); };
+  const auto flag = [](const QString& testo) {
+    return TestoFlag(LeggiFlag(testo).value_or(false));
+  };
   return {{
-      {QStringLiteral("Data scadenza:"), Trim(s.Giorno) + spazio + Trim(s.Mese) + spazio + Trim(s.Anno)},
+      {QStringLiteral("Data scadenza:"),
+       Trim(s.Giorno) + spazio + Trim(s.Mese) + spazio + Trim(s.Anno)},
       {QStringLiteral("Ora scadenza:"), ComponiOraScadenza(s.Ore, s.Minuti)},
       {QStringLiteral("Giorni preavviso:"), Trim(s.GiorniPreavviso)},
       {QStringLiteral("Codice articolo:"), Trim(s.Codice)},

@@ -6,8 +6,8 @@
 #include "common/ui/Applicazione.h"
 #include "common/ui/Collegamenti.h"
 #include "common/ui/Guida.h"
-#include "shell/Info.h"
 #include "common/ui/OpenURL.h"
+#include "shell/Info.h"
 #include "shell/Splash.h"
 
 TfrmAvvio* frmAvvio = nullptr;
@@ -66,6 +66,4 @@ void TfrmAvvio::imgEsciClick() { Application::Terminate(); }
 // Closing the start menu from its title bar ends the program.
 void TfrmAvvio::FormClose() { Application::Terminate(); }
 
-void TfrmAvvio::FormCreate() {
-  ImpostaFormati();
-}
+void TfrmAvvio::FormCreate() { ImpostaFormati(); }

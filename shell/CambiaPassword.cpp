@@ -75,9 +75,9 @@ void TfrmCambiaPassword::cmdOKClick() {
       return;
     }
     if (Trim(txtPasswordNew->text()) != Trim(txtConferma->text())) {
-      ShowMessage(QStringLiteral(
-          "Attenzione: la nuova password non è stata confermata correttamente. "
-          "E' necessario reinserire entrambi i valori."));
+      ShowMessage(
+          QStringLiteral("Attenzione: la nuova password non è stata confermata correttamente. "
+                         "E' necessario reinserire entrambi i valori."));
       txtPasswordNew->clear();
       txtConferma->clear();
       txtPasswordNew->setFocus();
@@ -100,9 +100,9 @@ void TfrmCambiaPassword::cmdOKClick() {
     ShowMessage(QStringLiteral("Modifica della password completata con successo."));
     Close();
   } catch (const std::exception& e) {
-    ShowMessage(QStringLiteral(
-        "Attenzione: si è verificato un errore durante la procedura di modifica della password. "
-        "Si consiglia di reinstallare il software.") +
+    ShowMessage(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di "
+                               "modifica della password. "
+                               "Si consiglia di reinstallare il software.") +
                 kLfCrLfCr + DescrizioneGuasto(e));
   }
 }

@@ -5,7 +5,8 @@ namespace {
 quint16 Avanza(quint16 chiave, quint8 c) {
   // Every step wraps at 16 bits.
   const quint16 somma = static_cast<quint16>(c + chiave);
-  const quint16 prodotto = static_cast<quint16>(static_cast<quint32>(somma) * TCrypt::Moltiplicatore);
+  const quint16 prodotto =
+      static_cast<quint16>(static_cast<quint32>(somma) * TCrypt::Moltiplicatore);
   return static_cast<quint16>(prodotto + TCrypt::Incremento);
 }
 
@@ -44,8 +45,8 @@ QString TCrypt::Desencripta(const QString& H) {
     const int alta = Cifra(H.at(2 * i));
     const int bassa = Cifra(H.at(2 * i + 1));
     if (alta < 0 || bassa < 0)
-      throw EErroreConversione(QStringLiteral("'%1' non è un valore esadecimale valido")
-                                   .arg(H.mid(2 * i, 2)));
+      throw EErroreConversione(
+          QStringLiteral("'%1' non è un valore esadecimale valido").arg(H.mid(2 * i, 2)));
     const quint8 c = static_cast<quint8>(alta * 16 + bassa);
     risultato += QChar(static_cast<char16_t>(c ^ (chiave >> 8)));
     chiave = Avanza(chiave, c);

@@ -21,7 +21,8 @@ QString TfrmInfo::CollegamentoEmail() {
       QStringLiteral("mailto:") + Collegamenti::kEmail,
       {{QStringLiteral("subject"), QStringLiteral("Software Quorvel")},
        {QStringLiteral("body"),
-        QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:")}});
+        QStringLiteral(
+            "Salve, desidererei avere le seguenti informazioni sul software in oggetto:")}});
   return QLatin1Char('"') + indirizzo + QLatin1Char('"');
 }
 

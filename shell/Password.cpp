@@ -31,17 +31,14 @@ void TfrmPassword::FormShow() { txtPassword->setFocus(); }
 // The gate is the main window: closing it ends the program.
 void TfrmPassword::FormClose() { Application::Terminate(); }
 
-void TfrmPassword::AggiornaOK() {
-  cmdOK->setEnabled(!Trim(txtPassword->text()).isEmpty());
-}
+void TfrmPassword::AggiornaOK() { cmdOK->setEnabled(!Trim(txtPassword->text()).isEmpty()); }
 
 void TfrmPassword::txtPasswordChange() { AggiornaOK(); }
 
 void TfrmPassword::txtPasswordKeyUp(TTasto&) { AggiornaOK(); }
 
 void TfrmPassword::txtPasswordKeyDown(TTasto& tasto) {
-  if (tasto.Key == vk::Return && !Trim(txtPassword->text()).isEmpty())
-    cmdOKClick();
+  if (tasto.Key == vk::Return && !Trim(txtPassword->text()).isEmpty()) cmdOKClick();
 }
 
 void TfrmPassword::cmdOKClick() {
@@ -58,10 +55,11 @@ void TfrmPassword::cmdOKClick() {
       txtPassword->setFocus();
     }
   } catch (const std::exception& e) {
-    ShowMessage(QStringLiteral(
-        "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
-        "Si consiglia di reinstallare il software.") +
-                kLfCrLfCr + DescrizioneGuasto(e));
+    ShowMessage(
+        QStringLiteral(
+            "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
+            "Si consiglia di reinstallare il software.") +
+        kLfCrLfCr + DescrizioneGuasto(e));
   }
 }
 

@@ -18,11 +18,13 @@ const QString kFiltroScelta = QStringLiteral("Tutti i file (*)");
 // The product file keeps a path in Windows-1252: one with a character it
 // lacks would come back with "?" and never open again.
 const QString kPercorsoNonMemorizzabile =
-    QStringLiteral("Attenzione: il percorso del file scelto contiene caratteri che l'archivio non "
-                   "può memorizzare.") +
+    QStringLiteral(
+        "Attenzione: il percorso del file scelto contiene caratteri che l'archivio non "
+        "può memorizzare.") +
     kLfCrLfCr +
-    QStringLiteral("Rinominare il file, o la cartella che lo contiene, usando soltanto lettere "
-                   "dell'alfabeto latino, cifre e segni comuni, quindi sceglierlo di nuovo.");
+    QStringLiteral(
+        "Rinominare il file, o la cartella che lo contiene, usando soltanto lettere "
+        "dell'alfabeto latino, cifre e segni comuni, quindi sceglierlo di nuovo.");
 }  // namespace
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget* owner) : TForm(owner) {
@@ -67,9 +69,15 @@ void TfrmAllegaCartella::imgCancella01Click() { txtFile01->clear(); }
 void TfrmAllegaCartella::imgCancella02Click() { txtFile02->clear(); }
 void TfrmAllegaCartella::imgCancella03Click() { txtFile03->clear(); }
 
-void TfrmAllegaCartella::txtFile01Change() { btnApri01->setEnabled(!Trim(txtFile01->text()).isEmpty()); }
-void TfrmAllegaCartella::txtFile02Change() { btnApri02->setEnabled(!Trim(txtFile02->text()).isEmpty()); }
-void TfrmAllegaCartella::txtFile03Change() { btnApri03->setEnabled(!Trim(txtFile03->text()).isEmpty()); }
+void TfrmAllegaCartella::txtFile01Change() {
+  btnApri01->setEnabled(!Trim(txtFile01->text()).isEmpty());
+}
+void TfrmAllegaCartella::txtFile02Change() {
+  btnApri02->setEnabled(!Trim(txtFile02->text()).isEmpty());
+}
+void TfrmAllegaCartella::txtFile03Change() {
+  btnApri03->setEnabled(!Trim(txtFile03->text()).isEmpty());
+}
 
 // The path shown, also before "Applica e chiudi"; in quotes, so blanks in it are kept.
 void TfrmAllegaCartella::Apri(QLineEdit* file) {

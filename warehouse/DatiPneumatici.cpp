@@ -12,8 +12,10 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* owner) : TForm(owner) {
   setupUi(this);
   Prepara(Posizione::CentroProprietario);
   ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
-  const std::pair<QLineEdit*, TEvidenziatore*> campi[] = {
-      {txtConsumo, effConsumo}, {txtAderenza, effAderenza}, {txtRumore, effRumore}, {txtOnde, effOnde}};
+  const std::pair<QLineEdit*, TEvidenziatore*> campi[] = {{txtConsumo, effConsumo},
+                                                          {txtAderenza, effAderenza},
+                                                          {txtRumore, effRumore},
+                                                          {txtOnde, effOnde}};
   QWidget* const ritorno[] = {txtAderenza, txtRumore, txtOnde, btnApplica};
   for (int i = 0; i < 4; ++i) {
     auto [edit, eff] = campi[i];

@@ -37,7 +37,8 @@ constexpr std::array<Colonna, 23> kColonne = {{
     {"colFornitore", "Fornitore", 200, true, "Fornitore", 250, T, 6},
     {"colRecapiti", "Recapito preferenziale", 250, true, "Recapito preferenziale", 250, T, 7},
     {"colData", "Data acquisto", 120, true, "Data acquisto", 200, T, 8},
-    {"colDocumento", "Estremi documento di acquisto", 350, true, "Estremi documento acquisto", 350, T, 11},
+    {"colDocumento", "Estremi documento di acquisto", 350, true, "Estremi documento acquisto", 350,
+     T, 11},
     {"colOrdine", "Modalità ordine merce", 250, true, "Modalità ordine merce", 350, T, 12},
     {"colGiacenza", "Giacenza", 100, true, "Giacenza", 200, N, 17},
     {"colCosto", "Costo", 100, true, "Costo", 220, N, 9},
@@ -45,7 +46,8 @@ constexpr std::array<Colonna, 23> kColonne = {{
     {"colPrezzo", "Prezzo senza IVA", 100, true, "Prezzo senza IVA", 220, N, 13},
     {"colPercIva", "Perc. IVA", 100, true, "Perc. IVA", 150, N, 14},
     {"colPrezzo_con_Iva", "Prezzo con IVA", 100, true, "Prezzo con IVA", 220, N, 15},
-    {"colCollocazione", "Collocazione in magazzino", 300, true, "Collocazione in magazzino", 350, T, 16},
+    {"colCollocazione", "Collocazione in magazzino", 300, true, "Collocazione in magazzino", 350, T,
+     16},
     {"colConsumo", "Altezza", 200, false, "Altezza", 220, T, 19},
     {"colAderenza", "Larghezza", 200, false, "Larghezza", 220, T, 20},
     {"colRumore", "Lunghezza", 200, false, "Lunghezza", 220, T, 21},
@@ -56,7 +58,8 @@ constexpr std::array<Colonna, 23> kColonne = {{
 QList<ColonnaGriglia> ColonneGriglia() {
   QList<ColonnaGriglia> c = {{"colNum", "N.", 60, true}};
   for (const Colonna& k : kColonne)
-    c.append({QString::fromUtf8(k.nome), QString::fromUtf8(k.intestazione), k.larghezza, k.solaLettura});
+    c.append(
+        {QString::fromUtf8(k.nome), QString::fromUtf8(k.intestazione), k.larghezza, k.solaLettura});
   return c;
 }
 
@@ -76,11 +79,10 @@ constexpr std::array<int, kColonne.size()> kCampiMostrati = [] {
 }  // namespace
 
 TfrmExpMagazzino::TfrmExpMagazzino(QWidget* owner)
-    : TFinestraGriglia(
-          owner,
-          {QStringLiteral(":/img/warehouse/banner-esporta.svg"), ColonneGriglia(),
-           QStringLiteral("Magazzino.xls"), QStringLiteral("Magazzino Prodotti"), TitoliFile(),
-           QStringLiteral("esportazione")}) {
+    : TFinestraGriglia(owner,
+                       {QStringLiteral(":/img/warehouse/banner-esporta.svg"), ColonneGriglia(),
+                        QStringLiteral("Magazzino.xls"), QStringLiteral("Magazzino Prodotti"),
+                        TitoliFile(), QStringLiteral("esportazione")}) {
   Ui::TfrmExpMagazzino::setupUi(this);
   ImpostaCornice(*this, panContainer);
 }

@@ -13,10 +13,30 @@ class TfrmExpMagazzino : public TFinestraGriglia,
  public:
   // The grid's columns.
   enum Colonna {
-    colNum, colCodice, colTipologia, colMarca, colModello, colDescrizione, colAccessori,
-    colFornitore, colRecapiti, colData, colDocumento, colOrdine, colGiacenza, colCosto,
-    colValore, colPrezzo, colPercIva, colPrezzo_con_Iva, colCollocazione, colConsumo,
-    colAderenza, colRumore, colOnde, colNote
+    colNum,
+    colCodice,
+    colTipologia,
+    colMarca,
+    colModello,
+    colDescrizione,
+    colAccessori,
+    colFornitore,
+    colRecapiti,
+    colData,
+    colDocumento,
+    colOrdine,
+    colGiacenza,
+    colCosto,
+    colValore,
+    colPrezzo,
+    colPercIva,
+    colPrezzo_con_Iva,
+    colCollocazione,
+    colConsumo,
+    colAderenza,
+    colRumore,
+    colOnde,
+    colNote
   };
 
   explicit TfrmExpMagazzino(QWidget* owner = nullptr);

@@ -2,16 +2,16 @@
 
 #include "common/core/Ambiente.h"
 #include "common/ui/Messaggi.h"
-#include "common/ui/Report.h"
 #include "common/ui/OpenURL.h"
+#include "common/ui/Report.h"
 
 namespace {
 
 const QString kTitolo = QStringLiteral("SCHEDA ARTICOLO");
 
 TImpostazioniPdf ImpostazioniPdf() {
-  return {QStringLiteral("Scheda informativa"), QStringLiteral("Scheda informativa"), QStringLiteral("Quorvel"),
-          QStringLiteral("Quorvel")};
+  return {QStringLiteral("Scheda informativa"), QStringLiteral("Scheda informativa"),
+          QStringLiteral("Quorvel"), QStringLiteral("Quorvel")};
 }
 
 }  // namespace
@@ -56,9 +56,10 @@ void CreaPdfArticolo(QWidget* /*parent*/, const TSchedaProdotto& scheda) {
   StampaScheda(report, kTitolo, RigheArticolo(scheda));
   // A file that cannot be written has had its message; nothing to ask then.
   if (!report.EsportaPdf(percorso, ImpostazioniPdf())) return;
-  const Risposta r = MessageDlg(QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.") +
-                                    kCrLfCrLf + QStringLiteral("Si vuole aprire il file?"),
-                                TipoMessaggio::Conferma, Pulsanti::SiNo);
+  const Risposta r =
+      MessageDlg(QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.") +
+                     kCrLfCrLf + QStringLiteral("Si vuole aprire il file?"),
+                 TipoMessaggio::Conferma, Pulsanti::SiNo);
   if (r == Risposta::No) return;
   TMisc::Open(QLatin1Char('"') + percorso + QLatin1Char('"'));
 }

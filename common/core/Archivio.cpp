@@ -35,8 +35,8 @@ QString Motivo(int codice) {
 }
 
 [[noreturn]] void Errore(const QString& testo, const QString& percorso, int codice) {
-  throw EArchivio(QStringLiteral("%1 %2: %3").arg(testo, percorso, Motivo(codice)), CausaErrno(codice), percorso,
-                  MotivoErrno(codice));
+  throw EArchivio(QStringLiteral("%1 %2: %3").arg(testo, percorso, Motivo(codice)),
+                  CausaErrno(codice), percorso, MotivoErrno(codice));
 }
 
 // A failure that Qt reports in its own words.
@@ -56,10 +56,12 @@ int ApriFd(const QByteArray& nome, int modo) {
 #endif
 }  // namespace
 
-EArchivio::EArchivio(const QString& messaggio, Causa causa, const QString& file, const QString& motivo)
+EArchivio::EArchivio(const QString& messaggio, Causa causa, const QString& file,
+                     const QString& motivo)
     : EFileCondiviso(messaggio, causa, file, motivo) {}
 
-TArchivio::TArchivio(const QString& percorso, int dimensione, std::unique_ptr<QFile> file, bool scrittura)
+TArchivio::TArchivio(const QString& percorso, int dimensione, std::unique_ptr<QFile> file,
+                     bool scrittura)
     : percorso_(percorso), dimensione_(dimensione), file_(std::move(file)), scrittura_(scrittura) {}
 
 TArchivio::TArchivio(TArchivio&&) noexcept = default;
@@ -84,7 +86,8 @@ TArchivio TArchivio::Apri(const QString& percorso, int dimensioneRecord, bool sc
     // The creation step only ever makes a new file: an existing one that
     // cannot be opened stays as it is (O_EXCL also refuses a dangling link).
     fd = ApriFd(nome, O_RDWR | O_CREAT | O_EXCL);
-    if (fd < 0 && errno != EEXIST) Errore(QStringLiteral("Impossibile creare l'archivio"), percorso, errno);
+    if (fd < 0 && errno != EEXIST)
+      Errore(QStringLiteral("Impossibile creare l'archivio"), percorso, errno);
     // Another workstation may have created it in the meantime.
     if (fd < 0) fd = ApriFd(nome, modo);
   }
@@ -98,7 +101,8 @@ TArchivio TArchivio::Apri(const QString& percorso, int dimensioneRecord, bool sc
     Errore(QStringLiteral("Impossibile aprire l'archivio"), percorso, codice);
   }
   auto f = std::make_unique<QFile>();
-  const QIODevice::OpenMode modoQt = (scrittura ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
+  const QIODevice::OpenMode modoQt =
+      (scrittura ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
   if (!f->open(fd, modoQt, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
     ErroreQt(QStringLiteral("Impossibile aprire l'archivio"), percorso, f->errorString());
@@ -108,9 +112,11 @@ TArchivio TArchivio::Apri(const QString& percorso, int dimensioneRecord, bool sc
 #else
 TArchivio TArchivio::Apri(const QString& percorso, int dimensioneRecord, bool scrittura) {
   if (dimensioneRecord <= 0) throw EArchivio(QStringLiteral("Dimensione del record non valida"));
-  const QIODevice::OpenMode modo = (scrittura ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
+  const QIODevice::OpenMode modo =
+      (scrittura ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
   auto f = std::make_unique<QFile>(percorso);
-  if (f->open(modo | QIODevice::ExistingOnly)) return TArchivio(percorso, dimensioneRecord, std::move(f), scrittura);
+  if (f->open(modo | QIODevice::ExistingOnly))
+    return TArchivio(percorso, dimensioneRecord, std::move(f), scrittura);
   const QFileInfo info(percorso);
   if (info.exists() || info.isSymLink())
     ErroreQt(QStringLiteral("Impossibile aprire l'archivio"), percorso, f->errorString());
@@ -119,7 +125,8 @@ TArchivio TArchivio::Apri(const QString& percorso, int dimensioneRecord, bool sc
     return TArchivio(percorso, dimensioneRecord, std::move(f), scrittura);
   const QString creazione = f->errorString();
   f = std::make_unique<QFile>(percorso);
-  if (f->open(modo | QIODevice::ExistingOnly)) return TArchivio(percorso, dimensioneRecord, std::move(f), scrittura);
+  if (f->open(modo | QIODevice::ExistingOnly))
+    return TArchivio(percorso, dimensioneRecord, std::move(f), scrittura);
   ErroreQt(QStringLiteral("Impossibile creare l'archivio"), percorso, creazione);
 }
 #endif
@@ -128,7 +135,8 @@ bool TArchivio::Aperto() const { return file_ && file_->isOpen(); }
 
 QFile& TArchivio::File() {
   if (!Aperto())
-    throw EArchivio(QStringLiteral("Archivio non aperto"), Causa::Altro, percorso_, QStringLiteral("archivio non aperto"));
+    throw EArchivio(QStringLiteral("Archivio non aperto"), Causa::Altro, percorso_,
+                    QStringLiteral("archivio non aperto"));
   return *file_;
 }
 
@@ -166,8 +174,8 @@ QByteArrayView TArchivio::LeggiVista(int n) {
     const int letti = LeggiBlocco(n, record, buffer_.data());
     buffer_.resize(qsizetype(letti) * dimensione_);
     if (buffer_.isEmpty())
-      throw EArchivio(QStringLiteral("Record %1 oltre la fine di %2").arg(n).arg(percorso_), Causa::Altro, percorso_,
-                      kArchivioAccorciato);
+      throw EArchivio(QStringLiteral("Record %1 oltre la fine di %2").arg(n).arg(percorso_),
+                      Causa::Altro, percorso_, kArchivioAccorciato);
     inizioBuffer_ = posizione;
   }
   return QByteArrayView(buffer_.constData() + (posizione - inizioBuffer_), dimensione_);
@@ -175,11 +183,14 @@ QByteArrayView TArchivio::LeggiVista(int n) {
 
 int TArchivio::LeggiBlocco(int primo, int quanti, char* destinazione) const {
   if (!Aperto())
-    throw EArchivio(QStringLiteral("Archivio non aperto"), Causa::Altro, percorso_, QStringLiteral("archivio non aperto"));
-  if (primo < 1) throw EArchivio(QStringLiteral("Record %1 inesistente in %2").arg(primo).arg(percorso_));
+    throw EArchivio(QStringLiteral("Archivio non aperto"), Causa::Altro, percorso_,
+                    QStringLiteral("archivio non aperto"));
+  if (primo < 1)
+    throw EArchivio(QStringLiteral("Record %1 inesistente in %2").arg(primo).arg(percorso_));
   if (quanti <= 0) return 0;
   const int guasto = gGuastoLettura.load(std::memory_order_relaxed);
-  if (guasto >= primo && guasto - primo < quanti) Errore(QStringLiteral("Lettura non riuscita da"), percorso_, EIO);
+  if (guasto >= primo && guasto - primo < quanti)
+    Errore(QStringLiteral("Lettura non riuscita da"), percorso_, EIO);
   const qint64 posizione = qint64(primo - 1) * dimensione_;
   const qint64 voluti = qint64(quanti) * dimensione_;
   qint64 letti = 0;
@@ -191,15 +202,15 @@ int TArchivio::LeggiBlocco(int primo, int quanti, char* destinazione) const {
     ErroreQt(QStringLiteral("Posizionamento non riuscito in"), percorso_, file_->errorString());
   while (letti < voluti) {
     const qint64 r = file_->read(destinazione + letti, voluti - letti);
-    if (r < 0)
-      ErroreQt(QStringLiteral("Lettura non riuscita da"), percorso_, file_->errorString());
+    if (r < 0) ErroreQt(QStringLiteral("Lettura non riuscita da"), percorso_, file_->errorString());
     if (r == 0) break;
     letti += r;
   }
 #else
   const int fd = file_->handle();
   while (letti < voluti) {
-    const ssize_t r = ::pread(fd, destinazione + letti, size_t(voluti - letti), off_t(posizione + letti));
+    const ssize_t r =
+        ::pread(fd, destinazione + letti, size_t(voluti - letti), off_t(posizione + letti));
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) Errore(QStringLiteral("Lettura non riuscita da"), percorso_, errno);
     if (r == 0) break;
@@ -234,12 +245,14 @@ QByteArray TArchivio::Leggi(int n) { return LeggiVista(n).toByteArray(); }
 void TArchivio::PreparaScrittura(const QByteArray& record, TBloccoScrittura& blocco) {
   File();
   if (!scrittura_)
-    throw EArchivio(QStringLiteral("Archivio %1 aperto per la sola lettura").arg(percorso_), Causa::SolaLettura,
-                    percorso_);
+    throw EArchivio(QStringLiteral("Archivio %1 aperto per la sola lettura").arg(percorso_),
+                    Causa::SolaLettura, percorso_);
   if (record.size() != dimensione_)
-    throw EArchivio(QStringLiteral("Record di %1 byte invece di %2").arg(record.size()).arg(dimensione_),
-                    Causa::Altro, percorso_, QStringLiteral("scheda di dimensione errata"));
-  if (const auto guasto = blocco.Prendi()) throw EArchivio(guasto->messaggio, guasto->causa, percorso_, guasto->motivo);
+    throw EArchivio(
+        QStringLiteral("Record di %1 byte invece di %2").arg(record.size()).arg(dimensione_),
+        Causa::Altro, percorso_, QStringLiteral("scheda di dimensione errata"));
+  if (const auto guasto = blocco.Prendi())
+    throw EArchivio(guasto->messaggio, guasto->causa, percorso_, guasto->motivo);
 }
 
 void TArchivio::Scrivi(qint64 posizione, const QByteArray& record) {
@@ -248,12 +261,14 @@ void TArchivio::Scrivi(qint64 posizione, const QByteArray& record) {
 #if defined(Q_OS_WIN)
   if (!f.seek(posizione) || f.write(record) != record.size() || !f.flush())
     ErroreQt(QStringLiteral("Scrittura non riuscita su"), percorso_, f.errorString());
-  if (_commit(f.handle()) != 0) Errore(QStringLiteral("Scrittura su disco non riuscita per"), percorso_, errno);
+  if (_commit(f.handle()) != 0)
+    Errore(QStringLiteral("Scrittura su disco non riuscita per"), percorso_, errno);
 #else
   const int fd = f.handle();
   qint64 scritti = 0;
   while (scritti < record.size()) {
-    const ssize_t n = ::pwrite(fd, record.constData() + scritti, size_t(record.size() - scritti), posizione + scritti);
+    const ssize_t n = ::pwrite(fd, record.constData() + scritti, size_t(record.size() - scritti),
+                               posizione + scritti);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) Errore(QStringLiteral("Scrittura non riuscita su"), percorso_, n < 0 ? errno : EIO);
     scritti += n;
@@ -272,7 +287,8 @@ void TArchivio::Riscrivi(int n, const QByteArray& record) {
   PreparaScrittura(record, blocco);
   // Only a record that is there is rewritten: no gap is ever left in a file.
   if (n < 1 || n > Conta())
-    throw EArchivio(QStringLiteral("Record %1 inesistente in %2").arg(n).arg(percorso_), Causa::Altro, percorso_,
+    throw EArchivio(QStringLiteral("Record %1 inesistente in %2").arg(n).arg(percorso_),
+                    Causa::Altro, percorso_,
                     QStringLiteral("la scheda %1 non esiste nell'archivio").arg(n));
   Scrivi(qint64(n - 1) * dimensione_, record);
 }
@@ -282,7 +298,8 @@ int TArchivio::Aggiungi(const QByteArray& record) {
   PreparaScrittura(record, blocco);
   QFile& f = File();
   const qint64 lunghezza = f.size();
-  if (lunghezza < 0) ErroreQt(QStringLiteral("Dimensione non leggibile di"), percorso_, f.errorString());
+  if (lunghezza < 0)
+    ErroreQt(QStringLiteral("Dimensione non leggibile di"), percorso_, f.errorString());
   const int conta = int(lunghezza / dimensione_);
   try {
     Scrivi(qint64(conta) * dimensione_, record);
@@ -316,12 +333,14 @@ std::optional<int> NumeroPosizione(const QString& testoEtichetta) {
   return n;
 }
 
-TEsitoSalvataggio SalvaScheda(TArchivio& archivio, const QString& etichetta, const QByteArray& record) {
+TEsitoSalvataggio SalvaScheda(TArchivio& archivio, const QString& etichetta,
+                              const QByteArray& record) {
   const QString posizione = Trim(etichetta);
   if (posizione.isEmpty()) return {archivio.Aggiungi(record), true};
   const auto n = NumeroPosizione(posizione);
   if (!n)
-    throw EArchivio(QStringLiteral("Numero di scheda non valido: %1").arg(posizione), Causa::Altro, archivio.Percorso(),
+    throw EArchivio(QStringLiteral("Numero di scheda non valido: %1").arg(posizione), Causa::Altro,
+                    archivio.Percorso(),
                     QStringLiteral("numero di scheda non valido: %1").arg(posizione));
   archivio.Riscrivi(*n, record);
   return {*n, false};

@@ -37,7 +37,8 @@ class EArchivio : public EFileCondiviso {
 
 // The reason given when a file ends before a count made earlier: another
 // workstation cut it, or it was replaced.
-inline const QString kArchivioAccorciato = QStringLiteral("l'archivio si è accorciato durante la lettura");
+inline const QString kArchivioAccorciato =
+    QStringLiteral("l'archivio si è accorciato durante la lettura");
 
 class TArchivio {
  public:
@@ -123,7 +124,8 @@ struct TEsitoSalvataggio {
   int numero = 0;
   bool aggiunta = false;
 };
-TEsitoSalvataggio SalvaScheda(TArchivio& archivio, const QString& etichetta, const QByteArray& record);
+TEsitoSalvataggio SalvaScheda(TArchivio& archivio, const QString& etichetta,
+                              const QByteArray& record);
 
 // --- Scans in runs of records ------------------------------------------------
 //
@@ -137,7 +139,9 @@ struct TTratto {
 };
 
 // Records read in one go by a scan: about 256 KB.
-inline int RecordPerBlocco(int dimensioneRecord) { return std::max(1, (256 * 1024) / std::max(1, dimensioneRecord)); }
+inline int RecordPerBlocco(int dimensioneRecord) {
+  return std::max(1, (256 * 1024) / std::max(1, dimensioneRecord));
+}
 // Records per run: enough that starting a thread and joining cost little
 // beside them, few enough that 100,000 records keep every thread busy. Whole
 // blocks, so that a run's blocks are the ones a scan in order reads.
@@ -154,16 +158,21 @@ void ImpostaRecordPerTratto(int record);
 // pointing at the record's bytes. Throws EArchivio on a read failure and when
 // the file ends before the run does; the records before it have been seen.
 template <class Azione>
-void PerOgniRecord(const TArchivio& archivio, TTratto tratto, std::vector<char>& blocco, Azione azione) {
+void PerOgniRecord(const TArchivio& archivio, TTratto tratto, std::vector<char>& blocco,
+                   Azione azione) {
   const int dimensione = archivio.DimensioneRecord();
   const int perBlocco = RecordPerBlocco(dimensione);
-  if (blocco.size() < size_t(perBlocco) * size_t(dimensione)) blocco.resize(size_t(perBlocco) * size_t(dimensione));
+  if (blocco.size() < size_t(perBlocco) * size_t(dimensione))
+    blocco.resize(size_t(perBlocco) * size_t(dimensione));
   for (int primo = tratto.primo; primo <= tratto.ultimo;) {
     const int voluti = std::min(perBlocco, tratto.ultimo - primo + 1);
     const int letti = archivio.LeggiBlocco(primo, voluti, blocco.data());
-    for (int k = 0; k < letti; ++k) azione(static_cast<const char*>(blocco.data() + size_t(k) * size_t(dimensione)), primo + k);
+    for (int k = 0; k < letti; ++k)
+      azione(static_cast<const char*>(blocco.data() + size_t(k) * size_t(dimensione)), primo + k);
     if (letti < voluti)
-      throw EArchivio(QStringLiteral("Record %1 oltre la fine di %2").arg(primo + letti).arg(archivio.Percorso()),
+      throw EArchivio(QStringLiteral("Record %1 oltre la fine di %2")
+                          .arg(primo + letti)
+                          .arg(archivio.Percorso()),
                       Causa::Altro, archivio.Percorso(), kArchivioAccorciato);
     primo += letti;
   }

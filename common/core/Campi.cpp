@@ -38,7 +38,8 @@ void LeggiCampoIn(const char* campo, int larghezza, QString& destinazione) {
     return;
   }
   destinazione.resize(n);
-  DecodificaCp1252(reinterpret_cast<const char*>(inizio), n, reinterpret_cast<char16_t*>(destinazione.data()));
+  DecodificaCp1252(reinterpret_cast<const char*>(inizio), n,
+                   reinterpret_cast<char16_t*>(destinazione.data()));
 }
 
 qsizetype LeggiCampoIn(const char* campo, int larghezza, char16_t* destinazione) {
@@ -50,5 +51,6 @@ qsizetype LeggiCampoIn(const char* campo, int larghezza, char16_t* destinazione)
 
 void ControllaDimensione(QByteArrayView dati, int dimensione) {
   if (dati.size() < dimensione)
-    throw EArchivio(QStringLiteral("Record di %1 byte invece di %2").arg(dati.size()).arg(dimensione));
+    throw EArchivio(
+        QStringLiteral("Record di %1 byte invece di %2").arg(dati.size()).arg(dimensione));
 }

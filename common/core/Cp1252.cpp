@@ -50,7 +50,8 @@ namespace {
 struct Tabella {
   char16_t u[256];
   constexpr Tabella() : u() {
-    for (int b = 0; b < 256; ++b) u[b] = (b >= 0x80 && b < 0xA0) ? kCp1252Alto[b - 0x80] : char16_t(b);
+    for (int b = 0; b < 256; ++b)
+      u[b] = (b >= 0x80 && b < 0xA0) ? kCp1252Alto[b - 0x80] : char16_t(b);
   }
 };
 constexpr Tabella kTabella;

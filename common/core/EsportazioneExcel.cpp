@@ -399,8 +399,7 @@ class Uscita {
     const QString percorso = file_.fileName();
     if (codice == 0)
       throw EEsportazione(QStringLiteral("%1 %2: %3").arg(testo, percorso, file_.errorString()),
-                          Causa::Altro, percorso,
-                          MotivoSistema(file_.errorString()));
+                          Causa::Altro, percorso, MotivoSistema(file_.errorString()));
     throw EEsportazione(QStringLiteral("%1 %2: %3").arg(testo, percorso, qt_error_string(codice)),
                         CausaErrno(codice), percorso, MotivoErrno(codice));
   }

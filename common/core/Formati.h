@@ -8,8 +8,8 @@
 #include <QString>
 
 struct TFormatSettings {
-  QChar DecimalSeparator;   // ',' once ImpostaFormati has run
-  QString LongTimeFormat;   // the locale's, Qt syntax
+  QChar DecimalSeparator;  // ',' once ImpostaFormati has run
+  QString LongTimeFormat;  // the locale's, Qt syntax
 };
 
 TFormatSettings& FormatSettings();

@@ -25,7 +25,9 @@ std::optional<QString> TFiltroTipologia::Intestazione(const TSchedaProdotto& p) 
   return Intestazione();
 }
 
-QString TFiltroTipologia::Intestazione() const { return vuoto_ ? kTuttiGliArticoli : Trim(filtro_); }
+QString TFiltroTipologia::Intestazione() const {
+  return vuoto_ ? kTuttiGliArticoli : Trim(filtro_);
+}
 
 std::vector<QString TSchedaProdotto::*> TFiltroTipologia::Campi() const {
   if (vuoto_) return {};

@@ -25,7 +25,9 @@ class TFiltroTipologia {
   // nothing (unchanged) otherwise.
   std::optional<QString> Intestazione(const TSchedaProdotto& p) const;
   // The same in two: whether `p` sets the header, and the text it sets.
-  bool DaIntestazione(const TSchedaProdotto& p) const { return vuoto_ || !TrimVista(p.Tipologia).isEmpty(); }
+  bool DaIntestazione(const TSchedaProdotto& p) const {
+    return vuoto_ || !TrimVista(p.Tipologia).isEmpty();
+  }
   QString Intestazione() const;
   // The fields Elenca and DaIntestazione read.
   std::vector<QString TSchedaProdotto::*> Campi() const;

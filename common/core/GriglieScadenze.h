@@ -11,9 +11,8 @@
 // The fields of grid columns 1 to 19 (their places in CampiScadenza), in
 // column order: the record's fields without day, month, year, hour, minutes
 // and days of notice, with the notes after the two flags.
-inline constexpr std::array<int, 19> kCampiGrigliaScadenze{3,  6,  8,  9,  10, 11, 12,
-                                                           13, 14, 15, 16, 17, 18, 19,
-                                                           20, 21, 23, 24, 22};
+inline constexpr std::array<int, 19> kCampiGrigliaScadenze{3,  6,  8,  9,  10, 11, 12, 13, 14, 15,
+                                                           16, 17, 18, 19, 20, 21, 23, 24, 22};
 
 // The month digits of the expiry date, then the day, the hour and the
 // minutes, each trimmed: "03051430" for 5 March at 14:30. Its text order is

@@ -12,7 +12,9 @@ QString DescrizioneGuasto(const QString& file, const QString& motivo) {
 }
 
 QString DescrizioneGuasto(const std::exception& e) {
-  if (const auto* f = dynamic_cast<const EFileCondiviso*>(&e)) return DescrizioneGuasto(f->file(), f->motivo());
-  if (dynamic_cast<const std::bad_alloc*>(&e)) return DescrizioneGuasto(QString(), QStringLiteral("memoria insufficiente"));
+  if (const auto* f = dynamic_cast<const EFileCondiviso*>(&e))
+    return DescrizioneGuasto(f->file(), f->motivo());
+  if (dynamic_cast<const std::bad_alloc*>(&e))
+    return DescrizioneGuasto(QString(), QStringLiteral("memoria insufficiente"));
   return DescrizioneGuasto(QString(), QStringLiteral("errore imprevisto"));
 }

@@ -40,7 +40,8 @@ std::vector<Riga> Righe(const QByteArray& t) {
     qsizetype fine = i;
     while (fine < t.size() && t.at(fine) != '\r' && t.at(fine) != '\n') ++fine;
     qsizetype successiva = fine;
-    if (successiva < t.size()) successiva += t.at(successiva) == '\r' && t.mid(successiva + 1, 1) == "\n" ? 2 : 1;
+    if (successiva < t.size())
+      successiva += t.at(successiva) == '\r' && t.mid(successiva + 1, 1) == "\n" ? 2 : 1;
     righe.push_back({i, fine, successiva});
     i = successiva;
   }
@@ -134,8 +135,7 @@ QByteArray ScriviValore(const QByteArray& contenuto, const QByteArray& sezione,
   const Posizione p = Trova(contenuto, righe, sezione, chiave);
   const QByteArray eol = FineRiga(contenuto);
   QByteArray nuovo = contenuto;
-  if (p.chiave >= 0)
-    return nuovo.replace(p.inizioValore, p.fineValore - p.inizioValore, valore);
+  if (p.chiave >= 0) return nuovo.replace(p.inizioValore, p.fineValore - p.inizioValore, valore);
   const QByteArray rigaChiave = chiave + '=' + valore;
   if (p.sezione >= 0) {
     const Riga& dopo = righe[p.ultimaDellaSezione];

@@ -1,9 +1,9 @@
 #include "common/core/Numeri.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <string>
 
 #include "common/core/Formati.h"
@@ -17,7 +17,9 @@ namespace {
 int Cifre(double v, int quante, char* cifre) {
   char buffer[128];
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-  char* fine = std::to_chars(buffer, buffer + sizeof buffer - 1, v, std::chars_format::scientific, quante - 1).ptr;
+  char* fine = std::to_chars(buffer, buffer + sizeof buffer - 1, v, std::chars_format::scientific,
+                             quante - 1)
+                   .ptr;
   *fine = '\0';
 #else
   const char* fine = buffer + std::snprintf(buffer, sizeof buffer, "%.*e", quante - 1, v);
@@ -83,7 +85,9 @@ QString ScriviNumero(double valore) {
   return r;
 }
 
-std::optional<double> LeggiNumero(const QString& testo) { return Estesi::LeggiNumero<TEsteso>(testo); }
+std::optional<double> LeggiNumero(const QString& testo) {
+  return Estesi::LeggiNumero<TEsteso>(testo);
+}
 
 double Rounder(double X, int D) { return Estesi::Rounder<TEsteso>(X, D); }
 

@@ -29,7 +29,8 @@ using TBoostEsteso = boost::multiprecision::cpp_bin_float_double_extended;
 // Builds the whole program on the Boost type, to try it where long double would do.
 using TEsteso = TBoostEsteso;
 #else
-using TEsteso = std::conditional_t<std::numeric_limits<long double>::digits == 64, long double, TBoostEsteso>;
+using TEsteso =
+    std::conditional_t<std::numeric_limits<long double>::digits == 64, long double, TBoostEsteso>;
 #endif
 #else
 static_assert(std::numeric_limits<long double>::digits == 64,
@@ -48,7 +49,9 @@ struct Ops<long double> {
   static double ADouble(long double x) { return static_cast<double>(x); }
   // `testo` is digits, "e" and a whole exponent: no decimal point, so the
   // C library's locale plays no part. Its range is checked beforehand.
-  static long double Leggi(const std::string& testo) { return std::strtold(testo.c_str(), nullptr); }
+  static long double Leggi(const std::string& testo) {
+    return std::strtold(testo.c_str(), nullptr);
+  }
 };
 
 #if defined(QUORVEL_HAVE_BOOST)
@@ -85,7 +88,7 @@ std::optional<double> LeggiNumero(const QString& testo, QChar separatore) {
   while (i < n && testo[i] == u' ') ++i;
   bool negativo = false;
   if (i < n && (testo[i] == u'+' || testo[i] == u'-')) negativo = testo[i++] == u'-';
-  std::string cifre;  // significant digits, leading zeros dropped
+  std::string cifre;           // significant digits, leading zeros dropped
   std::int64_t esponente = 0;  // value = cifre x 10^esponente
   bool qualcosa = false;
   for (; i < n && testo[i] >= u'0' && testo[i] <= u'9'; ++i) {
@@ -131,7 +134,8 @@ std::optional<double> LeggiNumero(const QString& testo, QChar separatore) {
   if (cifre.size() <= 19 && esponente >= -27 && esponente <= 27) {
     // Both operands are exact in F, so the one operation rounds correctly.
     const F m = F(std::stoull(cifre));
-    valore = esponente >= 0 ? F(m * Potenza10<F>(int(esponente))) : F(m / Potenza10<F>(int(-esponente)));
+    valore =
+        esponente >= 0 ? F(m * Potenza10<F>(int(esponente))) : F(m / Potenza10<F>(int(-esponente)));
   } else {
     valore = Ops<F>::Leggi(cifre + "e" + std::to_string(esponente));
   }
@@ -232,7 +236,8 @@ EsitoCalcolo Calcola(const QString& prezzo, const QString& percIva, const QStrin
 template <class F>
 EsitoCalcolo Scorpora(const QString& prezzo, const QString& percIva, const QString& prezzoConIva) {
   const EsitoCalcolo azzerato{false, ZeroImporto(), QStringLiteral("0"), ZeroImporto()};
-  EsitoCalcolo e{true, prezzo, SeVuoto(percIva, QStringLiteral("0")), SeVuoto(prezzoConIva, ZeroImporto())};
+  EsitoCalcolo e{true, prezzo, SeVuoto(percIva, QStringLiteral("0")),
+                 SeVuoto(prezzoConIva, ZeroImporto())};
   const auto R = LeggiNumero<F>(e.percIva);
   const auto G = LeggiNumero<F>(e.prezzoConIva);
   if (!R || !G) return azzerato;

@@ -48,10 +48,11 @@ std::vector<qsizetype> Ordine(qsizetype n, Chiave chiave) {
   std::vector<TChiaveOrdine> ordine;
   ordine.reserve(size_t(n));
   for (qsizetype i = 0; i < n; ++i) ordine.push_back(ChiaveOrdine(chiave(i), i));
-  std::stable_sort(ordine.begin(), ordine.end(), [&chiave](const TChiaveOrdine& a, const TChiaveOrdine& b) {
-    if (a.parti != b.parti) return a.parti < b.parti;
-    return ConfrontaElenco(chiave(a.indice), chiave(b.indice)) < 0;
-  });
+  std::stable_sort(ordine.begin(), ordine.end(),
+                   [&chiave](const TChiaveOrdine& a, const TChiaveOrdine& b) {
+                     if (a.parti != b.parti) return a.parti < b.parti;
+                     return ConfrontaElenco(chiave(a.indice), chiave(b.indice)) < 0;
+                   });
   std::vector<qsizetype> posizioni;
   posizioni.reserve(ordine.size());
   for (const TChiaveOrdine& c : ordine) posizioni.push_back(c.indice);
@@ -64,7 +65,9 @@ std::vector<qsizetype> OrdineElenco(const QStringList& chiavi) {
 }
 
 namespace {
-inline unsigned char MaiuscolaAZ8(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
+inline unsigned char MaiuscolaAZ8(unsigned char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
+}
 
 // Eight bytes at once, in order (the first is the highest), a-z folded.
 inline quint64 Otto(const unsigned char* p) {
@@ -73,7 +76,7 @@ inline quint64 Otto(const unsigned char* p) {
   x = qFromBigEndian(x);
   constexpr quint64 uni = 0x0101010101010101ull;
   const quint64 sette = x & (0x7F * uni);
-  const quint64 daA = sette + (0x80 - 'a') * uni;      // high bit: at least 'a'
+  const quint64 daA = sette + (0x80 - 'a') * uni;         // high bit: at least 'a'
   const quint64 oltreZ = sette + (0x80 - 'z' - 1) * uni;  // high bit: past 'z'
   const quint64 minuscole = daA & ~oltreZ & ~x & (0x80 * uni);
   return x - (minuscole >> 2);  // 0x80 >> 2 is the 0x20 between the cases
@@ -122,7 +125,8 @@ TChiaveUtf8 ChiaveUtf8(QByteArrayView riga, size_t indice) {
   if (riga.size() >= 16) return {Otto(d), Otto(d + 8), indice};
   quint64 parti[2] = {0, 0};
   const qsizetype n = riga.size();
-  for (qsizetype i = 0; i < n; ++i) parti[i / 8] |= quint64(MaiuscolaAZ8(d[i])) << (56 - 8 * (i % 8));
+  for (qsizetype i = 0; i < n; ++i)
+    parti[i / 8] |= quint64(MaiuscolaAZ8(d[i])) << (56 - 8 * (i % 8));
   return {parti[0], parti[1], indice};
 }
 }  // namespace
@@ -146,7 +150,8 @@ void TRigheElenco::Stringi() {
   const size_t usati = size_t(libero_ - vecchio);
   auto nuovo = std::make_unique_for_overwrite<char[]>(std::max<size_t>(usati, 1));
   std::memcpy(nuovo.get(), vecchio, usati);
-  for (size_t i = primaDelBlocco_; i < voci_.size(); ++i) voci_[i].testo = nuovo.get() + (voci_[i].testo - vecchio);
+  for (size_t i = primaDelBlocco_; i < voci_.size(); ++i)
+    voci_[i].testo = nuovo.get() + (voci_[i].testo - vecchio);
   blocchi_.back() = std::move(nuovo);
   libero_ = nullptr;
   liberi_ = 0;
@@ -186,11 +191,12 @@ void TRigheElenco::Ordina() {
       chiavi.reserve(s.fine - inizio);
       for (size_t i = inizio; i < s.fine; ++i)
         chiavi.push_back(ChiaveUtf8({voci_[i].testo, qsizetype(voci_[i].lunghezza)}, i));
-      std::stable_sort(chiavi.begin(), chiavi.end(), [this](const TChiaveUtf8& a, const TChiaveUtf8& b) {
-        if (a.alta != b.alta) return a.alta < b.alta;
-        if (a.bassa != b.bassa) return a.bassa < b.bassa;
-        return ConfrontaUtf8(Testo(qsizetype(a.indice)), Testo(qsizetype(b.indice))) < 0;
-      });
+      std::stable_sort(
+          chiavi.begin(), chiavi.end(), [this](const TChiaveUtf8& a, const TChiaveUtf8& b) {
+            if (a.alta != b.alta) return a.alta < b.alta;
+            if (a.bassa != b.bassa) return a.bassa < b.bassa;
+            return ConfrontaUtf8(Testo(qsizetype(a.indice)), Testo(qsizetype(b.indice))) < 0;
+          });
       std::vector<TVoce> ordinate;
       ordinate.reserve(chiavi.size());
       for (const TChiaveUtf8& c : chiavi) ordinate.push_back(voci_[c.indice]);
@@ -231,7 +237,8 @@ void TRigheElenco::Ordina() {
     };
     // The merges of a level are apart from each other; for a few thousand
     // lines they take less than starting threads.
-    const int fili = voci_.size() < kLineePerFili ? 1 : FiliPer(qsizetype(unioni.size()), int(unioni.size()));
+    const int fili =
+        voci_.size() < kLineePerFili ? 1 : FiliPer(qsizetype(unioni.size()), int(unioni.size()));
     try {
       InParallelo(fili, [&unisci](int) { unisci(); });
     } catch (...) {

@@ -61,7 +61,9 @@ class TRigheElenco {
 
   qsizetype Conta() const { return qsizetype(voci_.size()); }
   // Line i as UTF-8, and as text.
-  QByteArrayView Testo(qsizetype i) const { return {voci_[size_t(i)].testo, qsizetype(voci_[size_t(i)].lunghezza)}; }
+  QByteArrayView Testo(qsizetype i) const {
+    return {voci_[size_t(i)].testo, qsizetype(voci_[size_t(i)].lunghezza)};
+  }
   QString Riga(qsizetype i) const { return QString::fromUtf8(Testo(i)); }
   int Numero(qsizetype i) const { return voci_[size_t(i)].numero; }
   // Into list order (ConfrontaElenco); equal lines keep their order.

@@ -35,7 +35,8 @@ void PerOgniScheda(TArchivio& archivio, const std::vector<TCampo<S>>& campi, Azi
   for (int i = 1; i <= n; ++i) {
     const QByteArrayView dati = archivio.LeggiVista(i);
     ControllaDimensione(dati, S::Dimensione);
-    for (const auto& c : campi) LeggiCampoIn(dati.data() + c.Offset, c.Larghezza, scheda.*(c.Membro));
+    for (const auto& c : campi)
+      LeggiCampoIn(dati.data() + c.Offset, c.Larghezza, scheda.*(c.Membro));
     azione(static_cast<const S&>(scheda), i);
   }
 }
@@ -54,9 +55,11 @@ inline const auto& CampiScheda(const TSchedaScadenza*) { return CampiScadenza; }
 // states) and throws EArchivio, as a scan in order would.
 struct TNessunoStato {};
 template <class S, class Stato = TNessunoStato, class Scegli, class Unisci>
-void RaccogliElenco(TArchivio& archivio, const TFormaRiga<S>& forma, const std::vector<QString S::*>& campi,
-                    Scegli scegli, Unisci unisci, TRigheElenco& righe) {
-  const std::vector<TCampo<S>> decodificati = CampiScelti(CampiScheda(static_cast<const S*>(nullptr)), campi);
+void RaccogliElenco(TArchivio& archivio, const TFormaRiga<S>& forma,
+                    const std::vector<QString S::*>& campi, Scegli scegli, Unisci unisci,
+                    TRigheElenco& righe) {
+  const std::vector<TCampo<S>> decodificati =
+      CampiScelti(CampiScheda(static_cast<const S*>(nullptr)), campi);
   const TScritturaRiga& scrittura = forma.Scrittura();
   struct TRaccolta {
     TRigheElenco righe;
@@ -68,9 +71,11 @@ void RaccogliElenco(TArchivio& archivio, const TFormaRiga<S>& forma, const std::
         S scheda;
         std::vector<char> blocco;
         PerOgniRecord(lettura, tratto, blocco, [&](const char* record, int numero) {
-          for (const auto& c : decodificati) LeggiCampoIn(record + c.Offset, c.Larghezza, scheda.*(c.Membro));
+          for (const auto& c : decodificati)
+            LeggiCampoIn(record + c.Offset, c.Larghezza, scheda.*(c.Membro));
           if (scegli(static_cast<const S&>(scheda), mia.stato))
-            mia.righe.Chiudi(scrittura.Scrivi(record, mia.righe.Spazio(scrittura.Massimo())), numero);
+            mia.righe.Chiudi(scrittura.Scrivi(record, mia.righe.Spazio(scrittura.Massimo())),
+                             numero);
         });
         // Sorted here, on the run's own thread; the runs are then merged.
         mia.righe.Stringi();
@@ -84,8 +89,8 @@ void RaccogliElenco(TArchivio& archivio, const TFormaRiga<S>& forma, const std::
 
 // The same for a fill that keeps nothing but its lines: scegli(scheda).
 template <class S, class Scegli>
-void RaccogliElenco(TArchivio& archivio, const TFormaRiga<S>& forma, const std::vector<QString S::*>& campi,
-                    Scegli scegli, TRigheElenco& righe) {
+void RaccogliElenco(TArchivio& archivio, const TFormaRiga<S>& forma,
+                    const std::vector<QString S::*>& campi, Scegli scegli, TRigheElenco& righe) {
   RaccogliElenco<S>(
       archivio, forma, campi, [&scegli](const S& s, TNessunoStato&) { return scegli(s); },
       [](TNessunoStato&) {}, righe);

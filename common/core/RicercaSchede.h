@@ -50,7 +50,9 @@ class TRicercaSchede {
 // order, appended to `righe` (so the lines found before a failure stay
 // there). Only the criteria's fields are decoded.
 template <class S>
-void RicercaSchede(TArchivio& archivio, const TRicercaSchede<S>& ricerca, const TFormaRiga<S>& forma,
-                   TRigheElenco& righe) {
-  RaccogliElenco<S>(archivio, forma, ricerca.Campi(), [&ricerca](const S& s) { return ricerca.Soddisfa(s); }, righe);
+void RicercaSchede(TArchivio& archivio, const TRicercaSchede<S>& ricerca,
+                   const TFormaRiga<S>& forma, TRigheElenco& righe) {
+  RaccogliElenco<S>(
+      archivio, forma, ricerca.Campi(), [&ricerca](const S& s) { return ricerca.Soddisfa(s); },
+      righe);
 }

@@ -25,7 +25,8 @@ void RitrovaScheda(TArchivio& archivio, const QString& scelta, Riga riga, Carica
 // When the file has changed and it no longer does (or the number is out of
 // the file), the scan above looks for the line instead.
 template <class S, class Riga, class Carica>
-void RitrovaScheda(TArchivio& archivio, const QString& scelta, int numero, Riga riga, Carica carica) {
+void RitrovaScheda(TArchivio& archivio, const QString& scelta, int numero, Riga riga,
+                   Carica carica) {
   if (numero >= 1 && numero <= archivio.Conta()) {
     S scheda;
     S::Decodifica(archivio.LeggiVista(numero), scheda);

@@ -66,7 +66,8 @@ std::vector<int> AnniSuccessivi(int anno, QStringList& errori) {
 void ScansionaAnno(int anno, const QDate& oggi, const TScadenzaTrovata& trovata,
                    TEsitoImminenti& esito) {
   try {
-    TArchivio archivio = ApriArchivioScadenzeLettura(PercorsoAnno(QStringLiteral("%1").arg(anno, 4, 10, QLatin1Char('0'))));
+    TArchivio archivio = ApriArchivioScadenzeLettura(
+        PercorsoAnno(QStringLiteral("%1").arg(anno, 4, 10, QLatin1Char('0'))));
     PerOgniScheda<TSchedaScadenza>(archivio, [&](const TSchedaScadenza& s, int numero) {
       const auto imminente = ScadenzaImminente(s, oggi);
       if (!imminente) {
@@ -89,6 +90,7 @@ TEsitoImminenti ScansioneImminenti(const QDate& oggi, const TScadenzaTrovata& tr
   TEsitoImminenti esito;
   const int anno = oggi.year();
   ScansionaAnno(anno, oggi, trovata, esito);
-  for (int successivo : AnniSuccessivi(anno, esito.errori)) ScansionaAnno(successivo, oggi, trovata, esito);
+  for (int successivo : AnniSuccessivi(anno, esito.errori))
+    ScansionaAnno(successivo, oggi, trovata, esito);
   return esito;
 }

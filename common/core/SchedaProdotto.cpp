@@ -2,7 +2,9 @@
 
 #include "common/core/Ambiente.h"
 
-QByteArray TSchedaProdotto::Codifica() const { return CodificaCampi(*this, CampiProdotto, Dimensione); }
+QByteArray TSchedaProdotto::Codifica() const {
+  return CodificaCampi(*this, CampiProdotto, Dimensione);
+}
 
 TSchedaProdotto TSchedaProdotto::Decodifica(QByteArrayView dati) {
   ControllaDimensione(dati, Dimensione);
@@ -14,6 +16,10 @@ void TSchedaProdotto::Decodifica(QByteArrayView dati, TSchedaProdotto& destinazi
   DecodificaCampiIn(dati.data(), CampiProdotto, destinazione);
 }
 
-TSchedaProdotto TSchedaProdotto::Decodifica(const QByteArray& dati) { return Decodifica(QByteArrayView(dati)); }
+TSchedaProdotto TSchedaProdotto::Decodifica(const QByteArray& dati) {
+  return Decodifica(QByteArrayView(dati));
+}
 
-QString NomeArchivioProdotti() { return Ambiente::PercorsoProgramma(QStringLiteral("Magazzino.pro")); }
+QString NomeArchivioProdotti() {
+  return Ambiente::PercorsoProgramma(QStringLiteral("Magazzino.pro"));
+}

@@ -15,9 +15,8 @@ struct TSchedaProdotto {
 
   QString Codice, Tipologia, NomeProdotto, Produttore, DataScadenza, Descrizione, Fornitore,
       Recapito, DataAcquisto, Costo, Valore, Documento, ModalitaOrdine, Prezzo, PercIva,
-      PrezzoConIva, Collocazione, Giacenza, Sottoscorta, Altezza, Larghezza, Lunghezza,
-      Confezione, Note, File01, File02, File03, DescFile01, DescFile02, DescFile03, Cartella,
-      CartellaDesc;
+      PrezzoConIva, Collocazione, Giacenza, Sottoscorta, Altezza, Larghezza, Lunghezza, Confezione,
+      Note, File01, File02, File03, DescFile01, DescFile02, DescFile03, Cartella, CartellaDesc;
 
   // The 4,874 bytes of the record.
   QByteArray Codifica() const;

@@ -4,7 +4,9 @@
 #include "common/core/Date.h"
 #include "common/core/Testo.h"
 
-QByteArray TSchedaScadenza::Codifica() const { return CodificaCampi(*this, CampiScadenza, Dimensione); }
+QByteArray TSchedaScadenza::Codifica() const {
+  return CodificaCampi(*this, CampiScadenza, Dimensione);
+}
 
 TSchedaScadenza TSchedaScadenza::Decodifica(QByteArrayView dati) {
   ControllaDimensione(dati, Dimensione);
@@ -16,7 +18,9 @@ void TSchedaScadenza::Decodifica(QByteArrayView dati, TSchedaScadenza& destinazi
   DecodificaCampiIn(dati.data(), CampiScadenza, destinazione);
 }
 
-TSchedaScadenza TSchedaScadenza::Decodifica(const QByteArray& dati) { return Decodifica(QByteArrayView(dati)); }
+TSchedaScadenza TSchedaScadenza::Decodifica(const QByteArray& dati) {
+  return Decodifica(QByteArrayView(dati));
+}
 
 std::optional<bool> LeggiFlag(const QString& testo) {
   const QString t = Trim(testo);

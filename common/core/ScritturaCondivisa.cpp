@@ -43,8 +43,8 @@ qint64 AdessoUs() {
 // system says.
 Causa SondaCartella(const QString& lock) {
 #if defined(Q_OS_UNIX)
-  const QByteArray prova =
-      QFile::encodeName(lock + QStringLiteral(".prova%1").arg(QRandomGenerator::global()->generate()));
+  const QByteArray prova = QFile::encodeName(
+      lock + QStringLiteral(".prova%1").arg(QRandomGenerator::global()->generate()));
   errno = 0;
   const int fd = ::open(prova.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return CausaErrno(errno);
@@ -66,29 +66,23 @@ Causa CausaErrno(int codice) {
   switch (codice) {
     case EACCES:
     case EPERM:
-    case EROFS:
-      return Causa::SolaLettura;
+    case EROFS: return Causa::SolaLettura;
     case ENOSPC:
     case EFBIG:
 #if defined(EDQUOT)
     case EDQUOT:
 #endif
       return Causa::DiscoPieno;
-    default:
-      return Causa::Altro;
+    default: return Causa::Altro;
   }
 }
 
 QString TestoCausa(Causa causa) {
   switch (causa) {
-    case Causa::Occupato:
-      return QStringLiteral("occupato da un'altra postazione");
-    case Causa::SolaLettura:
-      return QStringLiteral("cartella o file in sola lettura");
-    case Causa::DiscoPieno:
-      return QStringLiteral("spazio esaurito sul disco");
-    case Causa::Altro:
-      break;
+    case Causa::Occupato: return QStringLiteral("occupato da un'altra postazione");
+    case Causa::SolaLettura: return QStringLiteral("cartella o file in sola lettura");
+    case Causa::DiscoPieno: return QStringLiteral("spazio esaurito sul disco");
+    case Causa::Altro: break;
   }
   return QStringLiteral("errore di sistema");
 }
@@ -96,36 +90,23 @@ QString TestoCausa(Causa causa) {
 QString MotivoErrno(int codice) {
   switch (codice) {
     case EACCES:
-    case EPERM:
-      return QStringLiteral("permessi insufficienti sulla cartella o sul file");
-    case EROFS:
-      return QStringLiteral("disco o cartella in sola lettura");
-    case ENOSPC:
-      return TestoCausa(Causa::DiscoPieno);
-    case EFBIG:
-      return QStringLiteral("spazio esaurito sul disco o file troppo grande");
+    case EPERM: return QStringLiteral("permessi insufficienti sulla cartella o sul file");
+    case EROFS: return QStringLiteral("disco o cartella in sola lettura");
+    case ENOSPC: return TestoCausa(Causa::DiscoPieno);
+    case EFBIG: return QStringLiteral("spazio esaurito sul disco o file troppo grande");
 #if defined(EDQUOT)
-    case EDQUOT:
-      return QStringLiteral("spazio concesso sul disco esaurito");
+    case EDQUOT: return QStringLiteral("spazio concesso sul disco esaurito");
 #endif
-    case EIO:
-      return QStringLiteral("errore di lettura o scrittura sul disco");
-    case EISDIR:
-      return QStringLiteral("al posto del file c'è una cartella");
-    case ENOENT:
-      return QStringLiteral("file o cartella inesistente");
-    case ENOTDIR:
-      return QStringLiteral("percorso non valido");
-    case EINVAL:
-      return QStringLiteral("non è un file di dati");
+    case EIO: return QStringLiteral("errore di lettura o scrittura sul disco");
+    case EISDIR: return QStringLiteral("al posto del file c'è una cartella");
+    case ENOENT: return QStringLiteral("file o cartella inesistente");
+    case ENOTDIR: return QStringLiteral("percorso non valido");
+    case EINVAL: return QStringLiteral("non è un file di dati");
     case EMFILE:
-    case ENFILE:
-      return QStringLiteral("troppi file aperti");
-    case ENAMETOOLONG:
-      return QStringLiteral("percorso troppo lungo");
+    case ENFILE: return QStringLiteral("troppi file aperti");
+    case ENAMETOOLONG: return QStringLiteral("percorso troppo lungo");
     case EBUSY:
-    case ETXTBSY:
-      return QStringLiteral("file in uso");
+    case ETXTBSY: return QStringLiteral("file in uso");
 #if defined(ESTALE)
     case ESTALE:
 #endif
@@ -135,13 +116,10 @@ QString MotivoErrno(int codice) {
 #if defined(EHOSTDOWN)
     case EHOSTDOWN:
 #endif
-    case ETIMEDOUT:
-      return QStringLiteral("collegamento con la cartella di rete interrotto");
+    case ETIMEDOUT: return QStringLiteral("collegamento con la cartella di rete interrotto");
     case ENXIO:
-    case ENODEV:
-      return QStringLiteral("disco non disponibile");
-    default:
-      break;
+    case ENODEV: return QStringLiteral("disco non disponibile");
+    default: break;
   }
   return MotivoSistema(qt_error_string(codice));
 }
@@ -150,12 +128,14 @@ QString MotivoSistema(const QString& paroleQt) {
   return QStringLiteral("errore di sistema (%1)").arg(paroleQt);
 }
 
-EFileCondiviso::EFileCondiviso(const QString& messaggio, Causa causa, const QString& file, const QString& motivo)
+EFileCondiviso::EFileCondiviso(const QString& messaggio, Causa causa, const QString& file,
+                               const QString& motivo)
     : std::runtime_error(messaggio.toStdString()), causa_(causa), file_(file), motivo_(motivo) {}
 
 QString EFileCondiviso::motivo() const { return motivo_.isEmpty() ? TestoCausa(causa_) : motivo_; }
 
-TBloccoScrittura::TBloccoScrittura(const QString& file) : file_(file), lock_(file + QStringLiteral(".lock")) {
+TBloccoScrittura::TBloccoScrittura(const QString& file)
+    : file_(file), lock_(file + QStringLiteral(".lock")) {
   lock_.setStaleLockTime(kLockScaduto);
 }
 
@@ -171,7 +151,8 @@ std::optional<GuastoScrittura> TBloccoScrittura::Prendi() {
   const qint64 rilascio = gUltimoRilascio;
   if (rilascio >= 0) {
     const qint64 trascorso = AdessoUs() - rilascio;
-    if (trascorso >= 0 && trascorso < kIntervalloMassimoUs) QThread::usleep(kIntervalloMassimoUs - trascorso);
+    if (trascorso >= 0 && trascorso < kIntervalloMassimoUs)
+      QThread::usleep(kIntervalloMassimoUs - trascorso);
   }
   const QDeadlineTimer scadenza(gAttesaLock.load());
   // Made at the first poll that finds the lock busy, gone on every return.
@@ -181,24 +162,27 @@ std::optional<GuastoScrittura> TBloccoScrittura::Prendi() {
     // its own waits grow longer and longer.
     if (lock_.tryLock(0)) return std::nullopt;
     switch (lock_.error()) {
-      case QLockFile::LockFailedError:
-        break;
+      case QLockFile::LockFailedError: break;
       case QLockFile::PermissionError:
-        return GuastoScrittura{Causa::SolaLettura,
-                               QStringLiteral("Impossibile creare il blocco di %1: %2")
-                                   .arg(file_, TestoCausa(Causa::SolaLettura)),
-                               QStringLiteral("cartella in sola lettura (non si può creare il file di blocco)")};
+        return GuastoScrittura{
+            Causa::SolaLettura,
+            QStringLiteral("Impossibile creare il blocco di %1: %2")
+                .arg(file_, TestoCausa(Causa::SolaLettura)),
+            QStringLiteral("cartella in sola lettura (non si può creare il file di blocco)")};
       default: {
         const Causa c = SondaCartella(lock_.fileName());
-        return GuastoScrittura{c, QStringLiteral("Impossibile creare il blocco di %1: %2").arg(file_, TestoCausa(c)),
-                               c == Causa::Altro ? QStringLiteral("impossibile creare il file di blocco nella cartella")
-                                                 : TestoCausa(c)};
+        return GuastoScrittura{
+            c, QStringLiteral("Impossibile creare il blocco di %1: %2").arg(file_, TestoCausa(c)),
+            c == Causa::Altro
+                ? QStringLiteral("impossibile creare il file di blocco nella cartella")
+                : TestoCausa(c)};
       }
     }
     if (scadenza.hasExpired())
-      return GuastoScrittura{Causa::Occupato,
-                             QStringLiteral("Archivio %1: %2").arg(file_, TestoCausa(Causa::Occupato)),
-                             QStringLiteral("archivio occupato da un'altra postazione")};
+      return GuastoScrittura{
+          Causa::Occupato,
+          QStringLiteral("Archivio %1: %2").arg(file_, TestoCausa(Causa::Occupato)),
+          QStringLiteral("archivio occupato da un'altra postazione")};
     if (!attesa && gInizioAttesa) attesa = gInizioAttesa();
     if (attesa) attesa->Ancora();
     QThread::usleep(ulong(std::min<qint64>(Intervallo(), scadenza.remainingTime() * 1000 + 1)));

@@ -33,7 +33,8 @@ class EFileCondiviso : public std::runtime_error {
  public:
   // `file` the path of the file met; `motivo` the reason in plain Italian
   // (empty: the words of the cause).
-  EFileCondiviso(const QString& messaggio, Causa causa, const QString& file = {}, const QString& motivo = {});
+  EFileCondiviso(const QString& messaggio, Causa causa, const QString& file = {},
+                 const QString& motivo = {});
   Causa causa() const { return causa_; }
   const QString& file() const { return file_; }
   QString motivo() const;
@@ -96,4 +97,5 @@ void ImpostaInizioAttesa(TInizioAttesa inizio);
 // Replaces a file whole: the new content is written aside, flushed and
 // checked, then put in place, so a failure leaves the old one as it was.
 // Returns false on failure, with the cause and a message in `guasto`.
-bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati, GuastoScrittura* guasto = nullptr);
+bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati,
+                       GuastoScrittura* guasto = nullptr);

@@ -24,19 +24,38 @@ TClic::Rilascio TClic::Rilascia(const QMouseEvent* e, const QRect& area) {
   if (e->button() != Qt::LeftButton) return Rilascio::Altro;
   const bool eraPremuto = premuto_;
   premuto_ = false;
-  return eraPremuto && area.contains(e->position().toPoint()) ? Rilascio::Clic : Rilascio::Rilasciato;
+  return eraPremuto && area.contains(e->position().toPoint()) ? Rilascio::Clic
+                                                              : Rilascio::Rilasciato;
 }
 
 // --- TRettangolo --------------------------------------------------------------
 
 TRettangolo::TRettangolo(QWidget* parent) : QWidget(parent) {}
 
-void TRettangolo::setInizio(const QColor& c) { inizio_ = c; update(); }
-void TRettangolo::setFine(const QColor& c) { fine_ = c; update(); }
-void TRettangolo::setOrizzontale(bool o) { orizzontale_ = o; update(); }
-void TRettangolo::setBordo(const QColor& c) { bordo_ = c; update(); }
-void TRettangolo::setSpessoreBordo(int s) { spessoreBordo_ = s; update(); }
-void TRettangolo::setRaggio(int r) { raggio_ = r; update(); }
+void TRettangolo::setInizio(const QColor& c) {
+  inizio_ = c;
+  update();
+}
+void TRettangolo::setFine(const QColor& c) {
+  fine_ = c;
+  update();
+}
+void TRettangolo::setOrizzontale(bool o) {
+  orizzontale_ = o;
+  update();
+}
+void TRettangolo::setBordo(const QColor& c) {
+  bordo_ = c;
+  update();
+}
+void TRettangolo::setSpessoreBordo(int s) {
+  spessoreBordo_ = s;
+  update();
+}
+void TRettangolo::setRaggio(int r) {
+  raggio_ = r;
+  update();
+}
 
 void TRettangolo::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -114,9 +133,18 @@ QSvgRenderer* TImmagine::Svg() const {
   return svg_;
 }
 
-void TImmagine::setDidascalia(const QString& d) { didascalia_ = d; update(); }
-void TImmagine::setColoreDidascalia(const QColor& c) { coloreDidascalia_ = c; update(); }
-void TImmagine::setRiempi(bool r) { riempi_ = r; update(); }
+void TImmagine::setDidascalia(const QString& d) {
+  didascalia_ = d;
+  update();
+}
+void TImmagine::setColoreDidascalia(const QColor& c) {
+  coloreDidascalia_ = c;
+  update();
+}
+void TImmagine::setRiempi(bool r) {
+  riempi_ = r;
+  update();
+}
 bool TImmagine::valida() const { return Svg() && svg_->isValid(); }
 
 void TImmagine::paintEvent(QPaintEvent*) {
@@ -129,8 +157,8 @@ void TImmagine::paintEvent(QPaintEvent*) {
     area = QRectF(2, 0, lato, lato);
     p.setPen(coloreDidascalia_);
     p.setFont(font());
-    p.drawText(QRectF(lato + 8, 0, width() - lato - 8, height()),
-               Qt::AlignVCenter | Qt::AlignLeft, didascalia_);
+    p.drawText(QRectF(lato + 8, 0, width() - lato - 8, height()), Qt::AlignVCenter | Qt::AlignLeft,
+               didascalia_);
   }
   if (!valida()) return;
   QSvgRenderer* const svg = Svg();

@@ -10,8 +10,9 @@ void EsportazioneExcel(const QString& nomeFile, const QString& nomeFoglio,
                        const QList<ColonnaExcel>& colonne, const TModelloGriglia& griglia,
                        const QString& letturaIncompleta) {
   const QString domanda =
-      QStringLiteral("L'esportazione dei dati in Excel può richiedere diversi minuti a seconda "
-                     "del numero di schede presenti in archivio.") +
+      QStringLiteral(
+          "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda "
+          "del numero di schede presenti in archivio.") +
       kCrLfCrLf + QStringLiteral("Si vuole esportare i dati adesso?");
   if (MessageDlg(domanda, TipoMessaggio::Conferma, Pulsanti::SiNo) == Risposta::No) return;
 

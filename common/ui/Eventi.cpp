@@ -29,8 +29,7 @@ bool Traduci(const QKeyEvent* e, TTasto& t) {
     case Qt::Key_Control:
     case Qt::Key_Alt:
     case Qt::Key_Meta:
-    case Qt::Key_AltGr:
-      return false;
+    case Qt::Key_AltGr: return false;
     case Qt::Key_Return:
     case Qt::Key_Enter: t.Key = vk::Return; return true;
     case Qt::Key_Backspace: t.Key = vk::Back; return true;
@@ -123,7 +122,9 @@ FuocoFinestra* FuocoDi(QWidget* finestra, bool crea) {
 
 class Filtro : public QObject {
  public:
-  explicit Filtro(QWidget* w) : QObject(w), classe_(w->metaObject()) { w->installEventFilter(this); }
+  explicit Filtro(QWidget* w) : QObject(w), classe_(w->metaObject()) {
+    w->installEventFilter(this);
+  }
 
   std::vector<Eventi::GestoreTasto> keyDown, keyUp;
   std::vector<Eventi::Gestore> enter, exit, mouseMove, mouseDown, mouseUp, click, dblClick;
@@ -200,8 +201,7 @@ class Filtro : public QObject {
       case QEvent::MouseButtonDblClick:
         for (auto& g : dblClick) g();
         break;
-      default:
-        break;
+      default: break;
     }
     return false;
   }

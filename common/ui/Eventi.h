@@ -53,16 +53,16 @@ using Gestore = std::function<void()>;
 
 void OnKeyDown(QWidget* w, GestoreTasto g);
 void OnKeyUp(QWidget* w, GestoreTasto g);
-void OnEnter(QWidget* w, Gestore g);       // gets the focus
-void OnExit(QWidget* w, Gestore g);        // the focus moves to another control of
-                                           // the window, by the user or by the program
-                                           // (not: another window comes on top)
-void OnMouseMove(QWidget* w, Gestore g);   // turns on mouse tracking
+void OnEnter(QWidget* w, Gestore g);      // gets the focus
+void OnExit(QWidget* w, Gestore g);       // the focus moves to another control of
+                                          // the window, by the user or by the program
+                                          // (not: another window comes on top)
+void OnMouseMove(QWidget* w, Gestore g);  // turns on mouse tracking
 // A hint line: while the mouse moves over a control, `riga` shows its text.
 void Suggerimenti(QLabel* riga, std::span<const std::pair<QWidget*, QString>> testi);
-void OnMouseDown(QWidget* w, Gestore g);   // left button pressed
-void OnMouseUp(QWidget* w, Gestore g);     // left button released
-void OnClick(QWidget* w, Gestore g);       // left press and release inside
+void OnMouseDown(QWidget* w, Gestore g);  // left button pressed
+void OnMouseUp(QWidget* w, Gestore g);    // left button released
+void OnClick(QWidget* w, Gestore g);      // left press and release inside
 void OnDblClick(QWidget* w, Gestore g);
 
 // The highlight behind an edit: shown while the edit has the focus.

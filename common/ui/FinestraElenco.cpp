@@ -74,7 +74,8 @@ void SvuotaListaElenco(TListaElenco* lista) {
 TFinestraElenco::TFinestraElenco(QWidget* owner, QString& ultimaChiave)
     : TForm(owner), ultimaChiave_(ultimaChiave) {}
 
-void TFinestraElenco::ImpostaElenco(TListaElenco* lista, QLineEdit* trova, QPushButton* pulsanteTrova) {
+void TFinestraElenco::ImpostaElenco(TListaElenco* lista, QLineEdit* trova,
+                                    QPushButton* pulsanteTrova) {
   lista_ = lista;
   trova_ = trova;
   pulsanteTrova_ = pulsanteTrova;
@@ -163,7 +164,8 @@ void TFinestraElenco::FormClose() { SvuotaElenco(); }
 TFinestraRicerca::TFinestraRicerca(QWidget* owner, QString& ultimaChiave)
     : TFinestraElenco(owner, ultimaChiave) {}
 
-void TFinestraRicerca::ImpostaRicerca(Ui::TCorniceElenco& cornice, const std::vector<TCriterioRicerca>& criteri,
+void TFinestraRicerca::ImpostaRicerca(Ui::TCorniceElenco& cornice,
+                                      const std::vector<TCriterioRicerca>& criteri,
                                       const TControlliRicerca& controlli) {
   controlli_ = controlli;
   panContainer_ = cornice.lstRecords->parentWidget();

@@ -25,10 +25,10 @@ void TFinestraGriglia::ImpostaCornice(Ui::TCorniceGriglia& cornice, QWidget* pan
   Eventi::OnMouseMove(cornice.cmdEsporta, this, &TFinestraGriglia::cmdEsportaMouseMove);
   Eventi::OnMouseMove(cornice.cmdGuida, this, &TFinestraGriglia::cmdGuidaMouseMove);
   Eventi::OnMouseMove(cornice.cmdEsci, this, &TFinestraGriglia::cmdEsciMouseMove);
-  for (QWidget* w : {static_cast<QWidget*>(this), pannello,
-                     static_cast<QWidget*>(cornice.grdRecords), cornice.grdRecords->viewport(),
-                     static_cast<QWidget*>(cornice.shpInfo),
-                     static_cast<QWidget*>(cornice.shpSfondo)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(this), pannello, static_cast<QWidget*>(cornice.grdRecords),
+        cornice.grdRecords->viewport(), static_cast<QWidget*>(cornice.shpInfo),
+        static_cast<QWidget*>(cornice.shpSfondo)})
     Eventi::OnMouseMove(w, this, &TFinestraGriglia::FormMouseMove);
   // A move belongs to the control under the pointer alone: it must not reach
   // the panel behind it (the banner, the hand and the hint line leave the
@@ -50,9 +50,7 @@ void TFinestraGriglia::cmdEsportaClick() {
                     Griglia(), letturaIncompleta_);
 }
 
-void TFinestraGriglia::cmdGuidaClick() {
-  MostraGuida(this, impostazioni_.guida);
-}
+void TFinestraGriglia::cmdGuidaClick() { MostraGuida(this, impostazioni_.guida); }
 
 void TFinestraGriglia::cmdEsciClick() { Close(); }
 

@@ -4,10 +4,10 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLinearGradient>
-#include <QPalette>
-#include <QVariant>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
+#include <QVariant>
 #include <utility>
 
 #include "common/ui/Eventi.h"

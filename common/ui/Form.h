@@ -17,9 +17,9 @@
 // whatever its size, as the maximised windows need.
 
 #include <QColor>
-#include <QString>
-#include <QList>
 #include <QLabel>
+#include <QList>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -37,7 +37,7 @@ class TForm : public QWidget {
   ~TForm() override;
 
   // The platform form's operations.
-  void Show();       // shows (maximised or centred, by the window's rule) and activates
+  void Show();  // shows (maximised or centred, by the window's rule) and activates
   void Hide();
   void ShowModal();  // shows application-modal and returns when the window closes
   bool Close();      // runs the close handler; the window is hidden, not destroyed

@@ -17,10 +17,10 @@ class QLabel;
 enum class Freccia { Prima, Precedente, Successiva, Ultima };
 
 struct TRegoleFrecce {
-  std::function<TArchivio()> apri;              // the card's file, by ApriArchivio
-  std::function<void(TArchivio&, int)> carica;  // reads record n whole, then loads the card
+  std::function<TArchivio()> apri;                    // the card's file, by ApriArchivio
+  std::function<void(TArchivio&, int)> carica;        // reads record n whole, then loads the card
   std::function<void(const std::exception&)> errore;  // the card's box for a failed file operation
-  bool successivaSvuota = false;                // the next arrow on an empty file empties the number
+  bool successivaSvuota = false;  // the next arrow on an empty file empties the number
 };
 
 // Runs one arrow inside one guard: any failure goes to `regole.errore`, with

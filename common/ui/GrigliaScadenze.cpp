@@ -50,9 +50,8 @@ QList<ColonnaGriglia> Colonne(TipoGrigliaScadenze tipo) {
 // numbers, the other columns texts (dates, times, codes keep their text).
 QList<ColonnaExcel> Titoli(const QList<ColonnaGriglia>& colonne, bool archivio) {
   static constexpr std::array<int, 3> kNumeri = {11, 15, 16};
-  static constexpr std::array<int, 20> kDatate = {150, 150, 200, 250, 250, 250, 250,
-                                                  200, 300, 150, 180, 300, 300, 300,
-                                                  180, 150, 150, 150, 350, 150};
+  static constexpr std::array<int, 20> kDatate = {150, 150, 200, 250, 250, 250, 250, 200, 300, 150,
+                                                  180, 300, 300, 300, 180, 150, 150, 150, 350, 150};
   static constexpr std::array<int, 19> kArchivio = {150, 150, 200, 250, 250, 250, 250,
                                                     250, 300, 180, 180, 300, 300, 300,
                                                     180, 150, 180, 180, 350};
@@ -187,7 +186,8 @@ TEsitoImminenti RiempiImminenti(TModelloGriglia& griglia, const QDate& oggi) {
 }
 
 QString AvvisoImminentiIncompleti(const TEsitoImminenti& esito) {
-  return QStringLiteral("Attenzione: non è stato possibile leggere tutto l'archivio delle "
-                        "scadenze; l'elenco può essere incompleto.") +
+  return QStringLiteral(
+             "Attenzione: non è stato possibile leggere tutto l'archivio delle "
+             "scadenze; l'elenco può essere incompleto.") +
          kLfCrLfCr + esito.errori.join(QLatin1Char('\n'));
 }

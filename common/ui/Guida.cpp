@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "common/core/Ambiente.h"
-#include "common/ui/Messaggi.h"
 #include "common/ui/Collegamenti.h"
+#include "common/ui/Messaggi.h"
 #include "common/ui/OpenURL.h"
 
 TfrmGuida* frmGuida = nullptr;

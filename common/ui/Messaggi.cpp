@@ -37,9 +37,7 @@ class MessaggiReali : public IMessaggi {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         break;
-      case Pulsanti::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
+      case Pulsanti::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     }
     switch (box.exec()) {
       case QMessageBox::Yes: return Risposta::Si;
@@ -67,9 +65,13 @@ Risposta MessageDlg(const QString& testo, TipoMessaggio tipo, Pulsanti pulsanti)
 
 void ShowMessage(const QString& testo) { MessageDlg(testo, TipoMessaggio::Semplice, Pulsanti::Ok); }
 
-QString AccessoNegato(const std::exception& e) { return kAccessoNegato + kLfCrLfCr + DescrizioneGuasto(e); }
+QString AccessoNegato(const std::exception& e) {
+  return kAccessoNegato + kLfCrLfCr + DescrizioneGuasto(e);
+}
 
-QString LetturaIncompleta(const std::exception& e) { return kLetturaIncompleta + kLfCrLfCr + DescrizioneGuasto(e); }
+QString LetturaIncompleta(const std::exception& e) {
+  return kLetturaIncompleta + kLfCrLfCr + DescrizioneGuasto(e);
+}
 
 QString AvvisaLetturaIncompleta(const std::exception_ptr& guasto, QWidget* finestra) {
   if (!guasto) return {};

@@ -36,7 +36,8 @@ QString AccessoNegato(const std::exception& e);
 // shown holds only what was read.
 QString LetturaIncompleta(const std::exception& e);
 inline const QString kLetturaIncompleta = QStringLiteral(
-    "Attenzione: non è stato possibile leggere per intero l'archivio; i dati mostrati sono incompleti.");
+    "Attenzione: non è stato possibile leggere per intero l'archivio; i dati mostrati sono "
+    "incompleti.");
 // The fill's one warning (LetturaIncompleta) for the failure `guasto` that
 // ended it, shown as a warning box with OK; nothing when it is null. Gives
 // the file and the cause (DescrizioneGuasto), empty when there is none.

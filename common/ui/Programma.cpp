@@ -10,7 +10,8 @@ namespace {
 
 // Runs before the application exists: the platform is chosen when it is made.
 int& Piattaforma(int& argc, TProgramma::Schermo schermo) {
-  if (schermo == TProgramma::Schermo::SenzaSchermo && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+  if (schermo == TProgramma::Schermo::SenzaSchermo &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   return argc;
 }

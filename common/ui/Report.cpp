@@ -30,23 +30,33 @@ constexpr double kEps = 1e-6;
 Qt::Alignment Allineamento(const QJsonObject& o) {
   Qt::Alignment a;
   const QString orizzontale = o.value(QStringLiteral("orizzontale")).toString();
-  if (orizzontale == QStringLiteral("centro")) a |= Qt::AlignHCenter;
-  else if (orizzontale == QStringLiteral("destra")) a |= Qt::AlignRight;
-  else a |= Qt::AlignLeft;
+  if (orizzontale == QStringLiteral("centro"))
+    a |= Qt::AlignHCenter;
+  else if (orizzontale == QStringLiteral("destra"))
+    a |= Qt::AlignRight;
+  else
+    a |= Qt::AlignLeft;
   const QString verticale = o.value(QStringLiteral("verticale")).toString();
-  if (verticale == QStringLiteral("centro")) a |= Qt::AlignVCenter;
-  else if (verticale == QStringLiteral("basso")) a |= Qt::AlignBottom;
-  else a |= Qt::AlignTop;
+  if (verticale == QStringLiteral("centro"))
+    a |= Qt::AlignVCenter;
+  else if (verticale == QStringLiteral("basso"))
+    a |= Qt::AlignBottom;
+  else
+    a |= Qt::AlignTop;
   return a;
 }
 
 bool LeggiOggetto(const QJsonObject& o, double scala, TOggettoReport& out) {
   out.nome = o.value(QStringLiteral("nome")).toString();
   const QString tipo = o.value(QStringLiteral("tipo")).toString();
-  if (tipo == QStringLiteral("testo")) out.tipo = TipoOggettoReport::Testo;
-  else if (tipo == QStringLiteral("linea")) out.tipo = TipoOggettoReport::Linea;
-  else if (tipo == QStringLiteral("immagine")) out.tipo = TipoOggettoReport::Immagine;
-  else return false;
+  if (tipo == QStringLiteral("testo"))
+    out.tipo = TipoOggettoReport::Testo;
+  else if (tipo == QStringLiteral("linea"))
+    out.tipo = TipoOggettoReport::Linea;
+  else if (tipo == QStringLiteral("immagine"))
+    out.tipo = TipoOggettoReport::Immagine;
+  else
+    return false;
   if (out.nome.isEmpty()) return false;
   out.geometria = QRectF(o.value(QStringLiteral("x")).toDouble() * scala,
                          o.value(QStringLiteral("y")).toDouble() * scala,
@@ -65,11 +75,13 @@ bool LeggiOggetto(const QJsonObject& o, double scala, TOggettoReport& out) {
     if (c.contains(QStringLiteral("colore")))
       out.carattere.colore = QColor(c.value(QStringLiteral("colore")).toString());
   }
-  if (o.contains(QStringLiteral("sfondo"))) out.sfondo = QColor(o.value(QStringLiteral("sfondo")).toString());
+  if (o.contains(QStringLiteral("sfondo")))
+    out.sfondo = QColor(o.value(QStringLiteral("sfondo")).toString());
   out.allineamento = Allineamento(o);
   out.aCapo = o.value(QStringLiteral("aCapo")).toBool(true);
   out.interlinea = o.value(QStringLiteral("interlinea")).toDouble(0) * scala;
-  if (o.contains(QStringLiteral("rientro"))) out.rientro = o.value(QStringLiteral("rientro")).toDouble() * scala;
+  if (o.contains(QStringLiteral("rientro")))
+    out.rientro = o.value(QStringLiteral("rientro")).toDouble() * scala;
   out.spessore = o.value(QStringLiteral("spessore")).toDouble(1);
   if (o.contains(QStringLiteral("coloreLinea")))
     out.coloreLinea = QColor(o.value(QStringLiteral("coloreLinea")).toString());
@@ -165,9 +177,9 @@ class Impaginatore {
         const double alto = o.geometria.top();
         const double basso = o.geometria.bottom();
         if (q <= alto + kEps || q >= basso - kEps) continue;
-        const double nuovo = DividePerRighe(o)
-                                 ? alto + std::floor((q - alto + kEps) / o.interlinea) * o.interlinea
-                                 : alto;
+        const double nuovo =
+            DividePerRighe(o) ? alto + std::floor((q - alto + kEps) / o.interlinea) * o.interlinea
+                              : alto;
         if (nuovo < q - kEps) {
           q = nuovo;
           cambiato = true;
@@ -239,11 +251,13 @@ void DisegnaOggetto(QPainter& p, const TOggettoReport& o, double sx, double sy) 
       if (o.interlinea > 0) {
         const Qt::Alignment orizzontale = o.allineamento & Qt::AlignHorizontal_Mask;
         for (int i = 0; i < o.righe.size(); ++i) {
-          const QRectF riga(interno.x(), r.y() + i * o.interlinea * sy, interno.width(), o.interlinea * sy);
+          const QRectF riga(interno.x(), r.y() + i * o.interlinea * sy, interno.width(),
+                            o.interlinea * sy);
           p.drawText(riga, int(orizzontale | Qt::AlignVCenter | Qt::TextDontClip), o.righe[i]);
         }
       } else {
-        p.drawText(interno, int(o.allineamento) | Qt::TextDontClip | (o.aCapo ? int(Qt::TextWordWrap) : 0),
+        p.drawText(interno,
+                   int(o.allineamento) | Qt::TextDontClip | (o.aCapo ? int(Qt::TextWordWrap) : 0),
                    o.Testo());
       }
       p.restore();
@@ -297,7 +311,11 @@ bool AggiungiInfoPdf(QByteArray& pdf, const QByteArray& voci) {
   if (!ok) return false;
 
   // The table's entries: where each offset stands in the file, and its value.
-  struct Voce { qsizetype dove; qsizetype valore; int numero; };
+  struct Voce {
+    qsizetype dove;
+    qsizetype valore;
+    int numero;
+  };
   std::vector<Voce> elenco;
   const QList<QByteArray> righe = pdf.mid(xref, tr - xref).split('\n');
   qsizetype pos = xref;
@@ -313,7 +331,8 @@ bool AggiungiInfoPdf(QByteArray& pdf, const QByteArray& voci) {
     }
     pos += r.size() + 1;
   }
-  const auto info = std::find_if(elenco.begin(), elenco.end(), [&](const Voce& v) { return v.numero == numeroInfo; });
+  const auto info = std::find_if(elenco.begin(), elenco.end(),
+                                 [&](const Voce& v) { return v.numero == numeroInfo; });
   if (info == elenco.end()) return false;
   const qsizetype apertura = pdf.indexOf("<<", info->valore);
   if (apertura < 0 || apertura > xref) return false;
@@ -334,14 +353,17 @@ bool AggiungiInfoPdf(QByteArray& pdf, const QByteArray& voci) {
 }  // namespace
 
 QString MessaggioErroreStampa() {
-  return QStringLiteral("Attenzione: il sistema non permette di stampare il documento.") + kLfCrLfCr +
-         QStringLiteral("Accertarsi che la stampante sia accesa, collegata e correttamente configurata.");
+  return QStringLiteral("Attenzione: il sistema non permette di stampare il documento.") +
+         kLfCrLfCr +
+         QStringLiteral(
+             "Accertarsi che la stampante sia accesa, collegata e correttamente configurata.");
 }
 
 QString MessaggioErrorePdf() {
   return QStringLiteral("Attenzione: il sistema non permette di creare il file PDF.") + kLfCrLfCr +
-         QStringLiteral("Accertarsi che il file non sia già aperto in un altro programma e di possedere "
-                        "i privilegi di scrittura nella cartella di installazione del programma.");
+         QStringLiteral(
+             "Accertarsi che il file non sia già aperto in un altro programma e di possedere "
+             "i privilegi di scrittura nella cartella di installazione del programma.");
 }
 
 void TOggettoReport::ImpostaTesto(const QString& testo) {
@@ -384,28 +406,36 @@ bool TReport::CaricaDaTesto(const QByteArray& json) {
   const QString formato = pagina.value(QStringLiteral("formato")).toString(QStringLiteral("A4"));
   if (formato != QStringLiteral("A4")) return false;
   r.pagina_.formato = QPageSize::A4;
-  r.pagina_.orientamento = pagina.value(QStringLiteral("orientamento")).toString() == QStringLiteral("orizzontale")
-                               ? QPageLayout::Landscape
-                               : QPageLayout::Portrait;
+  r.pagina_.orientamento =
+      pagina.value(QStringLiteral("orientamento")).toString() == QStringLiteral("orizzontale")
+          ? QPageLayout::Landscape
+          : QPageLayout::Portrait;
   // Margins are always in millimetres.
   const QJsonArray m = pagina.value(QStringLiteral("margini")).toArray();
   if (m.size() != 4) return false;
-  r.pagina_.margini = QMarginsF(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble()) * kUnitaPerMm;
-  if (!LeggiOggetti(pagina.value(QStringLiteral("oggetti")).toArray(), scala, r.pagina_.oggetti)) return false;
+  r.pagina_.margini =
+      QMarginsF(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble()) * kUnitaPerMm;
+  if (!LeggiOggetti(pagina.value(QStringLiteral("oggetti")).toArray(), scala, r.pagina_.oggetti))
+    return false;
   for (const QJsonValue& v : pagina.value(QStringLiteral("bande")).toArray()) {
     const QJsonObject b = v.toObject();
     TBandaReport banda;
     banda.nome = b.value(QStringLiteral("nome")).toString();
     const QString tipo = b.value(QStringLiteral("tipo")).toString();
-    if (tipo == QStringLiteral("titolo")) banda.tipo = TipoBanda::TitoloReport;
-    else if (tipo == QStringLiteral("dati")) banda.tipo = TipoBanda::Dati;
-    else if (tipo == QStringLiteral("piede")) banda.tipo = TipoBanda::PiedeDati;
-    else return false;
+    if (tipo == QStringLiteral("titolo"))
+      banda.tipo = TipoBanda::TitoloReport;
+    else if (tipo == QStringLiteral("dati"))
+      banda.tipo = TipoBanda::Dati;
+    else if (tipo == QStringLiteral("piede"))
+      banda.tipo = TipoBanda::PiedeDati;
+    else
+      return false;
     banda.altezza = b.value(QStringLiteral("altezza")).toDouble() * scala;
     banda.larghezza = b.value(QStringLiteral("larghezza")).toDouble() * scala;
     banda.righeDati = b.value(QStringLiteral("righe")).toInt(1);
     banda.divisibile = b.value(QStringLiteral("divisibile")).toBool(false);
-    if (!LeggiOggetti(b.value(QStringLiteral("oggetti")).toArray(), scala, banda.oggetti)) return false;
+    if (!LeggiOggetti(b.value(QStringLiteral("oggetti")).toArray(), scala, banda.oggetti))
+      return false;
     r.pagina_.bande.push_back(std::move(banda));
   }
   r.valido_ = true;
@@ -463,7 +493,8 @@ QImage TReport::ImmaginePagina(int indice, int dpi) const {
   return img;
 }
 
-bool TReport::DisegnaPagine(QPagedPaintDevice& dispositivo, QPainter& p, const std::vector<int>& pagine) const {
+bool TReport::DisegnaPagine(QPagedPaintDevice& dispositivo, QPainter& p,
+                            const std::vector<int>& pagine) const {
   bool prima = true;
   for (int i : pagine) {
     if (!prima && !dispositivo.newPage()) return false;
@@ -479,8 +510,9 @@ bool TReport::Stampa(QWidget* parent) {
   stampante.setDocName(nome_);
   // The pages carry their own margins: paint from the paper's corner.
   stampante.setFullPage(true);
-  stampante.setPageLayout(QPageLayout(QPageSize(preparate_.front().formato), preparate_.front().orientamento,
-                                      QMarginsF(), QPageLayout::Millimeter));
+  stampante.setPageLayout(QPageLayout(QPageSize(preparate_.front().formato),
+                                      preparate_.front().orientamento, QMarginsF(),
+                                      QPageLayout::Millimeter));
   if (!EseguiDialogoStampa(parent, stampante)) return false;
 
   int da = 1, a = NumeroPagine();
@@ -521,8 +553,9 @@ bool TReport::EsportaPdf(const QString& percorso, const TImpostazioniPdf& impost
   bool ok;
   {
     QPdfWriter pdf(&memoria);
-    pdf.setPageLayout(QPageLayout(QPageSize(preparate_.front().formato), preparate_.front().orientamento,
-                                  QMarginsF(), QPageLayout::Millimeter));
+    pdf.setPageLayout(QPageLayout(QPageSize(preparate_.front().formato),
+                                  preparate_.front().orientamento, QMarginsF(),
+                                  QPageLayout::Millimeter));
     pdf.setTitle(impostazioni.titolo);
     pdf.setCreator(impostazioni.creatore);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 9, 0)

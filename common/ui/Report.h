@@ -48,9 +48,9 @@ struct TOggettoReport {
   TCarattereReport carattere;
   QColor sfondo;  // invalid: no fill
   Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignTop;
-  bool aCapo = true;       // word wrap
-  double interlinea = 0;   // fixed pitch of the lines (units); 0: the font's own
-  double rientro = 2;      // inner blank at the left and right (units)
+  bool aCapo = true;      // word wrap
+  double interlinea = 0;  // fixed pitch of the lines (units); 0: the font's own
+  double rientro = 2;     // inner blank at the left and right (units)
 
   // Line: from the top-left to the bottom-right corner of geometria.
   double spessore = 1;
@@ -143,7 +143,8 @@ class TReport {
   bool EsportaPdf(const QString& percorso, const TImpostazioniPdf& impostazioni);
 
  private:
-  bool DisegnaPagine(QPagedPaintDevice& dispositivo, QPainter& p, const std::vector<int>& pagine) const;
+  bool DisegnaPagine(QPagedPaintDevice& dispositivo, QPainter& p,
+                     const std::vector<int>& pagine) const;
 
   bool valido_ = false;
   QString nome_;

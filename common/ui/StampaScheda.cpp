@@ -12,7 +12,8 @@ void ImpostaTesto(TReport& report, const QString& nome, const QString& testo) {
 
 QString CalceScheda() {
   return QStringLiteral("Stampa eseguita in data ") + DateToStr(Ambiente::Oggi()) +
-         QStringLiteral(" alle ore ") + Ambiente::OraAttuale().toString(FormatSettings().LongTimeFormat);
+         QStringLiteral(" alle ore ") +
+         Ambiente::OraAttuale().toString(FormatSettings().LongTimeFormat);
 }
 
 void StampaScheda(TReport& report, const QString& titolo, const TRigheScheda& righe) {

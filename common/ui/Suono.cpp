@@ -1,11 +1,11 @@
 #include "common/ui/Suono.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMediaPlayer>
-#include <QUrl>
-#include <QCoreApplication>
 #include <QPointer>
+#include <QUrl>
 
 namespace {
 
@@ -44,7 +44,8 @@ class RiproduttoreReale : public IRiproduttore {
     QObject::connect(player_, &QMediaPlayer::errorOccurred, [this] { errore_ = true; });
     QObject::connect(player_, &QMediaPlayer::mediaStatusChanged,
                      [this](QMediaPlayer::MediaStatus s) {
-                       if (s == QMediaPlayer::InvalidMedia || s == QMediaPlayer::NoMedia) errore_ = true;
+                       if (s == QMediaPlayer::InvalidMedia || s == QMediaPlayer::NoMedia)
+                         errore_ = true;
                      });
   }
   QPointer<QMediaPlayer> player_;

@@ -2,14 +2,14 @@
 // settings, the hand-overs between long-lived windows and the ways out.
 
 #include <QLineEdit>
-#include <algorithm>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include "app/Finestre.h"
 #include "common/core/Formati.h"
-#include "common/ui/Controlli.h"
 #include "common/ui/Applicazione.h"
+#include "common/ui/Controlli.h"
 #include "inventory/MenuRiepilogo.h"
 #include "schedule/Scadenzario.h"
 #include "shell/Avvio.h"
@@ -18,6 +18,7 @@
 #include "tests/harness/Harness.h"
 #include "warehouse/Magazzino.h"
 
+#include "common/ui/Guida.h"
 #include "inventory/Riepilogo.h"
 #include "schedule/Confermati.h"
 #include "schedule/DaConfermare.h"
@@ -28,7 +29,6 @@
 #include "schedule/InserisciSca.h"
 #include "schedule/NonConfermati.h"
 #include "schedule/TrovaScadenzario.h"
-#include "common/ui/Guida.h"
 #include "shell/Info.h"
 #include "shell/Splash.h"
 #include "warehouse/AllegaCartella.h"
@@ -76,8 +76,8 @@ TEST_F(StartUp, TheGateAloneIsShownAndNumbersHaveTheDecimalCommaWhateverTheLocal
   const std::vector<TForm*> create = CreaFinestre();
   // The access gate is the main window; the long-lived windows are among the created ones.
   EXPECT_EQ(create.front(), frmPassword);
-  for (TForm* f : std::initializer_list<TForm*>{frmPassword, frmCambiaPassword, frmAvvio, frmMagazzino,
-                                                frmMenuRiepilogo, frmScadenzario})
+  for (TForm* f : std::initializer_list<TForm*>{frmPassword, frmCambiaPassword, frmAvvio,
+                                                frmMagazzino, frmMenuRiepilogo, frmScadenzario})
     EXPECT_NE(std::find(create.begin(), create.end(), f), create.end());
   EXPECT_TRUE(Visibili().isEmpty());
 
@@ -108,8 +108,8 @@ TEST_F(StartUp, HiddenWindowsWaitForTheirFirstShowing) {
 
   for (TForm* f : std::initializer_list<TForm*>{frmScadenzario, frmCalendario}) {
     f->MostraComeProgettata();
-    TCalendario* c = f == frmScadenzario ? frmScadenzario->calAppuntamenti
-                                         : frmCalendario->calAppuntamenti;
+    TCalendario* c =
+        f == frmScadenzario ? frmScadenzario->calAppuntamenti : frmCalendario->calAppuntamenti;
     ASSERT_TRUE(c->Costruito()) << f->metaObject()->className();
     EXPECT_TRUE(c->Calendario()->isVisible());
     EXPECT_EQ(c->Calendario()->selectedDate(), QDate(2026, 12, 12));
@@ -139,8 +139,8 @@ TEST_F(Navigazione, StartMenuHandsOverToEachApplicationAndGetsItBackOnClose) {
     c.applicazione->Close();  // title bar or its exit command
     EXPECT_EQ(Visibili(), QStringList{"TfrmAvvio"}) << nome.toStdString();
     // Target shown first, source hidden second, both ways.
-    EXPECT_EQ(cronaca.eventi, (QStringList{"show " + nome, "hide TfrmAvvio", "show TfrmAvvio",
-                                           "hide " + nome}));
+    EXPECT_EQ(cronaca.eventi,
+              (QStringList{"show " + nome, "hide TfrmAvvio", "show TfrmAvvio", "hide " + nome}));
   }
   EXPECT_EQ(terminazioni, 0);
 }

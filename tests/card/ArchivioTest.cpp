@@ -26,8 +26,9 @@ TEST_F(Salva, TheCodeAndThenTheNameAreRequiredAndNothingChangesBeforeThem) {
     QString messaggio;
     QLineEdit* fuoco;
   };
-  const std::vector<Caso> casi = {{QStringLiteral("   "), QStringLiteral("Latte"), testo::M1, frmMagazzino->txtCodice},
-                                  {QStringLiteral("A1"), QStringLiteral(" "), testo::M2, frmMagazzino->txtMarca}};
+  const std::vector<Caso> casi = {
+      {QStringLiteral("   "), QStringLiteral("Latte"), testo::M1, frmMagazzino->txtCodice},
+      {QStringLiteral("A1"), QStringLiteral(" "), testo::M2, frmMagazzino->txtMarca}};
   for (const Caso& c : casi) {
     frmMagazzino->txtCodice->setText(c.codice);
     frmMagazzino->txtMarca->setText(c.nome);
@@ -59,7 +60,8 @@ TEST_F(Salva, ANewCardIsAppendedWithItsDefaultsAndRecomputedPriceThenRewrittenIn
 
   UltimoMessaggio(testo::M4, TipoMessaggio::Informazione);
   EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("1"));
-  EXPECT_EQ(QFileInfo(Percorso(QStringLiteral("Magazzino.pro"))).size(), TSchedaProdotto::Dimensione);
+  EXPECT_EQ(QFileInfo(Percorso(QStringLiteral("Magazzino.pro"))).size(),
+            TSchedaProdotto::Dimensione);
   TSchedaProdotto s = Archiviate().at(0);
   EXPECT_EQ(s.Codice, QStringLiteral("LAT-01"));
   EXPECT_EQ(s.NomeProdotto, QStringLiteral("Latte intero"));
@@ -74,7 +76,9 @@ TEST_F(Salva, ANewCardIsAppendedWithItsDefaultsAndRecomputedPriceThenRewrittenIn
   const QByteArray grezzo = Grezzo(1);
   EXPECT_EQ(grezzo.mid(0, 7), QByteArray("\x06LAT-01", 7));
   EXPECT_EQ(grezzo.mid(7, 24), QByteArray(24, '\0'));
-  EXPECT_EQ(grezzo.mid(2459, 2), QByteArray("\x01" "0", 2));
+  EXPECT_EQ(grezzo.mid(2459, 2), QByteArray("\x01"
+                                            "0",
+                                            2));
   // The card shows what was stored.
   EXPECT_EQ(frmMagazzino->txtGiacenza->text(), QStringLiteral("0"));
   EXPECT_EQ(frmMagazzino->txtPrezzo_con_Iva->text(), QStringLiteral("12,20"));
@@ -90,10 +94,11 @@ TEST_F(Salva, ANewCardIsAppendedWithItsDefaultsAndRecomputedPriceThenRewrittenIn
 
 TEST_F(Salva, StockAndMinimumStockAreStoredAsWholeNumbers) {
   // Texts that only a loaded record or pasted text can put there.
-  const std::vector<std::pair<QString, QString>> casi = {{QStringLiteral("2,6"), QStringLiteral("3")},
-                                                         {QStringLiteral("007"), QStringLiteral("7")},
-                                                         {QStringLiteral("2,4"), QStringLiteral("2")},
-                                                         {QStringLiteral("-8"), QStringLiteral("-8")}};
+  const std::vector<std::pair<QString, QString>> casi = {
+      {QStringLiteral("2,6"), QStringLiteral("3")},
+      {QStringLiteral("007"), QStringLiteral("7")},
+      {QStringLiteral("2,4"), QStringLiteral("2")},
+      {QStringLiteral("-8"), QStringLiteral("-8")}};
   frmMagazzino->txtCodice->setText(QStringLiteral("A"));
   frmMagazzino->txtMarca->setText(QStringLiteral("B"));
   for (const auto& [scritto, atteso] : casi) {
@@ -180,10 +185,10 @@ using Nuovo = Scheda;
 TEST_F(Nuovo, NewAndEveryShowingStartABlankCardWithTheFocusOnTheCode) {
   const QString vuoto;
   auto controllaVuota = [&] {
-    const QStringList attesi = {vuoto, vuoto, vuoto, vuoto, vuoto, vuoto, vuoto, vuoto, vuoto,
-                                "0,00", "0,00", vuoto, vuoto, "0,00", "0", "0,00", vuoto, "0", "0",
-                                vuoto, vuoto, vuoto, vuoto, vuoto, vuoto, vuoto, vuoto, vuoto,
-                                vuoto, vuoto, vuoto, vuoto};
+    const QStringList attesi = {vuoto, vuoto,  vuoto,  vuoto, vuoto, vuoto,  vuoto, vuoto,
+                                vuoto, "0,00", "0,00", vuoto, vuoto, "0,00", "0",   "0,00",
+                                vuoto, "0",    "0",    vuoto, vuoto, vuoto,  vuoto, vuoto,
+                                vuoto, vuoto,  vuoto,  vuoto, vuoto, vuoto,  vuoto, vuoto};
     EXPECT_EQ(TestiScheda(), attesi);
     EXPECT_TRUE(frmMagazzino->lblPosizione->text().isEmpty());
     EXPECT_EQ(frmMagazzino->focusWidget(), frmMagazzino->txtCodice);
@@ -271,43 +276,32 @@ using Frecce = Scheda;
 TEST_F(Frecce, EveryArrowOnAnEmptyOneRecordAndSeveralRecordArchive) {
   enum Freccia { Primo, Indietro, Avanti, Ultimo };
   struct Caso {
-    int record;        // records in the file
-    QString prima;     // lblPosizione before
+    int record;     // records in the file
+    QString prima;  // lblPosizione before
     Freccia freccia;
-    QString dopo;      // lblPosizione after
-    bool m5;           // "L'archivio non contiene nessuna scheda."
-    int caricato;      // the record on the card afterwards, 0 for none
+    QString dopo;  // lblPosizione after
+    bool m5;       // "L'archivio non contiene nessuna scheda."
+    int caricato;  // the record on the card afterwards, 0 for none
   };
   const QString vuoto;
   const std::vector<Caso> casi = {
-      {0, vuoto, Primo, vuoto, true, 0},
-      {0, "3", Primo, "3", true, 0},
-      {0, vuoto, Indietro, vuoto, true, 0},
-      {0, "3", Indietro, "3", true, 0},
-      {0, "1", Indietro, "1", false, 0},
-      {0, vuoto, Avanti, vuoto, true, 0},
-      {0, "3", Avanti, vuoto, true, 0},
-      {0, "3", Ultimo, "3", true, 0},
-      {1, vuoto, Primo, "1", false, 1},
-      {1, vuoto, Indietro, "1", false, 1},
-      {1, vuoto, Avanti, "1", false, 1},
-      {1, vuoto, Ultimo, "1", false, 1},
-      {1, "1", Indietro, "1", false, 0},
-      {1, "1", Avanti, "1", false, 0},
-      {3, "2", Primo, "1", false, 1},
-      {3, "3", Indietro, "2", false, 2},
-      {3, "1", Indietro, "1", false, 0},
-      {3, vuoto, Indietro, "1", false, 1},
-      {3, "1", Avanti, "2", false, 2},
-      {3, "3", Avanti, "3", false, 0},
-      {3, vuoto, Avanti, "1", false, 1},
-      {3, "1", Ultimo, "3", false, 3},
+      {0, vuoto, Primo, vuoto, true, 0},    {0, "3", Primo, "3", true, 0},
+      {0, vuoto, Indietro, vuoto, true, 0}, {0, "3", Indietro, "3", true, 0},
+      {0, "1", Indietro, "1", false, 0},    {0, vuoto, Avanti, vuoto, true, 0},
+      {0, "3", Avanti, vuoto, true, 0},     {0, "3", Ultimo, "3", true, 0},
+      {1, vuoto, Primo, "1", false, 1},     {1, vuoto, Indietro, "1", false, 1},
+      {1, vuoto, Avanti, "1", false, 1},    {1, vuoto, Ultimo, "1", false, 1},
+      {1, "1", Indietro, "1", false, 0},    {1, "1", Avanti, "1", false, 0},
+      {3, "2", Primo, "1", false, 1},       {3, "3", Indietro, "2", false, 2},
+      {3, "1", Indietro, "1", false, 0},    {3, vuoto, Indietro, "1", false, 1},
+      {3, "1", Avanti, "2", false, 2},      {3, "3", Avanti, "3", false, 0},
+      {3, vuoto, Avanti, "1", false, 1},    {3, "1", Ultimo, "3", false, 3},
   };
-  TImmagine* const frecce[] = {frmMagazzino->cmdPrimo, frmMagazzino->cmdIndietro, frmMagazzino->cmdAvanti,
-                               frmMagazzino->cmdUltimo};
+  TImmagine* const frecce[] = {frmMagazzino->cmdPrimo, frmMagazzino->cmdIndietro,
+                               frmMagazzino->cmdAvanti, frmMagazzino->cmdUltimo};
   for (const Caso& c : casi) {
-    const std::string nome = "record " + std::to_string(c.record) + ", label '" + c.prima.toStdString() +
-                             "', arrow " + std::to_string(c.freccia);
+    const std::string nome = "record " + std::to_string(c.record) + ", label '" +
+                             c.prima.toStdString() + "', arrow " + std::to_string(c.freccia);
     QFile::remove(Percorso(QStringLiteral("Magazzino.pro")));
     std::vector<TSchedaProdotto> schede;
     for (int i = 1; i <= c.record; ++i) schede.push_back(Prodotto(i));

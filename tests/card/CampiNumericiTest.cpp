@@ -8,10 +8,12 @@
 
 namespace {
 const QString kCalcolaNonValido = QStringLiteral(
-    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA prima di "
+    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA prima "
+    "di "
     "premere il pulsante Calcola.");
 const QString kScorporaNonValido = QStringLiteral(
-    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA inclusa e l'aliquota "
+    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo IVA inclusa e "
+    "l'aliquota "
     "IVA prima di premere il pulsante Scorpora.");
 const QString kValoreNonValido = QStringLiteral(
     "Attenzione: valori non validi.\r\n\r\nInserire correttamente il costo e la giacenza prima di "
@@ -86,8 +88,8 @@ TEST_F(CampiNumerici, LeavingAFieldNormalisesItsText) {
     Scrivi(c.edit, c.digitato);
     EXPECT_EQ(c.edit->text(), c.digitato) << "before leaving";
     Clic(frmMagazzino->txtNote);
-    EXPECT_EQ(c.edit->text(), c.atteso) << c.edit->objectName().toStdString() << " "
-                                        << c.digitato.toStdString();
+    EXPECT_EQ(c.edit->text(), c.atteso)
+        << c.edit->objectName().toStdString() << " " << c.digitato.toStdString();
   }
 }
 
@@ -188,8 +190,8 @@ TEST_F(CampiNumerici, CalcolaValoreMultipliesCostByStockAndZeroesSilentlyOnFailu
   struct Caso {
     QString costo, giacenza, valore;
   };
-  const std::vector<Caso> casi = {{"1,50", "3", "4,50"}, {"0,333", "3", "1,00"}, {"1,50", "-3", "-4,50"},
-                                  {"", "", "0,00"}};
+  const std::vector<Caso> casi = {
+      {"1,50", "3", "4,50"}, {"0,333", "3", "1,00"}, {"1,50", "-3", "-4,50"}, {"", "", "0,00"}};
   for (const Caso& c : casi) {
     frmMagazzino->txtGiacenza->setText(c.giacenza);  // a negative stock comes from the stock dialog
     Scrivi(frmMagazzino->txtCosto, c.costo);

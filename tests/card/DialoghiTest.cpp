@@ -288,7 +288,8 @@ TEST_F(Allegati, ChoosingErasingCancellingAndOpeningEachBlock) {
     QTest::mouseClick(w->btnApri02, Qt::LeftButton);
     ASSERT_EQ(aperture.size(), 1u);
     EXPECT_EQ(aperture[0].target, QStringLiteral("\"/dati/Listino prezzi.pdf\""));
-    EXPECT_EQ(aperture[0].indirizzo, QUrl::fromLocalFile(QStringLiteral("/dati/Listino prezzi.pdf")));
+    EXPECT_EQ(aperture[0].indirizzo,
+              QUrl::fromLocalFile(QStringLiteral("/dati/Listino prezzi.pdf")));
 
     QTest::mouseClick(w->imgCancella02, Qt::LeftButton);
     EXPECT_TRUE(w->txtFile02->text().isEmpty());
@@ -420,7 +421,8 @@ TEST_F(AspettoDialoghi, FixedBordersAndEveryPictureDrawn) {
   for (TForm* f : std::initializer_list<TForm*>{&giacenza, &dati, &calendario, &allega}) {
     f->MostraComeProgettata();
     EXPECT_EQ(f->minimumSize(), f->maximumSize()) << f->metaObject()->className();
-    for (TImmagine* i : f->findChildren<TImmagine*>()) EXPECT_TRUE(i->valida()) << i->objectName().toStdString();
+    for (TImmagine* i : f->findChildren<TImmagine*>())
+      EXPECT_TRUE(i->valida()) << i->objectName().toStdString();
     SalvaPng(f, f->metaObject()->className());
     f->hide();
   }

@@ -15,7 +15,8 @@
 namespace {
 
 const QString kCalcolaNonValido = QStringLiteral(
-    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA prima di "
+    "Attenzione: valori non validi.\r\n\r\nInserire correttamente il prezzo e l'aliquota IVA prima "
+    "di "
     "premere il pulsante Calcola.");
 
 // One edit of a case: the field holds `iniziale`; the user clicks before
@@ -51,8 +52,8 @@ void Esegui(QLineEdit* e, const Modifica& m) {
   QTest::keyClicks(e, m.digitato);
   EXPECT_EQ(e->text(), m.atteso) << e->objectName().toStdString() << " from "
                                  << m.iniziale.toStdString();
-  EXPECT_EQ(e->cursorPosition(), m.cursore) << e->objectName().toStdString() << " from "
-                                            << m.iniziale.toStdString();
+  EXPECT_EQ(e->cursorPosition(), m.cursore)
+      << e->objectName().toStdString() << " from " << m.iniziale.toStdString();
 }
 
 }  // namespace

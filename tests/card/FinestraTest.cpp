@@ -69,7 +69,8 @@ QStringList Evidenziati() {
 // The caption label that stands 18 units above an edit, left-aligned with it.
 QLabel* DidascaliaDi(QLineEdit* e) {
   for (QLabel* l : frmMagazzino->panContainer->findChildren<QLabel*>())
-    if (l->isVisible() && l->geometry().topLeft() == e->geometry().topLeft() - QPoint(0, 18)) return l;
+    if (l->isVisible() && l->geometry().topLeft() == e->geometry().topLeft() - QPoint(0, 18))
+      return l;
   return nullptr;
 }
 
@@ -113,12 +114,18 @@ TEST_F(Finestra, TheTwentyEditsWithTheirCaptionsLimitsAlignmentAndHighlights) {
 
 TEST_F(Finestra, TheCommandsArrowsButtonsAndHiddenLabels) {
   const std::vector<std::pair<TImmagine*, QString>> comandi = {
-      {frmMagazzino->cmdNuovo, "Nuovo"},        {frmMagazzino->cmdDuplica, "Duplica"},
-      {frmMagazzino->cmdFile, "Allega file"},   {frmMagazzino->cmdSalva, "Salva"},
-      {frmMagazzino->cmdTrova, "Trova"},        {frmMagazzino->cmdStampa, "Stampa"},
-      {frmMagazzino->cmdPDF, "Crea PDF"},       {frmMagazzino->cmdWeb, "Cerca sul Web"},
-      {frmMagazzino->cmdSottoscorta, "Sottoscorta"}, {frmMagazzino->cmdEsporta, "Esporta archivio"},
-      {frmMagazzino->cmdGuida, "Guida"},        {frmMagazzino->cmdEsci, "Esci"}};
+      {frmMagazzino->cmdNuovo, "Nuovo"},
+      {frmMagazzino->cmdDuplica, "Duplica"},
+      {frmMagazzino->cmdFile, "Allega file"},
+      {frmMagazzino->cmdSalva, "Salva"},
+      {frmMagazzino->cmdTrova, "Trova"},
+      {frmMagazzino->cmdStampa, "Stampa"},
+      {frmMagazzino->cmdPDF, "Crea PDF"},
+      {frmMagazzino->cmdWeb, "Cerca sul Web"},
+      {frmMagazzino->cmdSottoscorta, "Sottoscorta"},
+      {frmMagazzino->cmdEsporta, "Esporta archivio"},
+      {frmMagazzino->cmdGuida, "Guida"},
+      {frmMagazzino->cmdEsci, "Esci"}};
   for (std::size_t i = 0; i < comandi.size(); ++i) {
     TImmagine* c = comandi[i].first;
     // Top to bottom in the column.
@@ -151,10 +158,11 @@ TEST_F(Finestra, TheCommandsArrowsButtonsAndHiddenLabels) {
     EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
   }
 
-  for (QLabel* l : {frmMagazzino->memConsumo, frmMagazzino->memAderenza, frmMagazzino->memRumore,
-                    frmMagazzino->memOnde, frmMagazzino->lblFile01, frmMagazzino->lblFile02,
-                    frmMagazzino->lblFile03, frmMagazzino->lblDesc01, frmMagazzino->lblDesc02,
-                    frmMagazzino->lblDesc03, frmMagazzino->lblCartella, frmMagazzino->lblCartellaDesc})
+  for (QLabel* l :
+       {frmMagazzino->memConsumo, frmMagazzino->memAderenza, frmMagazzino->memRumore,
+        frmMagazzino->memOnde, frmMagazzino->lblFile01, frmMagazzino->lblFile02,
+        frmMagazzino->lblFile03, frmMagazzino->lblDesc01, frmMagazzino->lblDesc02,
+        frmMagazzino->lblDesc03, frmMagazzino->lblCartella, frmMagazzino->lblCartellaDesc})
     EXPECT_FALSE(l->isVisible()) << l->objectName().toStdString();
 
   // Tab order: the edits, then the push buttons.
@@ -166,8 +174,13 @@ TEST_F(Finestra, TheCommandsArrowsButtonsAndHiddenLabels) {
   } while (w != frmMagazzino->txtCodice);
   QStringList atteso;
   for (const Edit& e : Edits()) atteso << e.edit->objectName();
-  atteso << "btnAggiungi" << "btnSottrai" << "btnValore" << "btnCalcola" << "btnScorpora"
-         << "btnPneumatici" << "btnScadenzario";
+  atteso << "btnAggiungi"
+         << "btnSottrai"
+         << "btnValore"
+         << "btnCalcola"
+         << "btnScorpora"
+         << "btnPneumatici"
+         << "btnScadenzario";
   EXPECT_EQ(ordine, atteso);
 }
 
@@ -179,7 +192,8 @@ TEST_F(Finestra, ReturnMovesAlongTheChainAndTheExpiryDateOpensThePickerInstead) 
     visti << frmMagazzino->focusWidget()->objectName();
   };
   for (int i = 0; i < 5; ++i) invio();
-  EXPECT_EQ(visti, (QStringList{"txtTipologia", "txtMarca", "txtModello", "txtDescrizione", "txtAccessori"}));
+  EXPECT_EQ(visti, (QStringList{"txtTipologia", "txtMarca", "txtModello", "txtDescrizione",
+                                "txtAccessori"}));
 
   bool aperto = false;
   QuandoSiApre<TfrmCalendario>([&](TfrmCalendario* w) {
@@ -195,9 +209,10 @@ TEST_F(Finestra, ReturnMovesAlongTheChainAndTheExpiryDateOpensThePickerInstead) 
   Clic(frmMagazzino->txtFornitore);
   visti.clear();
   for (int i = 0; i < 14; ++i) invio();
-  EXPECT_EQ(visti, (QStringList{"txtRecapiti", "txtData", "txtDocumento", "txtOrdine", "txtGiacenza",
-                                "txtSottoscorta", "txtCosto", "txtValore", "txtPrezzo", "txtPercIva",
-                                "txtPrezzo_con_Iva", "txtCollocazione", "txtNote", "txtCodice"}));
+  EXPECT_EQ(visti,
+            (QStringList{"txtRecapiti", "txtData", "txtDocumento", "txtOrdine", "txtGiacenza",
+                         "txtSottoscorta", "txtCosto", "txtValore", "txtPrezzo", "txtPercIva",
+                         "txtPrezzo_con_Iva", "txtCollocazione", "txtNote", "txtCodice"}));
   // Return changes no text on its way.
   EXPECT_EQ(frmMagazzino->txtCosto->text(), QStringLiteral("0,00"));
 }
@@ -234,7 +249,8 @@ TEST_F(Finestra, TheExpiryDateIsEmptiedByBackspaceAndDeleteAndChosenFromThePicke
     picker = w;
     EXPECT_NE(w, frmCalendario);
     EXPECT_EQ(w->parentWidget(), frmMagazzino);
-    EXPECT_EQ(w->calAppuntamenti->selectedDate(), QDate(2026, 12, 12));  // today, not the card's date
+    EXPECT_EQ(w->calAppuntamenti->selectedDate(),
+              QDate(2026, 12, 12));  // today, not the card's date
     w->btnAnnullaClick();
   });
   QTest::keyClicks(frmMagazzino->txtAccessori, QStringLiteral("x"));
@@ -280,16 +296,18 @@ TEST_F(Finestra, TheHintLineFollowsThePointer) {
        "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base "
        "all'aliquota IVA indicata."},
       {frmMagazzino->btnPneumatici, "Registra ulteriori informazioni sul prodotto corrente."},
-      {frmMagazzino->btnScadenzario, "Registra nello Scadenzario i dati relativi al prodotto corrente."},
-      {frmMagazzino->txtAccessori, "Premi un tasto qualsiasi per importare una data dal calendario."},
+      {frmMagazzino->btnScadenzario,
+       "Registra nello Scadenzario i dati relativi al prodotto corrente."},
+      {frmMagazzino->txtAccessori,
+       "Premi un tasto qualsiasi per importare una data dal calendario."},
   };
   QLabel* info = frmMagazzino->panInfo;
   const QString iniziale = QStringLiteral("Pronto per archiviare una nuova scheda...");
   // Edits, captions, section pictures and their boxes, the hint strip: nothing changes.
-  const std::vector<QWidget*> neutri = {frmMagazzino->txtCodice,  frmMagazzino->txtCosto,
-                                        DidascaliaDi(frmMagazzino->txtNote), frmMagazzino->imgSezione02,
-                                        frmMagazzino->shpImmagine03, frmMagazzino->shpInfo,
-                                        frmMagazzino->panInfo, frmMagazzino->lblPezzi};
+  const std::vector<QWidget*> neutri = {
+      frmMagazzino->txtCodice,    frmMagazzino->txtCosto,      DidascaliaDi(frmMagazzino->txtNote),
+      frmMagazzino->imgSezione02, frmMagazzino->shpImmagine03, frmMagazzino->shpInfo,
+      frmMagazzino->panInfo,      frmMagazzino->lblPezzi};
   for (QWidget* w : neutri) {
     Sposta(w, QPoint(2, 2));
     EXPECT_EQ(info->text(), iniziale) << w->objectName().toStdString();
@@ -425,7 +443,8 @@ TEST_F(Finestra, StampaAndCreaPdfPassOnTheCardAsItStands) {
   EXPECT_EQ(stampa.dialoghi, 1);
   ASSERT_EQ(stampa.fileProdotti.size(), 1);
   const QString stampato = TestoPdf(stampa.fileProdotti[0]);
-  EXPECT_TRUE(stampato.contains(QStringLiteral("Codice articolo: LAT-77\n"))) << stampato.toStdString();
+  EXPECT_TRUE(stampato.contains(QStringLiteral("Codice articolo: LAT-77\n")))
+      << stampato.toStdString();
   EXPECT_TRUE(stampato.contains(QStringLiteral("Nome prodotto: Burrata pugliese")));
   EXPECT_TRUE(stampato.contains(QStringLiteral("Confezione: Vaschetta")));
 

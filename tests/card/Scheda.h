@@ -89,7 +89,9 @@ class Scheda : public FinestreTest {
   }
 
   // The product file cannot be opened or created: a folder stands in its place.
-  void ArchivioInaccessibile() { ASSERT_TRUE(QDir(cartella.path()).mkdir(QStringLiteral("Magazzino.pro"))); }
+  void ArchivioInaccessibile() {
+    ASSERT_TRUE(QDir(cartella.path()).mkdir(QStringLiteral("Magazzino.pro")));
+  }
 
   void UltimoMessaggio(const QString& t, TipoMessaggio tipo) {
     ASSERT_FALSE(messaggi.mostrati.empty());

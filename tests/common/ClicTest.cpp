@@ -34,7 +34,9 @@ std::vector<Gesto> Gesti() {
          QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(60, 10));
        },
        {"giu", "su"}},
-      {"right button", [](QWidget* w) { QTest::mouseClick(w, Qt::RightButton, {}, QPoint(10, 10)); }, {}},
+      {"right button",
+       [](QWidget* w) { QTest::mouseClick(w, Qt::RightButton, {}, QPoint(10, 10)); },
+       {}},
       {"a release with no press before it",
        [](QWidget* w) { QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(10, 10)); },
        {"su"}},

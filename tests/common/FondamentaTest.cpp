@@ -9,8 +9,8 @@
 
 #include "common/ui/Eventi.h"
 #include "common/ui/Form.h"
-#include "common/ui/Messaggi.h"
 #include "common/ui/Guida.h"
+#include "common/ui/Messaggi.h"
 #include "tests/harness/Harness.h"
 #include "warehouse/Magazzino.h"
 

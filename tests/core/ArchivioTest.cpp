@@ -59,7 +59,8 @@ TEST_F(Archivio, AppendReadAndRewrite) {
   }
   EXPECT_EQ(QFileInfo(percorso).size(), 11160);
   // Record 3 starts at byte 4,464.
-  EXPECT_EQ(LeggiFile(percorso).mid(4464, TSchedaScadenza::Dimensione), Scadenza(QStringLiteral("3")).Codifica());
+  EXPECT_EQ(LeggiFile(percorso).mid(4464, TSchedaScadenza::Dimensione),
+            Scadenza(QStringLiteral("3")).Codifica());
 
   TArchivio a = ApriArchivioScadenze(percorso);
   EXPECT_EQ(TSchedaScadenza::Decodifica(a.Leggi(2)).Codice, QStringLiteral("2"));
@@ -109,7 +110,9 @@ TEST_F(Archivio, AnExistingFileThatCannotBeOpenedIsLeftAlone) {
   EXPECT_EQ(LeggiFile(percorso + QStringLiteral("/dentro.txt")), QByteArray("dati"));
 
   // A folder that cannot hold the file: the creation fails, nothing is made.
-  EXPECT_THROW(ApriArchivio(Percorso(QStringLiteral("manca/2026.sca")), TSchedaScadenza::Dimensione), EArchivio);
+  EXPECT_THROW(
+      ApriArchivio(Percorso(QStringLiteral("manca/2026.sca")), TSchedaScadenza::Dimensione),
+      EArchivio);
   EXPECT_FALSE(QFileInfo::exists(Percorso(QStringLiteral("manca"))));
 }
 
@@ -148,7 +151,8 @@ TEST_F(Archivio, EveryFailureNamesItsFileAndItsCause) {
   ASSERT_TRUE(QDir().mkpath(cartella));
   EXPECT_EQ(descrizione([&] { ApriArchivioScadenzeLettura(cartella); }),
             QStringLiteral("File \"2027.sca\": al posto del file c'è una cartella."));
-  EXPECT_EQ(descrizione([] { throw std::bad_alloc(); }), QStringLiteral("Causa: memoria insufficiente."));
+  EXPECT_EQ(descrizione([] { throw std::bad_alloc(); }),
+            QStringLiteral("Causa: memoria insufficiente."));
 }
 
 TEST_F(Archivio, ReadersDoNotWaitForTheWritersLock) {
@@ -197,7 +201,9 @@ class Blocchi : public QuorvelTest {
           [&](const QStringList& mio) { codici += mio; });
     } catch (const EArchivio& e) {
       guasto = true;
-      EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Lettura non riuscita da "))) << e.what();
+      EXPECT_TRUE(
+          QString::fromUtf8(e.what()).startsWith(QStringLiteral("Lettura non riuscita da ")))
+          << e.what();
     }
     return codici;
   }
@@ -206,7 +212,8 @@ class Blocchi : public QuorvelTest {
     QStringList codici;
     guasto = false;
     try {
-      for (int i = 1; i <= a.Conta(); ++i) codici << Codice(a.LeggiVista(i).data()) + QLatin1Char('@') + QString::number(i);
+      for (int i = 1; i <= a.Conta(); ++i)
+        codici << Codice(a.LeggiVista(i).data()) + QLatin1Char('@') + QString::number(i);
     } catch (const EArchivio&) {
       guasto = true;
     }
@@ -234,7 +241,8 @@ TEST_F(Blocchi, RunsJoinInFileOrderAsTheScanInOrder) {
   };
   // Runs of 3: none, one short, a whole number of runs and one over; runs of
   // one record; and the usual runs, more than a file of 300 records.
-  const Caso casi[] = {{0, 3}, {1, 3}, {2, 3}, {9, 3}, {10, 3}, {7, 1}, {300, 0}, {300, 117}, {300, 150}};
+  const Caso casi[] = {{0, 3}, {1, 3},   {2, 3},     {9, 3},    {10, 3},
+                       {7, 1}, {300, 0}, {300, 117}, {300, 150}};
   for (const Caso& c : casi) {
     File(c.record);
     ImpostaRecordPerTratto(c.perTratto);
@@ -257,9 +265,10 @@ TEST_F(Blocchi, AFailedReadKeepsWhatCameBeforeItsBlockLikeTheScanInOrder) {
     int tenuti;  // records kept: those before the failing block
   };
   // 117 schedule records make a block. Small runs are their own blocks.
-  const Caso casi[] = {{3, 1, 0},     {3, 3, 0},     {3, 4, 3},     {3, 6, 3},     {3, 7, 6},
-                       {3, 300, 297}, {0, 1, 0},     {0, 117, 0},   {0, 118, 117}, {0, 300, 234},
-                       {117, 200, 117}, {150, 235, 234}, {234, 120, 117}};
+  const Caso casi[] = {{3, 1, 0},      {3, 3, 0},     {3, 4, 3},       {3, 6, 3},
+                       {3, 7, 6},      {3, 300, 297}, {0, 1, 0},       {0, 117, 0},
+                       {0, 118, 117},  {0, 300, 234}, {117, 200, 117}, {150, 235, 234},
+                       {234, 120, 117}};
   for (const Caso& c : casi) {
     ImpostaRecordPerTratto(c.perTratto);
     TArchivio::GuastoLetturaProva(c.guasto);
@@ -320,7 +329,8 @@ TEST_F(Archivio, TwoProcessesAppendingLoseNothing) {
     env.insert(QString::fromLatin1(kVarTag), k == 0 ? QStringLiteral("a") : QStringLiteral("b"));
     figli[k].setProcessEnvironment(env);
     figli[k].setProcessChannelMode(QProcess::MergedChannels);
-    figli[k].start(QCoreApplication::applicationFilePath(), {QStringLiteral("--figlio=archivio-aggiunge")});
+    figli[k].start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--figlio=archivio-aggiunge")});
   }
   for (auto& f : figli) {
     ASSERT_TRUE(f.waitForFinished(90000));

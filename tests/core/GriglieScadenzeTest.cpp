@@ -47,8 +47,8 @@ TEST(GriglieScadenze, CodiceUnivocoRunsMonthDayHourAndMinutesTogether) {
 
 TEST(GriglieScadenze, TheKeysSortInDateAndTimeOrder) {
   // Keys of one year in the order the grids must show them.
-  const QStringList ordinate{"01010000", "01010001", "01312359", "02010800", "03050900",
-                             "03051430", "10020000", "12312359"};
+  const QStringList ordinate{"01010000", "01010001", "01312359", "02010800",
+                             "03050900", "03051430", "10020000", "12312359"};
   QStringList mescolate{ordinate[5], ordinate[0], ordinate[7], ordinate[3],
                         ordinate[1], ordinate[6], ordinate[2], ordinate[4]};
   OrdinaElenco(mescolate);
@@ -63,7 +63,8 @@ TEST(GriglieScadenze, EqualKeysKeepTheirOrder) {
   EXPECT_EQ(ordine, (std::vector<qsizetype>{1, 3, 4, 0, 5, 2}));
   // Enough equal keys that an unstable sort would mix them up.
   QStringList molte;
-  for (int i = 0; i < 200; ++i) molte.append(i % 2 ? QStringLiteral("03051430") : QStringLiteral("03051429"));
+  for (int i = 0; i < 200; ++i)
+    molte.append(i % 2 ? QStringLiteral("03051430") : QStringLiteral("03051429"));
   const std::vector<qsizetype> o = OrdineElenco(molte);
   for (size_t k = 1; k < o.size(); ++k) {
     if (molte[o[k]] == molte[o[k - 1]]) {

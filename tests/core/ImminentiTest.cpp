@@ -11,7 +11,8 @@
 
 namespace {
 
-TSchedaScadenza Scadenza(const QString& data, const QString& preavviso, const QString& codice = {}) {
+TSchedaScadenza Scadenza(const QString& data, const QString& preavviso,
+                         const QString& codice = {}) {
   TSchedaScadenza s;
   s.DataScadenza = data;
   s.GiorniPreavviso = preavviso;
@@ -47,11 +48,11 @@ TEST_F(Imminenti, RuleAtBothEnds) {
       {"11/12/2026", "0", false},    // yesterday never
       {"11/12/2026", "999", false},  // ... whatever the notice
       {"12/12/2026", "999", true},
-      {"1/1/2027", "20", true},      // one-digit day and month still read
+      {"1/1/2027", "20", true},  // one-digit day and month still read
       {"31/12/2025", "365", false},
       {"31/04/2026", "10", std::nullopt},  // no such day
       {"29/02/2026", "10", std::nullopt},
-      {"12-12-2026", "0", std::nullopt},   // not written with "/"
+      {"12-12-2026", "0", std::nullopt},  // not written with "/"
       {"", "0", std::nullopt},
       {"12/12/2026", "", std::nullopt},
       {"12/12/2026", "a", std::nullopt},
@@ -85,9 +86,9 @@ TEST_F(Imminenti, BadRecordDoesNotHideTheImminentOneAfterIt) {
            Scadenza("14/12/2026", "3", "vicino"), Scadenza("20/12/2026", "3", "lontano")}) +
           QByteArray(100, 'z'));  // a short tail is no record
   std::vector<std::tuple<QString, int, int>> trovate;
-  const auto esito = ScansioneImminenti(QDate(2026, 12, 12), [&](const TSchedaScadenza& s, int anno, int n) {
-    trovate.emplace_back(s.Codice, anno, n);
-  });
+  const auto esito = ScansioneImminenti(
+      QDate(2026, 12, 12),
+      [&](const TSchedaScadenza& s, int anno, int n) { trovate.emplace_back(s.Codice, anno, n); });
   EXPECT_TRUE(esito.Completa()) << esito.errori.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(esito.imminenti, 1);
   EXPECT_EQ(esito.scartate, 3);

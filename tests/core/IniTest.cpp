@@ -36,7 +36,8 @@ TEST(Ini, ReadsTheFirstMatchingKeyOfTheFirstMatchingSection) {
       {"[Altro]\rX=[Accesso]\rValore=AB\r", ""},
   };
   for (const Caso& c : casi)
-    EXPECT_EQ(Ini::LeggiValore(c.contenuto, "Accesso", "Valore"), c.atteso) << c.contenuto.toStdString();
+    EXPECT_EQ(Ini::LeggiValore(c.contenuto, "Accesso", "Valore"), c.atteso)
+        << c.contenuto.toStdString();
 }
 
 TEST(Ini, ARewriteChangesTheValueAndNothingElse) {
@@ -66,5 +67,6 @@ TEST(Ini, ARewriteChangesTheValueAndNothingElse) {
       {"[Altro]\rX=1", "[Altro]\rX=1\r[Accesso]\rValore=0B56\r"},
   };
   for (const Caso& c : casi)
-    EXPECT_EQ(Ini::ScriviValore(c.prima, "Accesso", "Valore", "0B56"), c.dopo) << c.prima.toStdString();
+    EXPECT_EQ(Ini::ScriviValore(c.prima, "Accesso", "Valore", "0B56"), c.dopo)
+        << c.prima.toStdString();
 }

@@ -25,8 +25,9 @@ class NumeriEstesi : public QuorvelTest {};
 // long double counts only where it has the 64-bit significand (not on ARM).
 constexpr bool kLongDoubleEsteso = std::numeric_limits<long double>::digits == 64;
 #if defined(QUORVEL_HAVE_BOOST)
-using TipiEstesi = std::conditional_t<kLongDoubleEsteso, ::testing::Types<long double, Estesi::TBoostEsteso>,
-                                      ::testing::Types<Estesi::TBoostEsteso>>;
+using TipiEstesi =
+    std::conditional_t<kLongDoubleEsteso, ::testing::Types<long double, Estesi::TBoostEsteso>,
+                       ::testing::Types<Estesi::TBoostEsteso>>;
 #else
 using TipiEstesi = ::testing::Types<long double>;
 #endif
@@ -46,14 +47,36 @@ TYPED_TEST(NumeriEstesi, ReadingANumber) {
     std::optional<double> valore;
   };
   const Caso casi[] = {
-      {",", 0.0},          {",5", 0.5},           {"5,", 5.0},          {"  12  ", 12.0},
-      {"007", 7.0},        {"1,2,3", kFallisce},  {"1.5", kFallisce},   {"-", kFallisce},
-      {"", kFallisce},     {"   ", kFallisce},    {"+4", 4.0},          {"-2,25", -2.25},
-      {"1E3", 1000.0},     {"1,5e-2", 0.015},     {"2e+2 ", 200.0},     {",E5", 0.0},
-      {"E5", kFallisce},   {"1E", kFallisce},     {"1E+", kFallisce},   {"\t1", kFallisce},
-      {"1 2", kFallisce},  {"12a", kFallisce},    {"--1", kFallisce},   {"0,1", 0.1},
-      {"1,525", 1.525},    {"19,99", 19.99},      {"1e400", kFallisce}, {"-1e400", kFallisce},
-      {"1e-400", 0.0},     {"12345678901234567890123", 12345678901234567890123.0},
+      {",", 0.0},
+      {",5", 0.5},
+      {"5,", 5.0},
+      {"  12  ", 12.0},
+      {"007", 7.0},
+      {"1,2,3", kFallisce},
+      {"1.5", kFallisce},
+      {"-", kFallisce},
+      {"", kFallisce},
+      {"   ", kFallisce},
+      {"+4", 4.0},
+      {"-2,25", -2.25},
+      {"1E3", 1000.0},
+      {"1,5e-2", 0.015},
+      {"2e+2 ", 200.0},
+      {",E5", 0.0},
+      {"E5", kFallisce},
+      {"1E", kFallisce},
+      {"1E+", kFallisce},
+      {"\t1", kFallisce},
+      {"1 2", kFallisce},
+      {"12a", kFallisce},
+      {"--1", kFallisce},
+      {"0,1", 0.1},
+      {"1,525", 1.525},
+      {"19,99", 19.99},
+      {"1e400", kFallisce},
+      {"-1e400", kFallisce},
+      {"1e-400", 0.0},
+      {"12345678901234567890123", 12345678901234567890123.0},
       {"0,000000000000000000000000000001", 1e-30},
       {"1,7976931348623157E308", std::numeric_limits<double>::max()},
       {"1,79769313486232E308", kFallisce},  // just beyond the largest double
@@ -104,7 +127,8 @@ TEST(Numeri, WritingANumber) {
       {9.999999999999995, "9,99999999999999"},    // just below
       {2.000000000000005, "2"},
   };
-  for (const auto& c : casi) EXPECT_EQ(ScriviNumero(c.valore), QString::fromLatin1(c.testo)) << c.valore;
+  for (const auto& c : casi)
+    EXPECT_EQ(ScriviNumero(c.valore), QString::fromLatin1(c.testo)) << c.valore;
 }
 
 // What ScriviNumero wrote reads back as the number the text shows, and
@@ -150,11 +174,11 @@ TYPED_TEST(NumeriEstesi, Rounder) {
     double atteso;
   };
   const Caso casi[] = {
-      {12.345, 2, 12.35}, {0.125, 2, 0.13}, {1.525, 2, 1.52}, {2.675, 2, 2.67},
-      {2.5, 0, 3},        {0.4, 0, 0},      {-3, 0, -3},      {-2.4, 0, -2},
-      {-4.5, 2, -4.5},    {-2.5, 0, -3},    {-1.525, 2, -1.52}, {-0.125, 2, -0.13},
-      {12.3456, 4, 12.3456}, {0.12345, 4, 0.1235}, {7.6, -1, 8}, {1e300, 4, 1e300},
-      {-0.1, 1, -0.1},    {0.1, 1, 0.1},    {0, 2, 0},
+      {12.345, 2, 12.35},    {0.125, 2, 0.13},     {1.525, 2, 1.52},   {2.675, 2, 2.67},
+      {2.5, 0, 3},           {0.4, 0, 0},          {-3, 0, -3},        {-2.4, 0, -2},
+      {-4.5, 2, -4.5},       {-2.5, 0, -3},        {-1.525, 2, -1.52}, {-0.125, 2, -0.13},
+      {12.3456, 4, 12.3456}, {0.12345, 4, 0.1235}, {7.6, -1, 8},       {1e300, 4, 1e300},
+      {-0.1, 1, -0.1},       {0.1, 1, 0.1},        {0, 2, 0},
   };
   for (const auto& c : casi)
     EXPECT_EQ(Estesi::Rounder<TypeParam>(c.x, c.d), c.atteso) << c.x << " at " << c.d;
@@ -197,13 +221,17 @@ TYPED_TEST(NumeriEstesi, Normalisations) {
   };
   for (const auto& c : casi) {
     const QString t = QString::fromLatin1(c.testo);
-    EXPECT_EQ(Estesi::NormalizzaImporto<TypeParam>(t, 4), QString::fromLatin1(c.importo4)) << '"' << c.testo << '"';
-    EXPECT_EQ(Estesi::NormalizzaImporto<TypeParam>(t, 2), QString::fromLatin1(c.importo2)) << '"' << c.testo << '"';
-    EXPECT_EQ(Estesi::NormalizzaIntero<TypeParam>(t), QString::fromLatin1(c.intero)) << '"' << c.testo << '"';
+    EXPECT_EQ(Estesi::NormalizzaImporto<TypeParam>(t, 4), QString::fromLatin1(c.importo4))
+        << '"' << c.testo << '"';
+    EXPECT_EQ(Estesi::NormalizzaImporto<TypeParam>(t, 2), QString::fromLatin1(c.importo2))
+        << '"' << c.testo << '"';
+    EXPECT_EQ(Estesi::NormalizzaIntero<TypeParam>(t), QString::fromLatin1(c.intero))
+        << '"' << c.testo << '"';
   }
   // At the end of a calculation a text that is not a number is a failure, not 0,00.
   EXPECT_FALSE(Estesi::NormalizzaImportoEsito<TypeParam>(QStringLiteral("1,2,3"), 2).has_value());
-  EXPECT_EQ(Estesi::NormalizzaImportoEsito<TypeParam>(QStringLiteral(" "), 2), QStringLiteral("0,00"));
+  EXPECT_EQ(Estesi::NormalizzaImportoEsito<TypeParam>(QStringLiteral(" "), 2),
+            QStringLiteral("0,00"));
 }
 
 TYPED_TEST(NumeriEstesi, CalculationTable) {
@@ -214,11 +242,11 @@ TYPED_TEST(NumeriEstesi, CalculationTable) {
     const char* risultato;
   };
   const Caso casi[] = {
-      {0, "10", "22", "12,20"},     {0, "19,99", "22", "24,39"},  {0, "1,25", "22", "1,52"},
-      {0, "0,25", "22", "0,30"},    {0, "5", "0", "5,00"},         {1, "12,20", "22", "10,00"},
-      {1, "1,03", "22", "0,84"},    {1, "1,08", "22", "0,89"},     {0, "0,84", "22", "1,02"},
-      {0, "0,89", "22", "1,09"},
-      {2, "1,50", "3", "4,50"},     {2, "0,333", "3", "1,00"},     {2, "1,50", "-3", "-4,50"},
+      {0, "10", "22", "12,20"},   {0, "19,99", "22", "24,39"}, {0, "1,25", "22", "1,52"},
+      {0, "0,25", "22", "0,30"},  {0, "5", "0", "5,00"},       {1, "12,20", "22", "10,00"},
+      {1, "1,03", "22", "0,84"},  {1, "1,08", "22", "0,89"},   {0, "0,84", "22", "1,02"},
+      {0, "0,89", "22", "1,09"},  {2, "1,50", "3", "4,50"},    {2, "0,333", "3", "1,00"},
+      {2, "1,50", "-3", "-4,50"},
   };
   for (const auto& c : casi) {
     const QString a = QString::fromLatin1(c.a), b = QString::fromLatin1(c.b);
@@ -250,19 +278,22 @@ TYPED_TEST(NumeriEstesi, CalcolaDefaultsAndFailures) {
   EXPECT_EQ(vuoto.prezzoConIva, QStringLiteral("0,00"));
 
   // A price typed as 1,2,3: everything zeroed.
-  const auto sbagliato = Estesi::Calcola<TypeParam>(QStringLiteral("1,2,3"), QStringLiteral("22"), QStringLiteral("5,00"));
+  const auto sbagliato = Estesi::Calcola<TypeParam>(QStringLiteral("1,2,3"), QStringLiteral("22"),
+                                                    QStringLiteral("5,00"));
   EXPECT_FALSE(sbagliato.valido);
   EXPECT_EQ(sbagliato.prezzo, QStringLiteral("0,00"));
   EXPECT_EQ(sbagliato.percIva, QStringLiteral("0"));
   EXPECT_EQ(sbagliato.prezzoConIva, QStringLiteral("0,00"));
 
   // The old price with VAT is not read: a bad one is simply recomputed.
-  const auto ricalcolato = Estesi::Calcola<TypeParam>(QStringLiteral("10"), QStringLiteral("22"), QStringLiteral("1,2,3"));
+  const auto ricalcolato = Estesi::Calcola<TypeParam>(QStringLiteral("10"), QStringLiteral("22"),
+                                                      QStringLiteral("1,2,3"));
   EXPECT_TRUE(ricalcolato.valido);
   EXPECT_EQ(ricalcolato.prezzoConIva, QStringLiteral("12,20"));
 
   // A result beyond the range of a double is a failure too.
-  EXPECT_FALSE(Estesi::Calcola<TypeParam>(QStringLiteral("1E308"), QStringLiteral("99"), QString()).valido);
+  EXPECT_FALSE(
+      Estesi::Calcola<TypeParam>(QStringLiteral("1E308"), QStringLiteral("99"), QString()).valido);
 }
 
 // The record keeps 15 characters of an amount (2 of the rate): a text that
@@ -331,10 +362,11 @@ TYPED_TEST(NumeriEstesi, AResultTooWideForItsFieldIsAFailure) {
 }
 
 TYPED_TEST(NumeriEstesi, ScorporaDefaultsAndFailures) {
-  const auto e = Estesi::Scorpora<TypeParam>(QStringLiteral("x"), QStringLiteral("07"), QStringLiteral(" 12,20 "));
+  const auto e = Estesi::Scorpora<TypeParam>(QStringLiteral("x"), QStringLiteral("07"),
+                                             QStringLiteral(" 12,20 "));
   EXPECT_TRUE(e.valido);
   EXPECT_EQ(e.prezzo, QStringLiteral("11,40"));
-  EXPECT_EQ(e.percIva, QStringLiteral("7"));  // written back as a number
+  EXPECT_EQ(e.percIva, QStringLiteral("7"));             // written back as a number
   EXPECT_EQ(e.prezzoConIva, QStringLiteral(" 12,20 "));  // the typed text stays
 
   const auto vuoto = Estesi::Scorpora<TypeParam>(QString(), QString(), QString());
@@ -344,7 +376,8 @@ TYPED_TEST(NumeriEstesi, ScorporaDefaultsAndFailures) {
   EXPECT_EQ(vuoto.prezzoConIva, QStringLiteral("0,00"));
 
   for (const char* aliquota : {"2,2,", "-100"}) {
-    const auto f = Estesi::Scorpora<TypeParam>(QStringLiteral("3"), QString::fromLatin1(aliquota), QStringLiteral("12,20"));
+    const auto f = Estesi::Scorpora<TypeParam>(QStringLiteral("3"), QString::fromLatin1(aliquota),
+                                               QStringLiteral("12,20"));
     EXPECT_FALSE(f.valido) << aliquota;
     EXPECT_EQ(f.prezzo, QStringLiteral("0,00"));
     EXPECT_EQ(f.percIva, QStringLiteral("0"));
@@ -359,7 +392,8 @@ TYPED_TEST(NumeriEstesi, CalcolaValoreDefaultsAndFailures) {
   EXPECT_EQ(vuoto.giacenza, QStringLiteral("0"));
   EXPECT_EQ(vuoto.valore, QStringLiteral("0,00"));
 
-  const auto f = Estesi::CalcolaValore<TypeParam>(QStringLiteral("1,50"), QStringLiteral("3-"), QStringLiteral("4,50"));
+  const auto f = Estesi::CalcolaValore<TypeParam>(QStringLiteral("1,50"), QStringLiteral("3-"),
+                                                  QStringLiteral("4,50"));
   EXPECT_FALSE(f.valido);
   EXPECT_EQ(f.costo, QStringLiteral("0,00"));
   EXPECT_EQ(f.giacenza, QStringLiteral("0"));
@@ -373,7 +407,8 @@ TEST(Numeri, BothExtendedTypesAgree) {
   ImpostaFormati();
   using B = Estesi::TBoostEsteso;
   std::mt19937_64 g(2026);
-  std::uniform_int_distribution<int> cifre(1, 22), virgola(0, 22), esponente(-320, 320), decimali(-1, 6);
+  std::uniform_int_distribution<int> cifre(1, 22), virgola(0, 22), esponente(-320, 320),
+      decimali(-1, 6);
   std::uniform_int_distribution<int> cifra(0, 9);
   for (int i = 0; i < 20000; ++i) {
     QString t;
@@ -389,7 +424,8 @@ TEST(Numeri, BothExtendedTypesAgree) {
     if (!a) continue;
     for (double x : {*a, -*a, *a / 1000, -*a / 1000}) {
       const int d = decimali(g);
-      ASSERT_EQ(Estesi::Rounder<long double>(x, d), Estesi::Rounder<B>(x, d)) << t.toStdString() << " at " << d;
+      ASSERT_EQ(Estesi::Rounder<long double>(x, d), Estesi::Rounder<B>(x, d))
+          << t.toStdString() << " at " << d;
     }
   }
 }

@@ -28,12 +28,16 @@ TEST_F(Scadenze, MonthNamesBothWays) {
 }
 
 TEST_F(Scadenze, ComposedDateAndTime) {
-  EXPECT_EQ(ComponiDataScadenza(QStringLiteral(" 05 "), QStringLiteral("marzo "), QStringLiteral(" 2026")),
+  EXPECT_EQ(ComponiDataScadenza(QStringLiteral(" 05 "), QStringLiteral("marzo "),
+                                QStringLiteral(" 2026")),
             QStringLiteral("05/03/2026"));
-  EXPECT_EQ(ComponiDataScadenza(QStringLiteral("05"), QStringLiteral("Marzolino"), QStringLiteral("2026")),
+  EXPECT_EQ(ComponiDataScadenza(QStringLiteral("05"), QStringLiteral("Marzolino"),
+                                QStringLiteral("2026")),
             std::nullopt);
-  EXPECT_EQ(ComponiOraScadenza(QStringLiteral(" 09"), QStringLiteral("05 ")), QStringLiteral("09:05"));
-  EXPECT_EQ(PercorsoAnno(QStringLiteral(" 2026 ")), Ambiente::CartellaProgramma() + QStringLiteral("2026.sca"));
+  EXPECT_EQ(ComponiOraScadenza(QStringLiteral(" 09"), QStringLiteral("05 ")),
+            QStringLiteral("09:05"));
+  EXPECT_EQ(PercorsoAnno(QStringLiteral(" 2026 ")),
+            Ambiente::CartellaProgramma() + QStringLiteral("2026.sca"));
 }
 
 TEST_F(Scadenze, DateConversionAcceptsOnlyRealDates) {
@@ -83,7 +87,8 @@ TEST_F(Scadenze, DateConversionAcceptsOnlyRealDates) {
 
 TEST_F(Scadenze, DatesAreWrittenWithSlashesWhateverTheLocale) {
   const QLocale prima;
-  for (const QLocale& l : {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+  for (const QLocale& l : {QLocale(QLocale::German, QLocale::Germany),
+                           QLocale(QLocale::English, QLocale::UnitedStates)}) {
     QLocale::setDefault(l);
     EXPECT_EQ(DateToStr(QDate(2026, 3, 5)), QStringLiteral("05/03/2026"));
     EXPECT_EQ(StrToDate(QStringLiteral("05/03/2026")), QDate(2026, 3, 5));

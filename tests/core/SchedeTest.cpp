@@ -21,7 +21,8 @@ void ControllaPosizioni(const std::vector<Atteso<S>>& tabella, int dimensione) {
   S s;
   int i = 0;
   for (const auto& c : tabella) {
-    const QString testo = QStringLiteral("%1").arg(++i, 2, 10, QChar('0')).repeated(c.larghezza).left(c.larghezza);
+    const QString testo =
+        QStringLiteral("%1").arg(++i, 2, 10, QChar('0')).repeated(c.larghezza).left(c.larghezza);
     s.*(c.membro) = testo;
   }
   const QByteArray r = s.Codifica();
@@ -51,17 +52,38 @@ void ControllaPosizioni(const std::vector<Atteso<S>>& tabella, int dimensione) {
 TEST(Schede, ProductFieldsLieAtTheirOffsets) {
   using P = TSchedaProdotto;
   const std::vector<Atteso<P>> tabella{
-      {0, 30, &P::Codice},          {31, 250, &P::Tipologia},     {282, 250, &P::NomeProdotto},
-      {533, 250, &P::Produttore},   {784, 250, &P::DataScadenza}, {1035, 250, &P::Descrizione},
-      {1286, 250, &P::Fornitore},   {1537, 50, &P::Recapito},     {1588, 50, &P::DataAcquisto},
-      {1639, 15, &P::Costo},        {1655, 15, &P::Valore},       {1671, 250, &P::Documento},
-      {1922, 250, &P::ModalitaOrdine}, {2173, 15, &P::Prezzo},    {2189, 2, &P::PercIva},
-      {2192, 15, &P::PrezzoConIva}, {2208, 250, &P::Collocazione}, {2459, 15, &P::Giacenza},
-      {2475, 15, &P::Sottoscorta},  {2491, 30, &P::Altezza},      {2522, 30, &P::Larghezza},
-      {2553, 30, &P::Lunghezza},    {2584, 30, &P::Confezione},   {2615, 250, &P::Note},
-      {2866, 250, &P::File01},      {3117, 250, &P::File02},      {3368, 250, &P::File03},
-      {3619, 250, &P::DescFile01},  {3870, 250, &P::DescFile02},  {4121, 250, &P::DescFile03},
-      {4372, 250, &P::Cartella},    {4623, 250, &P::CartellaDesc},
+      {0, 30, &P::Codice},
+      {31, 250, &P::Tipologia},
+      {282, 250, &P::NomeProdotto},
+      {533, 250, &P::Produttore},
+      {784, 250, &P::DataScadenza},
+      {1035, 250, &P::Descrizione},
+      {1286, 250, &P::Fornitore},
+      {1537, 50, &P::Recapito},
+      {1588, 50, &P::DataAcquisto},
+      {1639, 15, &P::Costo},
+      {1655, 15, &P::Valore},
+      {1671, 250, &P::Documento},
+      {1922, 250, &P::ModalitaOrdine},
+      {2173, 15, &P::Prezzo},
+      {2189, 2, &P::PercIva},
+      {2192, 15, &P::PrezzoConIva},
+      {2208, 250, &P::Collocazione},
+      {2459, 15, &P::Giacenza},
+      {2475, 15, &P::Sottoscorta},
+      {2491, 30, &P::Altezza},
+      {2522, 30, &P::Larghezza},
+      {2553, 30, &P::Lunghezza},
+      {2584, 30, &P::Confezione},
+      {2615, 250, &P::Note},
+      {2866, 250, &P::File01},
+      {3117, 250, &P::File02},
+      {3368, 250, &P::File03},
+      {3619, 250, &P::DescFile01},
+      {3870, 250, &P::DescFile02},
+      {4121, 250, &P::DescFile03},
+      {4372, 250, &P::Cartella},
+      {4623, 250, &P::CartellaDesc},
   };
   ControllaPosizioni(tabella, 4874);
   // The table the windows iterate is in record order with the same fields.
@@ -77,14 +99,30 @@ TEST(Schede, ProductFieldsLieAtTheirOffsets) {
 TEST(Schede, ScheduleFieldsLieAtTheirOffsets) {
   using S = TSchedaScadenza;
   const std::vector<Atteso<S>> tabella{
-      {0, 2, &S::Giorno},         {3, 10, &S::Mese},           {14, 4, &S::Anno},
-      {19, 10, &S::DataScadenza}, {30, 2, &S::Ore},            {33, 2, &S::Minuti},
-      {36, 5, &S::OraScadenza},   {42, 3, &S::GiorniPreavviso}, {46, 30, &S::Codice},
-      {77, 250, &S::NomeProdotto}, {328, 250, &S::Produttore}, {579, 30, &S::Tipologia},
-      {610, 250, &S::Fornitore},  {861, 50, &S::Recapito},     {912, 250, &S::Documento},
-      {1163, 10, &S::DataAcquisto}, {1174, 15, &S::Costo},     {1190, 250, &S::Collocazione},
-      {1441, 250, &S::Causale},   {1692, 250, &S::Descrizione}, {1943, 15, &S::PrezzoConIva},
-      {1959, 15, &S::Giacenza},   {1975, 250, &S::Note},       {2226, 2, &S::DaSmaltire},
+      {0, 2, &S::Giorno},
+      {3, 10, &S::Mese},
+      {14, 4, &S::Anno},
+      {19, 10, &S::DataScadenza},
+      {30, 2, &S::Ore},
+      {33, 2, &S::Minuti},
+      {36, 5, &S::OraScadenza},
+      {42, 3, &S::GiorniPreavviso},
+      {46, 30, &S::Codice},
+      {77, 250, &S::NomeProdotto},
+      {328, 250, &S::Produttore},
+      {579, 30, &S::Tipologia},
+      {610, 250, &S::Fornitore},
+      {861, 50, &S::Recapito},
+      {912, 250, &S::Documento},
+      {1163, 10, &S::DataAcquisto},
+      {1174, 15, &S::Costo},
+      {1190, 250, &S::Collocazione},
+      {1441, 250, &S::Causale},
+      {1692, 250, &S::Descrizione},
+      {1943, 15, &S::PrezzoConIva},
+      {1959, 15, &S::Giacenza},
+      {1975, 250, &S::Note},
+      {2226, 2, &S::DaSmaltire},
       {2229, 2, &S::Pagato},
   };
   ControllaPosizioni(tabella, 2232);
@@ -100,7 +138,9 @@ TEST(Schede, AccentedTextRoundTripsAsWindows1252) {
   p.NomeProdotto = QStringLiteral("Caffè d'orzo «bio» – 1€ ‰ Œuvre “ß”");
   p.Note = QStringLiteral("città, perché, più");
   const QByteArray r = p.Codifica();
-  const QByteArray atteso("Caff\xe8 d'orzo \xab" "bio\xbb \x96 1\x80 \x89 \x8cuvre \x93\xdf\x94");
+  const QByteArray atteso(
+      "Caff\xe8 d'orzo \xab"
+      "bio\xbb \x96 1\x80 \x89 \x8cuvre \x93\xdf\x94");
   EXPECT_EQ(static_cast<unsigned char>(r[282]), atteso.size());
   EXPECT_EQ(r.mid(283, atteso.size()), atteso);
   EXPECT_EQ(TSchedaProdotto::Decodifica(r), p);
@@ -126,7 +166,9 @@ TEST(Schede, TextsAreTrimmedAndCutAtTheWidth) {
   p.Tipologia = QStringLiteral("   ");
   p.Produttore = QStringLiteral("àèìòù").repeated(60);  // 300 characters, one byte each
   const QByteArray r = p.Codifica();
-  EXPECT_EQ(r.mid(0, 3), QByteArray("\x02" "A1", 3));
+  EXPECT_EQ(r.mid(0, 3), QByteArray("\x02"
+                                    "A1",
+                                    3));
   EXPECT_EQ(static_cast<unsigned char>(r[2866]), 250);
   EXPECT_EQ(static_cast<unsigned char>(r[1537]), 50);
   EXPECT_EQ(r.mid(31, 251), QByteArray(251, '\0'));  // blanks only: length 0, zeros
@@ -151,7 +193,8 @@ TEST(Schede, ReadersLookOnlyAtTheLengthByte) {
   QByteArray r = p.Codifica();
   // Leftovers of another record after the text, and blanks stored by another writer.
   r.replace(1639 + 1 + 4, 5, "99999");
-  EXPECT_EQ(TSchedaProdotto::Decodifica(r).Costo, QStringLiteral("12,5"));  // loading does not normalise
+  EXPECT_EQ(TSchedaProdotto::Decodifica(r).Costo,
+            QStringLiteral("12,5"));  // loading does not normalise
   r[1639] = char(7);
   r.replace(1640, 7, " 12,5 \t");
   EXPECT_EQ(TSchedaProdotto::Decodifica(r).Costo, QStringLiteral("12,5"));
@@ -178,7 +221,8 @@ TEST(Schede, ShortDataIsRefused) {
 
 TEST(Schede, DecodingIntoAUsedRecordLeavesNothingBehind) {
   TSchedaProdotto pieno;
-  for (const auto& c : CampiProdotto) pieno.*(c.Membro) = QStringLiteral("vecchio testo ").repeated(20);
+  for (const auto& c : CampiProdotto)
+    pieno.*(c.Membro) = QStringLiteral("vecchio testo ").repeated(20);
   TSchedaProdotto nuovo;
   nuovo.Codice = QStringLiteral("N1");
   nuovo.NomeProdotto = QStringLiteral("Tè");

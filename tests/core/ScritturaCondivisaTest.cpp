@@ -55,7 +55,9 @@ class Condivisione : public QuorvelTest {
  protected:
   QString File() const { return PercorsoAnno(QStringLiteral("2026")); }
   QString Lock() const { return File() + QStringLiteral(".lock"); }
-  QByteArray DueRecord() const { return Record(QStringLiteral("uno")) + Record(QStringLiteral("due")); }
+  QByteArray DueRecord() const {
+    return Record(QStringLiteral("uno")) + Record(QStringLiteral("due"));
+  }
 };
 
 TEST_F(Condivisione, EachFailedWriteNamesItsCauseAndLeavesTheFileAsItWas) {
@@ -71,8 +73,8 @@ TEST_F(Condivisione, EachFailedWriteNamesItsCauseAndLeavesTheFileAsItWas) {
        Causa::SolaLettura, true},
       // Room for part of a record only: the append starts and stops half way.
       {"disk full during the write",
-       [] { return std::make_shared<LimiteDimensioneFile>(2 * 2232 + 1000); },
-       Causa::DiscoPieno, false},
+       [] { return std::make_shared<LimiteDimensioneFile>(2 * 2232 + 1000); }, Causa::DiscoPieno,
+       false},
       // Not even room for the lock file.
       {"disk full at the lock", [] { return std::make_shared<LimiteDimensioneFile>(0); },
        Causa::DiscoPieno, true},
@@ -88,14 +90,19 @@ TEST_F(Condivisione, EachFailedWriteNamesItsCauseAndLeavesTheFileAsItWas) {
     QFile::remove(Lock());
     {
       const auto condizione = c.condizione();
-      const auto aggiungi = [this] { ApriArchivioScadenze(File()).Aggiungi(Record(QStringLiteral("tre"))); };
+      const auto aggiungi = [this] {
+        ApriArchivioScadenze(File()).Aggiungi(Record(QStringLiteral("tre")));
+      };
       EXPECT_EQ(CausaDi(aggiungi), c.causa) << c.nome;
       // The file keeps its former length and bytes, not a byte of the record more.
       EXPECT_EQ(QFileInfo(File()).size(), 2 * 2232) << c.nome;
       EXPECT_EQ(LeggiFile(File()), DueRecord()) << c.nome;
       // A rewrite needs no more room: a full disk lets it through once the lock is there.
-      const auto riscrivi = [this] { ApriArchivioScadenze(File()).Riscrivi(1, Record(QStringLiteral("1bis"))); };
-      EXPECT_EQ(CausaDi(riscrivi), c.riscritturaFallisce ? std::optional(c.causa) : std::nullopt) << c.nome;
+      const auto riscrivi = [this] {
+        ApriArchivioScadenze(File()).Riscrivi(1, Record(QStringLiteral("1bis")));
+      };
+      EXPECT_EQ(CausaDi(riscrivi), c.riscritturaFallisce ? std::optional(c.causa) : std::nullopt)
+          << c.nome;
       if (c.riscritturaFallisce) {
         EXPECT_EQ(LeggiFile(File()), DueRecord()) << c.nome;
       }
@@ -116,7 +123,8 @@ TEST_F(Condivisione, AReadOnlyFolderIsReadButNotWritten) {
   // A missing file that cannot be created is still a failure, for readers too.
   EXPECT_EQ(CausaDi([this] { ApriArchivioScadenzeLettura(PercorsoAnno(QStringLiteral("2027"))); }),
             Causa::SolaLettura);
-  EXPECT_EQ(CausaDi([this] { ApriArchivioScadenze(PercorsoAnno(QStringLiteral("2027"))); }), Causa::SolaLettura);
+  EXPECT_EQ(CausaDi([this] { ApriArchivioScadenze(PercorsoAnno(QStringLiteral("2027"))); }),
+            Causa::SolaLettura);
   EXPECT_FALSE(QFileInfo::exists(PercorsoAnno(QStringLiteral("2027"))));
 }
 
@@ -144,7 +152,8 @@ TEST_F(Condivisione, TheLockOfAStoppedWorkstationIsTakenOver) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QUORVEL_TEST_LOCK"), Lock());
   figlio.setProcessEnvironment(env);
-  figlio.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--figlio=abbandona-lock")});
+  figlio.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--figlio=abbandona-lock")});
   ASSERT_TRUE(figlio.waitForFinished(30000));
   ASSERT_EQ(figlio.exitCode(), 0);
   ASSERT_TRUE(QFileInfo::exists(Lock()));
@@ -155,5 +164,6 @@ TEST_F(Condivisione, TheLockOfAStoppedWorkstationIsTakenOver) {
   LockDiAltraPostazione(Lock(), QDateTime::currentDateTime().addSecs(-60));
   EXPECT_EQ(ApriArchivioScadenze(File()).Aggiungi(Record(QStringLiteral("quattro"))), 4);
   EXPECT_FALSE(QFileInfo::exists(Lock()));
-  EXPECT_EQ(LeggiFile(File()), DueRecord() + Record(QStringLiteral("tre")) + Record(QStringLiteral("quattro")));
+  EXPECT_EQ(LeggiFile(File()),
+            DueRecord() + Record(QStringLiteral("tre")) + Record(QStringLiteral("quattro")));
 }

@@ -60,12 +60,13 @@ TEST(Testo, ContieneAZ) {
       {u"Parmigiano Reggiano", u"giani", false},
       {u"CAFFÈ", u"caffè", false},  // only A-Z fold
       {u"CAFFÈ", u"caff", true},
-      {u"abc", u"", false},         // an empty key is a hit nowhere
+      {u"abc", u"", false},  // an empty key is a hit nowhere
       {u"", u"", false},
       {u"ab", u"abc", false},
       {u"aab", u"ab", true},
   };
   for (const auto& c : casi)
     EXPECT_EQ(ContieneAZ(QString::fromUtf16(c.testo), QString::fromUtf16(c.chiave)), c.atteso)
-        << QString::fromUtf16(c.testo).toStdString() << " / " << QString::fromUtf16(c.chiave).toStdString();
+        << QString::fromUtf16(c.testo).toStdString() << " / "
+        << QString::fromUtf16(c.chiave).toStdString();
 }

@@ -52,24 +52,28 @@ TEST_F(Caratteri, WhatTheFileMayNotHoldIsReadBackAsBlanks) {
     QString letta;
   };
   const std::vector<Caso> casi = {
-      {QStringLiteral("A") + vietati + QStringLiteral("B"), QStringLiteral("A") + QString(vietati.toUcs4().size(), u' ') + QStringLiteral("B")},
+      {QStringLiteral("A") + vietati + QStringLiteral("B"),
+       QStringLiteral("A") + QString(vietati.toUcs4().size(), u' ') + QStringLiteral("B")},
       // Tab, CR and LF stay; a blank beside a forbidden character keeps its length.
       {QStringLiteral("a\tb\rc\nd\r\ne"), QStringLiteral("a\tb\rc\nd\r\ne")},
       {QStringLiteral("x \u0001 y\u0090\u0090z"), QStringLiteral("x   y  z")},
       // Everything else stays as it was: markup, Windows-1252, beyond it.
-      {QStringLiteral("<&> \u20AC\u00E9 \u0141 \U0001F600"), QStringLiteral("<&> \u20AC\u00E9 \u0141 \U0001F600")},
+      {QStringLiteral("<&> \u20AC\u00E9 \u0141 \U0001F600"),
+       QStringLiteral("<&> \u20AC\u00E9 \u0141 \U0001F600")},
   };
   QStringList celle;
   for (const Caso& c : casi) celle << c.cella;
   const QString percorso = Percorso(QStringLiteral("Prova.xls"));
-  ScriviEsportazioneExcel(percorso, QStringLiteral("Foglio\u0007"), {{QStringLiteral("Titolo\u009D"), 100}},
-                          int(celle.size()), [&](int riga, QStringView* cella) { cella[0] = celle[riga]; });
+  ScriviEsportazioneExcel(percorso, QStringLiteral("Foglio\u0007"),
+                          {{QStringLiteral("Titolo\u009D"), 100}}, int(celle.size()),
+                          [&](int riga, QStringView* cella) { cella[0] = celle[riga]; });
   const QByteArray file = LeggiFile(percorso);
 
   // Byte by byte: no control byte, and none of the five that have no character.
   for (qsizetype i = 0; i < file.size(); ++i) {
     const auto b = static_cast<unsigned char>(file[i]);
-    EXPECT_TRUE(b >= 0x20 && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
+    EXPECT_TRUE(b >= 0x20 && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 &&
+                b != 0x9D)
         << "byte " << int(b) << " at " << i;
   }
   // Every reference names a character a document may hold.

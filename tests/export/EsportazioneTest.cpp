@@ -40,8 +40,8 @@ class Esportazione : public QuorvelTest {
   const QList<ColonnaExcel> colonne{
       {"Codice articolo", 250}, {"Modalità ordine merce", 350}, {"Data scadenza", 200}};
   const QByteArray titoli = "<tr>" + Titolo("Codice articolo", 250) +
-                            Titolo("Modalit\xE0 ordine merce", 350) +
-                            Titolo("Data scadenza", 200) + "</tr>";
+                            Titolo("Modalit\xE0 ordine merce", 350) + Titolo("Data scadenza", 200) +
+                            "</tr>";
 
   void Esporta() { EsportazioneExcel("Prova.xls", "Magazzino Prodotti", colonne, griglia); }
 };
@@ -67,11 +67,13 @@ TEST_F(Esportazione, DataRowsSkipColumnZeroTrimCellsAndEscapeWhatTheSheetWouldMi
   griglia.ImpostaRiga(1, {u"2", u"Łódź", u"😀 \u0001 a\r\nb", u" 01/02/2027 "});
   // Row 2 stays empty: every cell is an empty cell element.
   Esporta();
-  const QByteArray righe =
-      "<tr>" + Dato("A-01") + Dato("Pi\xF9 &amp; meno &lt;x&gt; \x80\x92") +
-      Dato("Due &#32;spazi &#32;&#32;e tre") + "</tr>" +
-      "<tr>" + Dato("&#321;\xF3" "d&#378;") + Dato("&#128512; &#32;&#32;a&#13;&#10;b") +
-      Dato("01/02/2027") + "</tr>" + "<tr>" + Dato("") + Dato("") + Dato("") + "</tr>";
+  const QByteArray righe = "<tr>" + Dato("A-01") + Dato("Pi\xF9 &amp; meno &lt;x&gt; \x80\x92") +
+                           Dato("Due &#32;spazi &#32;&#32;e tre") + "</tr>" + "<tr>" +
+                           Dato(
+                               "&#321;\xF3"
+                               "d&#378;") +
+                           Dato("&#128512; &#32;&#32;a&#13;&#10;b") + Dato("01/02/2027") + "</tr>" +
+                           "<tr>" + Dato("") + Dato("") + Dato("") + "</tr>";
   const QByteArray file = LeggiFile(Percorso("Prova.xls"));
   EXPECT_EQ(file, Intestazione("Magazzino Prodotti") + titoli + righe + kFine);
   EXPECT_FALSE(file.contains('\n'));
@@ -80,13 +82,14 @@ TEST_F(Esportazione, DataRowsSkipColumnZeroTrimCellsAndEscapeWhatTheSheetWouldMi
 
 TEST_F(Esportazione, TitlesAndSheetNameAreEscapedToo) {
   EsportazioneExcel("Prova.xls", "A&B <1>", {{"Prezzo €/kg", 100}, {"Ø & <>", 90}}, griglia);
-  EXPECT_EQ(LeggiFile(Percorso("Prova.xls")), Intestazione("A&amp;B &lt;1&gt;") + "<tr>" +
-                                              Titolo("Prezzo \x80/kg", 100) +
-                                              Titolo("\xD8 &amp; &lt;&gt;", 90) + "</tr>" + kFine);
+  EXPECT_EQ(LeggiFile(Percorso("Prova.xls")),
+            Intestazione("A&amp;B &lt;1&gt;") + "<tr>" + Titolo("Prezzo \x80/kg", 100) +
+                Titolo("\xD8 &amp; &lt;&gt;", 90) + "</tr>" + kFine);
 }
 
 TEST_F(Esportazione, NoToTheFirstQuestionLeavesAnOlderFileUntouched) {
-  const QByteArray vecchio = "older export, longer than anything else here" + QByteArray(70000, 'x');
+  const QByteArray vecchio =
+      "older export, longer than anything else here" + QByteArray(70000, 'x');
   ScriviFile(Percorso("Prova.xls"), vecchio);
   const QDateTime quando = QFileInfo(Percorso("Prova.xls")).lastModified();
   messaggi.Rispondi(Risposta::No);
@@ -108,7 +111,8 @@ TEST_F(Esportazione, NoToTheSecondQuestionLeavesTheNewFileUnopened) {
   messaggi.Rispondi(Risposta::No);
   Esporta();
   EXPECT_EQ(LeggiFile(Percorso("Prova.xls")), Intestazione("Magazzino Prodotti") + titoli + "<tr>" +
-                                              Dato("A") + Dato("") + Dato("") + "</tr>" + kFine);
+                                                  Dato("A") + Dato("") + Dato("") + "</tr>" +
+                                                  kFine);
   EXPECT_EQ(messaggi.Testi(), (QStringList{kDomanda, kSuccesso}));
   EXPECT_TRUE(aperture.empty());
 }

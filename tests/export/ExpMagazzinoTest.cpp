@@ -47,7 +47,8 @@ TSchedaProdotto Prodotto(const QString& k) {
 QStringList RigaAttesa(const QString& k, int n) {
   QStringList r{QString::number(n)};
   // Field numbers (from 0) in column order.
-  for (int campo : {0, 1, 2, 3, 5, 4, 6, 7, 8, 11, 12, 17, 9, 10, 13, 14, 15, 16, 19, 20, 21, 22, 23})
+  for (int campo :
+       {0, 1, 2, 3, 5, 4, 6, 7, 8, 11, 12, 17, 9, 10, 13, 14, 15, 16, 19, 20, 21, 22, 23})
     r << k + QString::number(campo, 36);
   return r;
 }
@@ -153,9 +154,9 @@ TEST_F(ExpMagazzino, TheHintLineNamesTheCommandUnderThePointer) {
   EXPECT_EQ(w->panInfo->text(), kGuida);
   Muovi(w->cmdEsci);
   EXPECT_EQ(w->panInfo->text(), kEsci);
-  for (QWidget* sfondo : {static_cast<QWidget*>(w.get()), w->panContainer,
-                          w->grdRecords->viewport(), static_cast<QWidget*>(w->shpInfo),
-                          static_cast<QWidget*>(w->shpSfondo)}) {
+  for (QWidget* sfondo :
+       {static_cast<QWidget*>(w.get()), w->panContainer, w->grdRecords->viewport(),
+        static_cast<QWidget*>(w->shpInfo), static_cast<QWidget*>(w->shpSfondo)}) {
     Muovi(w->cmdEsci);
     Muovi(sfondo);
     EXPECT_EQ(w->panInfo->text(), QString()) << sfondo->objectName().toStdString();
@@ -193,8 +194,9 @@ TEST_F(ExpMagazzino, AMissingProductFileGivesAnEmptyGridAndAnExportOfTheTitleRow
   QTest::mouseClick(w->cmdEsporta, Qt::LeftButton);
   const QByteArray file = LeggiFile(Percorso("Magazzino.xls"));
   EXPECT_EQ(file.count("<tr>"), 1);
-  EXPECT_TRUE(file.endsWith("<td style=\"text-align: left; font-weight: bold;\" width=400>Note</td>"
-                            "</tr></table></body></html>"));
+  EXPECT_TRUE(
+      file.endsWith("<td style=\"text-align: left; font-weight: bold;\" width=400>Note</td>"
+                    "</tr></table></body></html>"));
 }
 
 TEST_F(ExpMagazzino, ProductsFillOneRowEachInFileOrderWithTheirFieldsTrimmed) {
@@ -288,9 +290,8 @@ TEST_F(ExpMagazzino, TheExportWritesTheProductTitlesAndTypedTextButNeverTheProdu
       titolo("Estremi documento acquisto", 350) + titolo("Modalit\xE0 ordine merce", 350) +
       titolo("Giacenza", 200) + titolo("Costo", 220) + titolo("Valore", 220) +
       titolo("Prezzo senza IVA", 220) + titolo("Perc. IVA", 150) + titolo("Prezzo con IVA", 220) +
-      titolo("Collocazione in magazzino", 350) + titolo("Altezza", 220) +
-      titolo("Larghezza", 220) + titolo("Lunghezza", 220) + titolo("Confezione", 250) +
-      titolo("Note", 400) + "</tr>";
+      titolo("Collocazione in magazzino", 350) + titolo("Altezza", 220) + titolo("Larghezza", 220) +
+      titolo("Lunghezza", 220) + titolo("Confezione", 250) + titolo("Note", 400) + "</tr>";
   // Stock, cost, value, the prices and the VAT rate are numbers; the rest is
   // marked as text.
   QByteArray riga = "<tr>";

@@ -17,7 +17,8 @@ TEST_F(Sequenze, WhatBreaksARunIsWrittenTheSameWhereverItFalls) {
   const std::vector<Caso> casi = {
       {QStringLiteral("abcdefgh"), "abcdefgh"},
       {QStringLiteral("abcdefghi"), "abcdefghi"},
-      {QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789~!"), "ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789~!"},
+      {QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789~!"),
+       "ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789~!"},
       {QStringLiteral("a b c d e f g h i j k"), "a b c d e f g h i j k"},
       // Blank after blank across the eighth and ninth character, and at the start of a run.
       {QStringLiteral("abcdefg  hijklmnopq"), "abcdefg &#32;hijklmnopq"},
@@ -32,7 +33,8 @@ TEST_F(Sequenze, WhatBreaksARunIsWrittenTheSameWhereverItFalls) {
       {QStringLiteral("&bcdefghijklmnop"), "&amp;bcdefghijklmnop"},
       {QStringLiteral("abcdefg\tabcdefgh"), "abcdefg&#9;abcdefgh"},
       // Beyond ASCII: Windows-1252 bytes, references, forbidden as blanks.
-      {QStringLiteral("perch\u00E9 cos\u00EC citt\u00E0 \u20AC 12,50"), "perch\xE9 cos\xEC citt\xE0 \x80 12,50"},
+      {QStringLiteral("perch\u00E9 cos\u00EC citt\u00E0 \u20AC 12,50"),
+       "perch\xE9 cos\xEC citt\xE0 \x80 12,50"},
       {QStringLiteral("~~~~~~~\u007F~~~~~~~~"), "~~~~~~~ ~~~~~~~~"},
       {QStringLiteral("abcdefgh\u0141ijklmnop\U0001F600q"), "abcdefgh&#321;ijklmnop&#128512;q"},
   };
@@ -40,8 +42,10 @@ TEST_F(Sequenze, WhatBreaksARunIsWrittenTheSameWhereverItFalls) {
   for (const Caso& c : casi) celle << c.cella;
   const QString percorso = Percorso(QStringLiteral("Sequenze.xls"));
   ScriviEsportazioneExcel(percorso, QStringLiteral("Foglio"), {{QStringLiteral("Titolo"), 100}},
-                          int(celle.size()), [&](int riga, QStringView* cella) { cella[0] = celle[riga]; });
-  QByteArray attesa = Excel::Intestazione("Foglio") + "<tr>" + Excel::Titolo("Titolo", 100) + "</tr>";
+                          int(celle.size()),
+                          [&](int riga, QStringView* cella) { cella[0] = celle[riga]; });
+  QByteArray attesa =
+      Excel::Intestazione("Foglio") + "<tr>" + Excel::Titolo("Titolo", 100) + "</tr>";
   for (const Caso& c : casi) attesa += "<tr>" + Excel::Dato(c.scritta) + "</tr>";
   EXPECT_EQ(LeggiFile(percorso), attesa + Excel::kFine);
 }

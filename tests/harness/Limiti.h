@@ -51,7 +51,8 @@ class CartellaSolaLettura {
     chmod(QFile::encodeName(cartella_).constData(), 0555);
     if (geteuid() == 0) {
       radice_ = true;
-      if (setegid(65534) != 0 || seteuid(65534) != 0) ADD_FAILURE() << "cannot act as the user nobody";
+      if (setegid(65534) != 0 || seteuid(65534) != 0)
+        ADD_FAILURE() << "cannot act as the user nobody";
     }
   }
   ~CartellaSolaLettura() {

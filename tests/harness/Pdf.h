@@ -14,15 +14,16 @@ inline bool StrumentiPdfPresenti() {
 }
 
 #define RICHIEDE_STRUMENTI_PDF() \
-  if (!StrumentiPdfPresenti()) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed"
+  if (!StrumentiPdfPresenti())   \
+  GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are not installed"
 
 // The text of the file, page after page (pages end with a form feed), each
 // line with its runs of blanks made single, as the reader's layout spaces
 // columns in its own way; empty when the file is not a PDF.
 inline QString TestoPdf(const QString& file) {
   QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                        file, QStringLiteral("-")});
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                        QStringLiteral("UTF-8"), file, QStringLiteral("-")});
   p.waitForFinished(30000);
   if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return QString();
   QStringList righe;
@@ -42,7 +43,8 @@ inline QMap<QString, QString> InfoPdf(const QString& file) {
   p.waitForFinished(30000);
   QMap<QString, QString> info;
   if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return info;
-  for (const QString& riga : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+  for (const QString& riga :
+       QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
     const int dp = riga.indexOf(QLatin1Char(':'));
     if (dp > 0) info.insert(riga.left(dp), riga.mid(dp + 1).trimmed());
   }

@@ -24,11 +24,11 @@ QString Blank(int n) { return QString(n, QLatin1Char(' ')); }
 
 TEST_F(Elenchi, RigaProdottoPutsEveryColumnInItsPlace) {
   const QString riga = RigaProdotto(Campioni::Latte());
-  const QString attesa = QStringLiteral("LT01") + Blank(21) + QStringLiteral("  ") +
-                         QStringLiteral("Latte intero Centrale") + Blank(21) +
-                         QStringLiteral("  Costo: \u20AC 0,85") + Blank(8) +
-                         QStringLiteral("  Giacenza: 12") + Blank(8) +
-                         QStringLiteral("  Scad. 15/03/2025") + QStringLiteral("  Prezzo: \u20AC 1,20");
+  const QString attesa =
+      QStringLiteral("LT01") + Blank(21) + QStringLiteral("  ") +
+      QStringLiteral("Latte intero Centrale") + Blank(21) + QStringLiteral("  Costo: \u20AC 0,85") +
+      Blank(8) + QStringLiteral("  Giacenza: 12") + Blank(8) +
+      QStringLiteral("  Scad. 15/03/2025") + QStringLiteral("  Prezzo: \u20AC 1,20");
   EXPECT_EQ(riga, attesa);
   // The euro sign is one character: the price starts at character 145.
   EXPECT_EQ(riga.size(), 148);
@@ -42,11 +42,11 @@ TEST_F(Elenchi, RigaProdottoPutsEveryColumnInItsPlace) {
 
 TEST_F(Elenchi, RigaInventarioPutsEveryColumnInItsPlace) {
   const QString riga = RigaInventario(Campioni::Latte());
-  const QString attesa = QStringLiteral("LT01") + Blank(21) + QStringLiteral("  ") +
-                         QStringLiteral("Latte intero Centrale") + Blank(21) +
-                         QStringLiteral("  Scad. 15/03/2025") + QStringLiteral("  Costo: \u20AC 0,85") +
-                         Blank(8) + QStringLiteral("  Giacenza: 12") + Blank(8) +
-                         QStringLiteral("  Valore: \u20AC 10,20");
+  const QString attesa =
+      QStringLiteral("LT01") + Blank(21) + QStringLiteral("  ") +
+      QStringLiteral("Latte intero Centrale") + Blank(21) + QStringLiteral("  Scad. 15/03/2025") +
+      QStringLiteral("  Costo: \u20AC 0,85") + Blank(8) + QStringLiteral("  Giacenza: 12") +
+      Blank(8) + QStringLiteral("  Valore: \u20AC 10,20");
   EXPECT_EQ(riga, attesa);
   EXPECT_EQ(riga.size(), 149);
   EXPECT_EQ(riga.indexOf(QStringLiteral("10,20")), 144);
@@ -85,13 +85,13 @@ TEST_F(Elenchi, ListOrderFoldsOnlyLowercaseAsciiAndPutsPrefixesFirst) {
   const Caso casi[] = {
       {u"abc", u"ABD", -1},
       {u"latte", u"LATTE", 0},
-      {u"ABC", u"ABCD", -1},     // a prefix first
-      {u"a", u"_", -1},          // a is taken as A (41), before _ (5F)
+      {u"ABC", u"ABCD", -1},  // a prefix first
+      {u"a", u"_", -1},       // a is taken as A (41), before _ (5F)
       {u"a", u"Z", -1},
-      {u" Z", u"A", -1},         // a blank before every letter
-      {u"Z", u"\u00C9", -1},     // accented letters by their code
+      {u" Z", u"A", -1},      // a blank before every letter
+      {u"Z", u"\u00C9", -1},  // accented letters by their code
       {u"\u00C9", u"\u00E8", -1},
-      {u"\u00E8", u"E", 1},      // è is not folded to E
+      {u"\u00E8", u"E", 1},  // è is not folded to E
       {u"", u"a", -1},
   };
   for (const auto& c : casi) {
@@ -101,16 +101,18 @@ TEST_F(Elenchi, ListOrderFoldsOnlyLowercaseAsciiAndPutsPrefixesFirst) {
     const int inverso = ConfrontaElenco(b, a);
     EXPECT_EQ((inverso > 0) - (inverso < 0), -c.segno);
   }
-  QStringList righe{QStringLiteral("beta"), QStringLiteral("_x"), QStringLiteral("ALFA 2"),
+  QStringList righe{QStringLiteral("beta"), QStringLiteral("_x"),     QStringLiteral("ALFA 2"),
                     QStringLiteral("Alfa"), QStringLiteral("alfa 1"), QStringLiteral("\u00C8lite"),
                     QStringLiteral("Zeta"), QStringLiteral("ALFA")};
   OrdinaElenco(righe);
   EXPECT_EQ(righe, (QStringList{"Alfa", "ALFA", "alfa 1", "ALFA 2", "beta", "Zeta", "_x",
                                 QStringLiteral("\u00C8lite")}));
   // Long lines that differ only after their 16th character.
-  QStringList lunghe{"0123456789ABCDEFz", "0123456789abcdefA", "0123456789ABCDEF", "0123456789abcdef"};
+  QStringList lunghe{"0123456789ABCDEFz", "0123456789abcdefA", "0123456789ABCDEF",
+                     "0123456789abcdef"};
   OrdinaElenco(lunghe);
-  EXPECT_EQ(lunghe, (QStringList{"0123456789ABCDEF", "0123456789abcdef", "0123456789abcdefA", "0123456789ABCDEFz"}));
+  EXPECT_EQ(lunghe, (QStringList{"0123456789ABCDEF", "0123456789abcdef", "0123456789abcdefA",
+                                 "0123456789ABCDEFz"}));
 }
 
 TEST_F(Elenchi, ListOrderAgreesWithTheComparisonOnManyLines) {
@@ -195,12 +197,32 @@ TEST_F(Elenchi, SearchRule) {
     bool crema, latte, rose;
   };
   const Caso casi[] = {
-      {"no criterion lists everything", {{"", &S::NomeProdotto}, {"", &S::Note}}, 0, true, true, true},
-      {"blank criteria take no part", {{"  \t", &S::Codice}, {"latte", &S::NomeProdotto}}, 1, true, true, false},
+      {"no criterion lists everything",
+       {{"", &S::NomeProdotto}, {"", &S::Note}},
+       0,
+       true,
+       true,
+       true},
+      {"blank criteria take no part",
+       {{"  \t", &S::Codice}, {"latte", &S::NomeProdotto}},
+       1,
+       true,
+       true,
+       false},
       {"blanks around a criterion are kept", {{" latte", &S::NomeProdotto}}, 1, true, false, false},
       {"and at its end too", {{"latte ", &S::NomeProdotto}}, 1, false, true, false},
-      {"every filled criterion must occur", {{"ros", &S::NomeProdotto}, {"2015", &S::DataScadenza}}, 2, false, false, true},
-      {"one of two is not enough", {{"latte", &S::NomeProdotto}, {"2016", &S::DataScadenza}}, 2, true, false, false},
+      {"every filled criterion must occur",
+       {{"ros", &S::NomeProdotto}, {"2015", &S::DataScadenza}},
+       2,
+       false,
+       false,
+       true},
+      {"one of two is not enough",
+       {{"latte", &S::NomeProdotto}, {"2016", &S::DataScadenza}},
+       2,
+       true,
+       false,
+       false},
       {"only A-Z are folded", {{"\u00E8", &S::Note}}, 1, false, false, false},
       {"an accented capital matches itself", {{"\u00C8 FR", &S::Note}}, 1, false, true, false},
   };
@@ -216,24 +238,28 @@ TEST_F(Elenchi, SearchRule) {
 TEST_F(Elenchi, RitrovaSchedaLoadsEveryEqualRecordInFileOrder) {
   TArchivio a = ApriArchivioProdotti();
   TSchedaProdotto p = Campioni::Latte();
-  a.Aggiungi(p.Codifica());                                   // 1
+  a.Aggiungi(p.Codifica());  // 1
   TSchedaProdotto gemello = Campioni::Latte();
-  gemello.Descrizione = QStringLiteral("prima");              // not in the line
-  a.Aggiungi(gemello.Codifica());                             // 2
+  gemello.Descrizione = QStringLiteral("prima");  // not in the line
+  a.Aggiungi(gemello.Codifica());                 // 2
   TSchedaProdotto altro = Campioni::Latte();
   altro.Codice = QStringLiteral("LT02");
-  a.Aggiungi(altro.Codifica());                               // 3
+  a.Aggiungi(altro.Codifica());  // 3
   gemello.Descrizione = QStringLiteral("ultima");
-  a.Aggiungi(gemello.Codifica());                             // 4
+  a.Aggiungi(gemello.Codifica());  // 4
   std::vector<std::pair<int, QString>> caricate;
   // The chosen line compares trimmed: blanks around it do not matter.
-  RitrovaScheda<TSchedaProdotto>(a, QStringLiteral("  ") + RigaProdotto(p) + QStringLiteral(" "), RigaProdotto,
-                                 [&](const TSchedaProdotto& s, int n) { caricate.push_back({n, s.Descrizione}); });
+  RitrovaScheda<TSchedaProdotto>(a, QStringLiteral("  ") + RigaProdotto(p) + QStringLiteral(" "),
+                                 RigaProdotto, [&](const TSchedaProdotto& s, int n) {
+                                   caricate.push_back({n, s.Descrizione});
+                                 });
   EXPECT_EQ(caricate, (std::vector<std::pair<int, QString>>{{1, ""}, {2, "prima"}, {4, "ultima"}}));
   // The comparison is exact otherwise.
   caricate.clear();
   RitrovaScheda<TSchedaProdotto>(a, RigaProdotto(p).toLower(), RigaProdotto,
-                                 [&](const TSchedaProdotto& s, int n) { caricate.push_back({n, s.Descrizione}); });
+                                 [&](const TSchedaProdotto& s, int n) {
+                                   caricate.push_back({n, s.Descrizione});
+                                 });
   EXPECT_TRUE(caricate.empty());
 }
 
@@ -260,7 +286,10 @@ TEST_F(Elenchi, RitrovaSchedaGoesBackToTheRecordTheLineCameFrom) {
   const Caso casi[] = {
       {"the twin clicked, not the last one", riga, 2, {{2, "seconda"}}},
       {"the first twin", riga, 1, {{1, "prima"}}},
-      {"the line compares trimmed", QStringLiteral(" ") + riga + QStringLiteral("  "), 1, {{1, "prima"}}},
+      {"the line compares trimmed",
+       QStringLiteral(" ") + riga + QStringLiteral("  "),
+       1,
+       {{1, "prima"}}},
       // The record no longer gives the line: the file changed, so the scan decides.
       {"record 3 gives another line", riga, 3, {{1, "prima"}, {2, "seconda"}, {4, "ultima"}}},
       {"a number past the end", riga, 5, {{1, "prima"}, {2, "seconda"}, {4, "ultima"}}},
@@ -270,7 +299,9 @@ TEST_F(Elenchi, RitrovaSchedaGoesBackToTheRecordTheLineCameFrom) {
   for (const Caso& c : casi) {
     std::vector<std::pair<int, QString>> caricate;
     RitrovaScheda<TSchedaProdotto>(a, c.scelta, c.numero, RigaProdotto,
-                                   [&](const TSchedaProdotto& s, int n) { caricate.push_back({n, s.Descrizione}); });
+                                   [&](const TSchedaProdotto& s, int n) {
+                                     caricate.push_back({n, s.Descrizione});
+                                   });
     EXPECT_EQ(caricate, c.caricate) << c.descrizione;
   }
   a.Chiudi();
@@ -292,8 +323,9 @@ TEST_F(Elenchi, UnderStockTest) {
     std::optional<bool> atteso;
   };
   const Caso casi[] = {
-      {"3", "3", true},   {"4", "3", false}, {"-5", "0", true}, {"0", "0", true},
-      {"2,5", "2,5", true}, {"2,6", "2,5", false}, {"", "3", std::nullopt}, {"3", "tre", std::nullopt},
+      {"3", "3", true},        {"4", "3", false},          {"-5", "0", true},
+      {"0", "0", true},        {"2,5", "2,5", true},       {"2,6", "2,5", false},
+      {"", "3", std::nullopt}, {"3", "tre", std::nullopt},
   };
   for (const Caso& c : casi) {
     TSchedaProdotto p;
@@ -304,8 +336,12 @@ TEST_F(Elenchi, UnderStockTest) {
 }
 
 TEST_F(Elenchi, InventoryTypeFilterAndHeader) {
-  const QStringList tipi{QStringLiteral("Vino rosso"), QStringLiteral("VINO"), QStringLiteral("Aceto di vino"),
-                         QStringLiteral("Latticini"), QString(), QStringLiteral("\u00C8lite")};
+  const QStringList tipi{QStringLiteral("Vino rosso"),
+                         QStringLiteral("VINO"),
+                         QStringLiteral("Aceto di vino"),
+                         QStringLiteral("Latticini"),
+                         QString(),
+                         QStringLiteral("\u00C8lite")};
   struct Caso {
     QString filtro;
     std::vector<bool> elencati;
@@ -323,8 +359,10 @@ TEST_F(Elenchi, InventoryTypeFilterAndHeader) {
     for (int i = 0; i < tipi.size(); ++i) {
       TSchedaProdotto p;
       p.Tipologia = tipi[i];
-      EXPECT_EQ(f.Elenca(p), c.elencati[i]) << "'" << c.filtro.toStdString() << "' on " << tipi[i].toStdString();
-      EXPECT_EQ(f.Intestazione(p), tipi[i].isEmpty() ? c.intestazioneSenzaTipo : c.intestazioneConTipo);
+      EXPECT_EQ(f.Elenca(p), c.elencati[i])
+          << "'" << c.filtro.toStdString() << "' on " << tipi[i].toStdString();
+      EXPECT_EQ(f.Intestazione(p),
+                tipi[i].isEmpty() ? c.intestazioneSenzaTipo : c.intestazioneConTipo);
     }
   }
 }
@@ -336,9 +374,12 @@ TEST_F(Elenchi, InventoryTotalFormats) {
     const char* totale;
   };
   const Caso casi[] = {
-      {0, "0", "\u20AC 0,00"},           {12.5, "12,5", "\u20AC 12,50"},
-      {1234.5, "1234,5", "\u20AC 1234,50"}, {12.345, "12,345", "\u20AC 12,345"},
-      {0.1 + 0.2, "0,3", "\u20AC 0,30"},  {12.345678, "12,345678", "\u20AC 12,3457"},
+      {0, "0", "\u20AC 0,00"},
+      {12.5, "12,5", "\u20AC 12,50"},
+      {1234.5, "1234,5", "\u20AC 1234,50"},
+      {12.345, "12,345", "\u20AC 12,345"},
+      {0.1 + 0.2, "0,3", "\u20AC 0,30"},
+      {12.345678, "12,345678", "\u20AC 12,3457"},
       {-3.25, "-3,25", "\u20AC -3,25"},
   };
   for (const Caso& c : casi) {

@@ -12,17 +12,17 @@
 #include <memory>
 #include <tuple>
 
-#include "common/ui/ListaElenco.h"
 #include "common/core/Archivio.h"
 #include "common/core/Elenchi.h"
 #include "common/core/SchedaProdotto.h"
+#include "common/ui/Guida.h"
+#include "common/ui/ListaElenco.h"
 #include "inventory/MenuRiepilogo.h"
 #include "inventory/Riepilogo.h"
 #include "shell/Avvio.h"
-#include "common/ui/Guida.h"
 #include "tests/harness/Harness.h"
-#include "tests/harness/Tratti.h"
 #include "tests/harness/Pdf.h"
+#include "tests/harness/Tratti.h"
 #include "warehouse/Magazzino.h"
 #include "warehouse/Sottoscorta.h"
 #include "warehouse/TrovaMagazzino.h"
@@ -138,11 +138,12 @@ TEST_F(Elenco, SearchWithoutCriteriaListsEveryProductInListOrder) {
 }
 
 TEST_F(Elenco, SearchCriteriaAsTyped) {
-  ScriviProdotti({{"R1", "Rosmarino", "Erbe", "1", "0", "1", "10/10/2015"},
-                  {"R2", "Rosmarino", "Erbe", "1", "0", "1", "10/10/2016"},
-                  {"R3", "Acqua di ROSE", "Cosmetici", "1", "0", "1", "01/01/2015", "\u00C8 profumata"},
-                  {"L1", "Latte intero", "Latticini", "1", "0", "1", "02/02/2015"},
-                  {"L2", "Crema di latte", "Latticini", "1", "0", "1", "03/03/2015"}});
+  ScriviProdotti(
+      {{"R1", "Rosmarino", "Erbe", "1", "0", "1", "10/10/2015"},
+       {"R2", "Rosmarino", "Erbe", "1", "0", "1", "10/10/2016"},
+       {"R3", "Acqua di ROSE", "Cosmetici", "1", "0", "1", "01/01/2015", "\u00C8 profumata"},
+       {"L1", "Latte intero", "Latticini", "1", "0", "1", "02/02/2015"},
+       {"L2", "Crema di latte", "Latticini", "1", "0", "1", "03/03/2015"}});
   struct Caso {
     QLineEdit* TfrmTrovaMagazzino::*edit;
     QString testo;
@@ -153,11 +154,15 @@ TEST_F(Elenco, SearchCriteriaAsTyped) {
     QStringList codici;
   };
   const Ricerca ricerche[] = {
-      {{{&TfrmTrovaMagazzino::txtMarca, "ros"}, {&TfrmTrovaMagazzino::txtAccessori, "2015"},
+      {{{&TfrmTrovaMagazzino::txtMarca, "ros"},
+        {&TfrmTrovaMagazzino::txtAccessori, "2015"},
         {&TfrmTrovaMagazzino::txtNote, " "}},
-       "2", {"R1", "R3"}},
+       "2",
+       {"R1", "R3"}},
       {{{&TfrmTrovaMagazzino::txtMarca, " latte"}}, "1", {"L2"}},
-      {{{&TfrmTrovaMagazzino::txtTipologia, "LATTI"}, {&TfrmTrovaMagazzino::txtCodice, "l1"}}, "2", {"L1"}},
+      {{{&TfrmTrovaMagazzino::txtTipologia, "LATTI"}, {&TfrmTrovaMagazzino::txtCodice, "l1"}},
+       "2",
+       {"L1"}},
       {{{&TfrmTrovaMagazzino::txtNote, "\u00E8"}}, "1", {}},
       {{{&TfrmTrovaMagazzino::txtNote, "\u00C8 P"}}, "1", {"R3"}},
   };
@@ -176,11 +181,16 @@ TEST_F(Elenco, SearchCriteriaAsTyped) {
 TEST_F(Elenco, SearchCriteriaHighlightAndReturnChain) {
   auto w = NuovaRicerca();
   const std::vector<std::pair<QLineEdit*, QWidget*>> catena{
-      {w->txtCodice, w->effCodice},           {w->txtTipologia, w->effTipologia},
-      {w->txtMarca, w->effMarca},             {w->txtModello, w->effModello},
-      {w->txtDescrizione, w->effDescrizione}, {w->txtAccessori, w->effAccessori},
-      {w->txtFornitore, w->effFornitore},     {w->txtDocumento, w->effDocumento},
-      {w->txtCollocazione, w->effCollocazione}, {w->txtNote, w->effNote}};
+      {w->txtCodice, w->effCodice},
+      {w->txtTipologia, w->effTipologia},
+      {w->txtMarca, w->effMarca},
+      {w->txtModello, w->effModello},
+      {w->txtDescrizione, w->effDescrizione},
+      {w->txtAccessori, w->effAccessori},
+      {w->txtFornitore, w->effFornitore},
+      {w->txtDocumento, w->effDocumento},
+      {w->txtCollocazione, w->effCollocazione},
+      {w->txtNote, w->effNote}};
   QApplication::setActiveWindow(w.get());
   w->txtCodice->setFocus();
   for (size_t i = 0; i < catena.size(); ++i) {
@@ -311,7 +321,8 @@ TEST_F(Elenco, FindOnAnEmptyListShowsItsMessage) {
   QTest::mouseClick(inventario->btnTrova, Qt::LeftButton);
   ASSERT_EQ(messaggi.mostrati.size(), 2u);
   for (const auto& m : messaggi.mostrati)
-    EXPECT_EQ(m.testo, QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
+    EXPECT_EQ(m.testo,
+              QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce."));
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Semplice);
   EXPECT_EQ(messaggi.mostrati[0].pulsanti, Pulsanti::Ok);
   EXPECT_EQ(messaggi.mostrati[1].tipo, TipoMessaggio::Informazione);
@@ -352,8 +363,14 @@ TEST_F(Elenco, InventoryTypeFilterAndHeader) {
   const Caso casi[] = {
       {"vino", {"V1", "V2", "V3"}, "vino", "\u20AC 7,00"},
       {"  vino", {}, "vino", "\u20AC 0,00"},
-      {"", {"E1", "L1", "V1", "V2", "V3", "X1"}, "Tutti gli articoli in magazzino.", "\u20AC 63,00"},
-      {"   ", {"E1", "L1", "V1", "V2", "V3", "X1"}, "Tutti gli articoli in magazzino.", "\u20AC 63,00"},
+      {"",
+       {"E1", "L1", "V1", "V2", "V3", "X1"},
+       "Tutti gli articoli in magazzino.",
+       "\u20AC 63,00"},
+      {"   ",
+       {"E1", "L1", "V1", "V2", "V3", "X1"},
+       "Tutti gli articoli in magazzino.",
+       "\u20AC 63,00"},
       {"\u00E8", {}, "\u00E8", "\u20AC 0,00"},
   };
   for (const Caso& c : casi) {
@@ -386,7 +403,8 @@ TEST_F(Elenco, InventoryTotalAndTheValueThatDoesNotConvert) {
     QFile::remove(NomeArchivioProdotti());
     std::vector<P> prodotti;
     for (size_t i = 0; i < c.valori.size(); ++i)
-      prodotti.push_back({QStringLiteral("C%1").arg(i), "Prodotto", "Varie", "1", "0", c.valori[i]});
+      prodotti.push_back(
+          {QStringLiteral("C%1").arg(i), "Prodotto", "Varie", "1", "0", c.valori[i]});
     ScriviProdotti(prodotti);
     auto w = NuovoInventario(QString());
     EXPECT_EQ(w->lblTotale->text(), c.totale);
@@ -456,12 +474,14 @@ TEST_F(Elenco, InventoryInRunsOfRecordsAddsInFileOrderAndKeepsWhatCameBeforeAFai
 
 TEST_F(Elenco, InventoryPrintAddsTheTotalLines) {
   RICHIEDE_STRUMENTI_PDF();
-  ScriviProdotti({{"B1", "Birra", "Bevande", "1", "0", "1000"}, {"A1", "Acqua", "Bevande", "1", "0", "234,5"}});
+  ScriviProdotti({{"B1", "Birra", "Bevande", "1", "0", "1000"},
+                  {"A1", "Acqua", "Bevande", "1", "0", "234,5"}});
   auto w = NuovoInventario(QStringLiteral("bevande"));
   QTest::mouseClick(w->btnStampa, Qt::LeftButton);
   ASSERT_EQ(stampa.fileProdotti.size(), 1);
   const QString testo = TestoPdf(stampa.fileProdotti[0]);
-  EXPECT_TRUE(testo.contains(QStringLiteral("Inventario merce - Tipologia: bevande"))) << testo.toStdString();
+  EXPECT_TRUE(testo.contains(QStringLiteral("Inventario merce - Tipologia: bevande")))
+      << testo.toStdString();
   const int acqua = testo.indexOf(QStringLiteral("A1 Acqua"));
   const int birra = testo.indexOf(QStringLiteral("B1 Birra"));
   const int trattini = testo.indexOf(QStringLiteral("--------------------------\n"));
@@ -482,7 +502,8 @@ TEST_F(Elenco, InventoryHelpAndClose) {
   QTest::mouseClick(w->imgGuida, Qt::LeftButton);
   ASSERT_EQ(visti.size(), 2);
   EXPECT_EQ(visti[0], QStringLiteral("Applicazione Inventario Merce."));
-  EXPECT_EQ(visti[1].split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts).size(), 3);
+  EXPECT_EQ(
+      visti[1].split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts).size(), 3);
 
   frmMenuRiepilogo->lblAttendere->show();
   QTest::mouseClick(w->btnEsci, Qt::LeftButton);
@@ -491,7 +512,8 @@ TEST_F(Elenco, InventoryHelpAndClose) {
 }
 
 TEST_F(Elenco, InventoryStartWindow) {
-  ScriviProdotti({{"V1", "Rosso", "Vino rosso", "1", "0", "1"}, {"L1", "Latte", "Latticini", "1", "0", "1"}});
+  ScriviProdotti(
+      {{"V1", "Rosso", "Vino rosso", "1", "0", "1"}, {"L1", "Latte", "Latticini", "1", "0", "1"}});
   frmMenuRiepilogo->txtTipologia->setText(QStringLiteral("resto"));
   frmMenuRiepilogo->Show();
   EXPECT_TRUE(frmMenuRiepilogo->txtTipologia->text().isEmpty());
@@ -561,7 +583,8 @@ TEST_F(Elenco, DoubleClickLoadsTheRecordOfTheLineClicked) {
   // The search lists the three twins in file order (records 1, 3 and 4); each
   // line loads its own record, not the last twin in the file.
   for (const auto& [riga, numero, descrizione] :
-       {std::tuple{0, "1", "prima"}, std::tuple{1, "3", "seconda"}, std::tuple{2, "4", "fuori elenco"}}) {
+       {std::tuple{0, "1", "prima"}, std::tuple{1, "3", "seconda"},
+        std::tuple{2, "4", "fuori elenco"}}) {
     auto ricerca = NuovaRicerca();
     ricerca->btnCercaClick();
     ASSERT_EQ(Codici(ricerca->lstRecords), (QStringList{"A1", "A1", "A1", "B1"}));

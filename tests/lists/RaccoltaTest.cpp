@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -38,12 +38,14 @@ class Casuale {
 // (the euro sign, an undefined byte, a non-breaking space, accents).
 template <class S, std::size_t N>
 QByteArray RecordCasuale(Casuale& c, const std::array<TCampo<S>, N>& campi) {
-  static const unsigned char byte[] = {' ', ' ', '\t', 0, 'a', 'z', 'A', 'Z', '0', '9', ',', '_',
-                                       0x80, 0x81, 0x8D, 0x99, 0xA0, 0xC8, 0xE8, 0xFF};
+  static const unsigned char byte[] = {' ', ' ', '\t', 0,    'a',  'z',  'A',  'Z',  '0',  '9',
+                                       ',', '_', 0x80, 0x81, 0x8D, 0x99, 0xA0, 0xC8, 0xE8, 0xFF};
   QByteArray r(S::Dimensione, '\0');
   for (const auto& campo : campi) {
-    r[campo.Offset] = char(c.Tra(0, 4) == 0 ? c.Tra(0, 255) : c.Tra(0, std::min(campo.Larghezza, 60)));
-    for (int i = 1; i <= campo.Larghezza; ++i) r[campo.Offset + i] = char(byte[c.Tra(0, int(sizeof byte) - 1)]);
+    r[campo.Offset] =
+        char(c.Tra(0, 4) == 0 ? c.Tra(0, 255) : c.Tra(0, std::min(campo.Larghezza, 60)));
+    for (int i = 1; i <= campo.Larghezza; ++i)
+      r[campo.Offset + i] = char(byte[c.Tra(0, int(sizeof byte) - 1)]);
   }
   return r;
 }
@@ -93,7 +95,10 @@ Esito PerTratti(const QString& percorso) {
           visti.push_back(p.Prezzo.toInt());
           return Numerica(p);
         },
-        [&](const std::vector<int>& visti) { e.stati.insert(e.stati.end(), visti.begin(), visti.end()); }, righe);
+        [&](const std::vector<int>& visti) {
+          e.stati.insert(e.stati.end(), visti.begin(), visti.end());
+        },
+        righe);
   } catch (const EArchivio&) {
     e.guasto = true;
   }
@@ -141,7 +146,9 @@ TEST_F(Raccolta, LinesWrittenFromTheBytesAreTheLinesOfTheDecodedRecord) {
     ASSERT_EQ(RigaDaiByte(FormaRigaProdotto(), prodotto), RigaProdotto(p)) << i;
     ASSERT_EQ(RigaDaiByte(FormaRigaInventario(), prodotto), RigaInventario(p)) << i;
     const QByteArray scadenza = RecordCasuale(c, CampiScadenza);
-    ASSERT_EQ(RigaDaiByte(FormaRigaScadenza(), scadenza), RigaScadenza(TSchedaScadenza::Decodifica(scadenza))) << i;
+    ASSERT_EQ(RigaDaiByte(FormaRigaScadenza(), scadenza),
+              RigaScadenza(TSchedaScadenza::Decodifica(scadenza)))
+        << i;
   }
   // The edges of the pair column: an empty first text, a first text that
   // fills the column (no room for the blank), one that leaves room for the
@@ -233,8 +240,9 @@ TEST_F(Raccolta, LinesGatheredInRunsTakeTheListOrderAndKeepTheirNumbers) {
       righe.Accoda(std::move(altre));
     }
     righe.Ordina();
-    std::stable_sort(tutte.begin(), tutte.end(),
-                     [](const auto& a, const auto& b) { return ConfrontaElenco(a.first, b.first) < 0; });
+    std::stable_sort(tutte.begin(), tutte.end(), [](const auto& a, const auto& b) {
+      return ConfrontaElenco(a.first, b.first) < 0;
+    });
     ASSERT_EQ(righe.Conta(), qsizetype(tutte.size()));
     for (size_t i = 0; i < tutte.size(); ++i) {
       ASSERT_EQ(righe.Riga(qsizetype(i)), tutte[i].first) << massimo << ": " << i;

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "common/ui/ListaElenco.h"
 #include "common/core/SchedaProdotto.h"
+#include "common/ui/ListaElenco.h"
 #include "inventory/MenuRiepilogo.h"
 #include "inventory/Riepilogo.h"
 #include "tests/harness/Harness.h"
@@ -32,7 +32,8 @@ using ElencoSolaLettura = FinestreTest;
 TEST_F(ElencoSolaLettura, SearchUnderStockListInventoryAndDoubleClickReadTheFile) {
   {
     TArchivio a = ApriArchivioProdotti();
-    for (const auto& p : {Prodotto("A1", "1"), Prodotto("B2", "5"), Prodotto("C3", "2")}) a.Aggiungi(p.Codifica());
+    for (const auto& p : {Prodotto("A1", "1"), Prodotto("B2", "5"), Prodotto("C3", "2")})
+      a.Aggiungi(p.Codifica());
   }
   CartellaSolaLettura solaLettura(cartella.path());
 

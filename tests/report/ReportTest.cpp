@@ -37,7 +37,8 @@ QString Riga(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')
 
 QStringList Righe(int n) {
   QStringList r;
-  for (int i = 1; i <= n; ++i) r << QStringLiteral("ART%1  Latte fresco   %2").arg(i, 5, 10, QLatin1Char('0')).arg(i);
+  for (int i = 1; i <= n; ++i)
+    r << QStringLiteral("ART%1  Latte fresco   %2").arg(i, 5, 10, QLatin1Char('0')).arg(i);
   return r;
 }
 
@@ -175,15 +176,18 @@ TEST_F(Report, TheCardSheetGetsTitleRowsAndTheTimeOfThePrint) {
   TReport r(QString::fromLatin1(kDesignScheda));
   r.Pagina().orientamento = QPageLayout::Landscape;
   TRigheScheda righe;
-  for (int n = 0; n < 24; ++n) righe[n] = {QStringLiteral("Voce %1:").arg(n + 1), QStringLiteral("Dato %1").arg(n + 1)};
+  for (int n = 0; n < 24; ++n)
+    righe[n] = {QStringLiteral("Voce %1:").arg(n + 1), QStringLiteral("Dato %1").arg(n + 1)};
   righe[23] = {QStringLiteral(" "), QStringLiteral(" ")};
   StampaScheda(r, QStringLiteral("SCHEDA ARTICOLO"), righe);
 
   EXPECT_EQ(r.Pagina().orientamento, QPageLayout::Portrait);
   EXPECT_EQ(r.TrovaOggetto("txtTitolo")->Testo(), QStringLiteral("SCHEDA ARTICOLO"));
   for (int n = 1; n <= 23; ++n) {
-    EXPECT_EQ(r.TrovaOggetto(QStringLiteral("titCampo") + Riga(n))->Testo(), QStringLiteral("Voce %1:").arg(n));
-    EXPECT_EQ(r.TrovaOggetto(QStringLiteral("txtCampo") + Riga(n))->Testo(), QStringLiteral("Dato %1").arg(n));
+    EXPECT_EQ(r.TrovaOggetto(QStringLiteral("titCampo") + Riga(n))->Testo(),
+              QStringLiteral("Voce %1:").arg(n));
+    EXPECT_EQ(r.TrovaOggetto(QStringLiteral("txtCampo") + Riga(n))->Testo(),
+              QStringLiteral("Dato %1").arg(n));
   }
   EXPECT_EQ(r.TrovaOggetto("titCampo24")->Testo(), QStringLiteral(" "));
   const QString calce = QStringLiteral("Stampa eseguita in data 05/03/2027 alle ore 09:05:07");
@@ -203,9 +207,11 @@ TEST_F(Report, TheCardSheetGetsTitleRowsAndTheTimeOfThePrint) {
   righe[0].valore = QString();
   StampaScheda(r, QStringLiteral("SCHEDA SCADENZA"), righe);
   ASSERT_EQ(r.NumeroPagine(), 1);
-  EXPECT_EQ(Stampati(r.PaginePreparate()[0], "txtTitolo")[0]->Testo(), QStringLiteral("SCHEDA SCADENZA"));
+  EXPECT_EQ(Stampati(r.PaginePreparate()[0], "txtTitolo")[0]->Testo(),
+            QStringLiteral("SCHEDA SCADENZA"));
   EXPECT_EQ(Stampati(r.PaginePreparate()[0], "txtCampo01")[0]->Testo(), QString());
-  EXPECT_TRUE(Stampati(r.PaginePreparate()[0], "txtCalce")[0]->Testo().endsWith(QStringLiteral("09:06:00")));
+  EXPECT_TRUE(Stampati(r.PaginePreparate()[0], "txtCalce")[0]->Testo().endsWith(
+      QStringLiteral("09:06:00")));
 }
 
 TEST_F(Report, AValueLongerThanItsCellIsCutAtTheCellsEdge) {
@@ -255,7 +261,8 @@ TEST_F(Report, AListRunsOnOverAsManyPagesAsItNeeds) {
       const QRectF area = QRectF(QPointF(), p.dimensioni).marginsRemoved(r.Pagina().margini);
       for (const TOggettoReport& o : p.oggetti) {
         EXPECT_GE(o.geometria.top(), area.top() - kTol) << o.nome.toStdString() << " page " << i;
-        EXPECT_LE(o.geometria.bottom(), area.bottom() + kTol) << o.nome.toStdString() << " page " << i;
+        EXPECT_LE(o.geometria.bottom(), area.bottom() + kTol)
+            << o.nome.toStdString() << " page " << i;
       }
       for (const TOggettoReport* o : Stampati(p, "txtRiepilogo")) stampate << o->righe;
       EXPECT_EQ(Stampati(p, "txtTitolo").size(), i == 0 ? 1u : 0u);
@@ -266,13 +273,15 @@ TEST_F(Report, AListRunsOnOverAsManyPagesAsItNeeds) {
       }
     }
     EXPECT_EQ(stampate, righe);
-    EXPECT_EQ(Stampati(r.PaginePreparate()[0], "txtTitolo")[0]->Testo(), QStringLiteral("Materiali in esaurimento"));
+    EXPECT_EQ(Stampati(r.PaginePreparate()[0], "txtTitolo")[0]->Testo(),
+              QStringLiteral("Materiali in esaurimento"));
   }
 }
 
 TEST_F(Report, TheExtraLinesFollowTheListAndCountInItsHeight) {
   TReport r(QString::fromLatin1(kDesignElenco));
-  const QStringList extra = {QStringLiteral("--------------------------"), QStringLiteral("VALORE TOTALE: 12,50")};
+  const QStringList extra = {QStringLiteral("--------------------------"),
+                             QStringLiteral("VALORE TOTALE: 12,50")};
   PreparaElenco(r, QStringLiteral("Inventario merce - Tipologia: Latticini"), Righe(3), extra);
   EXPECT_EQ(r.TrovaOggetto("txtRiepilogo")->righe, Righe(3) + extra);
   EXPECT_NEAR(r.TrovaBanda("MasterData")->altezza, 5 * 12.822 + 10, kTol);
@@ -290,7 +299,8 @@ TEST_F(Report, PrintingAListGoesThroughTheDialogToThePrinter) {
   EXPECT_TRUE(messaggi.mostrati.empty());
   const auto info = InfoPdf(stampa.fileProdotti[0]);
   EXPECT_EQ(info.value("Pages"), QStringLiteral("2"));
-  EXPECT_TRUE(info.value("Page size").startsWith(QStringLiteral("842 x 595"))) << info.value("Page size").toStdString();
+  EXPECT_TRUE(info.value("Page size").startsWith(QStringLiteral("842 x 595")))
+      << info.value("Page size").toStdString();
   const QString testo = TestoPdf(stampa.fileProdotti[0]);
   EXPECT_TRUE(testo.contains(QStringLiteral("Riepilogo articoli in magazzino")));
   EXPECT_TRUE(testo.contains(righe.first().simplified()));
@@ -327,8 +337,9 @@ TEST_F(Report, APrinterThatFailsGetsAMessage) {
 TEST_F(Report, APdfExportCarriesTitleSubjectAndReplacesTheOldFile) {
   RICHIEDE_STRUMENTI_PDF();
   const QString file = Percorso("Prova.pdf");
-  const TImpostazioniPdf imp{QStringLiteral("Scheda informativa"), QStringLiteral("Scheda informativa"),
-                             QStringLiteral("Quorvel"), QStringLiteral("Quorvel")};
+  const TImpostazioniPdf imp{QStringLiteral("Scheda informativa"),
+                             QStringLiteral("Scheda informativa"), QStringLiteral("Quorvel"),
+                             QStringLiteral("Quorvel")};
   TReport r(QString::fromLatin1(kDesignScheda));
   TRigheScheda righe;
   righe[0] = {QStringLiteral("Codice articolo:"), QStringLiteral("PRIMA")};

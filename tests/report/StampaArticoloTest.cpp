@@ -13,21 +13,59 @@
 
 namespace {
 
-const QString kDomanda = QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
-                                        "Si vuole aprire il file?");
+const QString kDomanda = QStringLiteral(
+    "L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
+    "Si vuole aprire il file?");
 
-const char* const kDidascalie[24] = {
-    "Codice articolo:", "Tipologia:", "Nome prodotto:", "Produttore:", "Descrizione:", "Data scadenza:",
-    "Fornitore:", "Recapito preferenziale:", "Data acquisto:", "Documento acquisto:",
-    "Modalità ordine merce:", "Giacenza:", "Costo:", "Valore (costo x giacenza):", "Preavviso sottoscorta:",
-    "Prezzo:", "Aliquota IVA:", "Prezzo con IVA:", "Collocazione in magazzino:", "Altezza:", "Larghezza:",
-    "Lunghezza:", "Confezione:", "Note:"};
+const char* const kDidascalie[24] = {"Codice articolo:",
+                                     "Tipologia:",
+                                     "Nome prodotto:",
+                                     "Produttore:",
+                                     "Descrizione:",
+                                     "Data scadenza:",
+                                     "Fornitore:",
+                                     "Recapito preferenziale:",
+                                     "Data acquisto:",
+                                     "Documento acquisto:",
+                                     "Modalità ordine merce:",
+                                     "Giacenza:",
+                                     "Costo:",
+                                     "Valore (costo x giacenza):",
+                                     "Preavviso sottoscorta:",
+                                     "Prezzo:",
+                                     "Aliquota IVA:",
+                                     "Prezzo con IVA:",
+                                     "Collocazione in magazzino:",
+                                     "Altezza:",
+                                     "Larghezza:",
+                                     "Lunghezza:",
+                                     "Confezione:",
+                                     "Note:"};
 
-const QStringList kValoriCompilata = {
-    "LAT-001", "Latticini", "Latte intero", "Caseificio Valle Verde", "Latte fresco pastorizzato", "15/01/2027",
-    "Distribuzioni Rossi", "0461 123456", "10/12/2026", "Fattura 118", "Telefono", "12", "€ 0,85", "€ 10,20",
-    "5 pezzi rimasti", "€ 1,20", "4", "€ 1,25", "Frigo 2", "25 cm", "7 cm", "7 cm", "Bottiglia 1 l",
-    "Consegna il martedì"};
+const QStringList kValoriCompilata = {"LAT-001",
+                                      "Latticini",
+                                      "Latte intero",
+                                      "Caseificio Valle Verde",
+                                      "Latte fresco pastorizzato",
+                                      "15/01/2027",
+                                      "Distribuzioni Rossi",
+                                      "0461 123456",
+                                      "10/12/2026",
+                                      "Fattura 118",
+                                      "Telefono",
+                                      "12",
+                                      "€ 0,85",
+                                      "€ 10,20",
+                                      "5 pezzi rimasti",
+                                      "€ 1,20",
+                                      "4",
+                                      "€ 1,25",
+                                      "Frigo 2",
+                                      "25 cm",
+                                      "7 cm",
+                                      "7 cm",
+                                      "Bottiglia 1 l",
+                                      "Consegna il martedì"};
 
 }  // namespace
 
@@ -43,8 +81,8 @@ TEST_F(StampaArticoloTest, TheRowsOfABlankAndOfAFilledCard) {
     EXPECT_EQ(piena[n].valore, kValoriCompilata[n]);
     // A blank card keeps the euro prefixes and the stock suffix.
     const QString atteso = (n == 12 || n == 13 || n == 15 || n == 17) ? QStringLiteral("€ ")
-                           : n == 14                                  ? QStringLiteral(" pezzi rimasti")
-                                                                      : QString();
+                           : n == 14 ? QStringLiteral(" pezzi rimasti")
+                                     : QString();
     EXPECT_EQ(vuota[n].valore, atteso);
   }
 }
@@ -60,9 +98,11 @@ TEST_F(StampaArticoloTest, StampaPrintsTheSheetAfterTheDialog) {
   const QStringList righe = TestoPdf(stampa.fileProdotti[0]).split(QLatin1Char('\n'));
   EXPECT_TRUE(righe.contains(QStringLiteral("SCHEDA ARTICOLO")));
   for (int n = 0; n < 24; ++n)
-    EXPECT_TRUE(righe.contains(QString::fromUtf8(kDidascalie[n]) + QLatin1Char(' ') + kValoriCompilata[n]))
+    EXPECT_TRUE(
+        righe.contains(QString::fromUtf8(kDidascalie[n]) + QLatin1Char(' ') + kValoriCompilata[n]))
         << kDidascalie[n];
-  EXPECT_TRUE(righe.contains(QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 10:30:00")));
+  EXPECT_TRUE(
+      righe.contains(QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 10:30:00")));
   // The attached files and folder are not on the sheet.
   const QString tutto = righe.join(QLatin1Char('\n'));
   EXPECT_FALSE(tutto.contains(QStringLiteral("certificato")));
@@ -99,7 +139,8 @@ TEST_F(StampaArticoloTest, CreaPdfWritesArticoloPdfAsksAndOpensIt) {
   const QStringList righe = TestoPdf(file).split(QLatin1Char('\n'));
   EXPECT_TRUE(righe.contains(QStringLiteral("SCHEDA ARTICOLO")));
   for (int n = 0; n < 24; ++n)
-    EXPECT_TRUE(righe.contains(QString::fromUtf8(kDidascalie[n]) + QLatin1Char(' ') + kValoriCompilata[n]))
+    EXPECT_TRUE(
+        righe.contains(QString::fromUtf8(kDidascalie[n]) + QLatin1Char(' ') + kValoriCompilata[n]))
         << kDidascalie[n];
 
   // Again, with a changed value and the answer No: overwritten, not opened.

@@ -158,10 +158,10 @@ TEST_F(Finestra, TheHintLineFollowsThePointerOverCommandsAndBackground) {
   EXPECT_EQ(f->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
   const std::vector<std::pair<QWidget*, QString>> casi = {
       {f->cmdImporta, "Importa i dati dal Magazzino Prodotti."},
-      {f->cmdDaEffettuare, "Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non."},
+      {f->cmdDaEffettuare,
+       "Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non."},
       {f->cmdUltimo, "Visualizza l'ultima scheda in archivio."},
-      {f->chkEffettuata,
-       "Spunta questa casella per annotare che il pagamento è stata effettuato."},
+      {f->chkEffettuata, "Spunta questa casella per annotare che il pagamento è stata effettuato."},
   };
   for (const auto& [w, testo] : casi) {
     QTest::mouseMove(w, w->rect().center());
@@ -172,7 +172,8 @@ TEST_F(Finestra, TheHintLineFollowsThePointerOverCommandsAndBackground) {
     QApplication::processEvents();
     EXPECT_EQ(f->panInfo->text(), testo);
   }
-  for (QWidget* sfondo : std::initializer_list<QWidget*>{f->shpSezione05, f->grpOra, f->lblPosizione}) {
+  for (QWidget* sfondo :
+       std::initializer_list<QWidget*>{f->shpSezione05, f->grpOra, f->lblPosizione}) {
     f->panInfo->setText(QStringLiteral("x"));
     QTest::mouseMove(sfondo, QPoint(2, 2));
     QApplication::processEvents();

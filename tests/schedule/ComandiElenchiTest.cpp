@@ -16,8 +16,8 @@ TEST_F(Scadenzario, TheListsAndTheSearchLoadTheRecordClickedIntoTheCard) {
   TSchedaScadenza pagata = Record(1, QStringLiteral("2025"));
   pagata.Pagato = kSi;
   pagata.Note = QStringLiteral("gemella pagata");
-  Archivia({Record(1, QStringLiteral("2025")), Record(2, QStringLiteral("2025")), Record(3, QStringLiteral("2025")),
-            pagata},
+  Archivia({Record(1, QStringLiteral("2025")), Record(2, QStringLiteral("2025")),
+            Record(3, QStringLiteral("2025")), pagata},
            QStringLiteral("2025"));
   ApriAnno(QStringLiteral("2025"));
 

@@ -12,18 +12,18 @@
 #include <tuple>
 #include <vector>
 
-#include "common/ui/ListaElenco.h"
 #include "common/core/Elenchi.h"
 #include "common/core/SchedaScadenza.h"
+#include "common/ui/ListaElenco.h"
 #include "schedule/Confermati.h"
 #include "schedule/DaConfermare.h"
 #include "schedule/NonConfermati.h"
 #include "schedule/Scadenzario.h"
 #include "schedule/TrovaScadenzario.h"
 #include "tests/harness/Harness.h"
-#include "tests/harness/Tratti.h"
 #include "tests/harness/Limiti.h"
 #include "tests/harness/Pdf.h"
+#include "tests/harness/Tratti.h"
 
 namespace {
 
@@ -79,7 +79,9 @@ class ElenchiScadenze : public FinestreTest {
   }
   std::unique_ptr<TfrmTrovaScadenzario> NuovaRicerca() {
     auto w = std::make_unique<TfrmTrovaScadenzario>(frmScadenzario);
-    w->Destinazione = [](const TSchedaScadenza& s, int n) { frmScadenzario->CaricaSchedaScadenza(s, n); };
+    w->Destinazione = [](const TSchedaScadenza& s, int n) {
+      frmScadenzario->CaricaSchedaScadenza(s, n);
+    };
     w->Show();
     return w;
   }
@@ -93,7 +95,7 @@ TEST_F(ElenchiScadenze, EachListShowsTheRecordsWithItsFlagExactly) {
           {"S2", si, si},
           {"N1", "No", "No"},
           {"X1", QStringLiteral("S\u00CC"), QStringLiteral("s\u00EC")},  // other capitals
-          {"X2", "Si", "si"},                                          // no accent
+          {"X2", "Si", "si"},                                            // no accent
           {"X3", "", ""},
           {"X4", "NO", "no"},
           {"P1", "No", si}});
@@ -131,7 +133,9 @@ TEST_F(ElenchiScadenze, AMissingYearFileIsCreatedEmptyAndAnUnreadableOneListsNot
   EXPECT_TRUE(QFile::exists(Anno()));
   EXPECT_EQ(w->lstRecords->count(), 0);
   QTest::mouseClick(w->btnTrova, Qt::LeftButton);
-  ASSERT_EQ(messaggi.Testi(), QStringList{QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.")});
+  ASSERT_EQ(
+      messaggi.Testi(),
+      QStringList{QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.")});
   // A double click on the empty list loads nothing and closes the window.
   frmScadenzario->lblPosizione->setText(QStringLiteral("7"));
   QTest::mouseDClick(w->lstRecords->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
@@ -174,9 +178,10 @@ TEST_F(ElenchiScadenze, DoubleClickLoadsTheRecordOfTheLineClickedNotItsTwin) {
   // Record 1 is unpaid; record 3, later in the file, gives the same line but
   // is paid and has other notes.
   const QString si = kSi;
-  Scrivi({{"A1", "No", "No", "Scadenza naturale", "15/03/2025", "08:30", "Latte intero", "da pagare"},
-          {"B1", "No", "No"},
-          {"A1", si, si, "Scadenza naturale", "15/03/2025", "08:30", "Latte intero", "pagata"}});
+  Scrivi(
+      {{"A1", "No", "No", "Scadenza naturale", "15/03/2025", "08:30", "Latte intero", "da pagare"},
+       {"B1", "No", "No"},
+       {"A1", si, si, "Scadenza naturale", "15/03/2025", "08:30", "Latte intero", "pagata"}});
   frmScadenzario->chkEffettuata->setChecked(true);
   auto w = Apri<TfrmConfermati>();
   ASSERT_EQ(Codici(w->lstRecords), (QStringList{"A1", "B1"}));
@@ -253,7 +258,8 @@ TEST_F(ElenchiScadenze, PrintTitles) {
   Scrivi({{"A1", kSi, kSi}});
   const std::vector<std::pair<std::unique_ptr<TFinestraElenco>, QString>> finestre = [&] {
     std::vector<std::pair<std::unique_ptr<TFinestraElenco>, QString>> v;
-    v.emplace_back(Apri<TfrmDaConfermare>(), QStringLiteral("Riepilogo merce da smaltire urgentemente"));
+    v.emplace_back(Apri<TfrmDaConfermare>(),
+                   QStringLiteral("Riepilogo merce da smaltire urgentemente"));
     v.emplace_back(Apri<TfrmConfermati>(), QStringLiteral("Riepilogo pagamenti da effettuare"));
     v.emplace_back(Apri<TfrmNonConfermati>(), QStringLiteral("Riepilogo pagamenti effettuati"));
     return v;
@@ -262,7 +268,8 @@ TEST_F(ElenchiScadenze, PrintTitles) {
   ASSERT_EQ(stampa.fileProdotti.size(), 3);
   for (int i = 0; i < 3; ++i) {
     // The PDF text may hold "ff" as one ligature.
-    const QString testo = TestoPdf(stampa.fileProdotti[i]).replace(QChar(0xFB00), QStringLiteral("ff"));
+    const QString testo =
+        TestoPdf(stampa.fileProdotti[i]).replace(QChar(0xFB00), QStringLiteral("ff"));
     EXPECT_TRUE(testo.contains(finestre[size_t(i)].second)) << testo.toStdString();
     // The list printed even when empty; the one with the record shows its line.
     EXPECT_EQ(testo.contains(QStringLiteral("Scadenza naturale")), i != 1) << i;
@@ -272,10 +279,11 @@ TEST_F(ElenchiScadenze, PrintTitles) {
 TEST_F(ElenchiScadenze, SearchCriteriaOnTheScheduleFields) {
   Scrivi({{"M1", "No", "No", "Scadenza naturale", "15/03/2025", "08:00", "Latte intero"},
           {"M2", "No", "No", "Scadenza naturale", "31/03/2025", "18:08", "Panna da cucina"},
-          {"G1", "No", "No", "Reso al fornitore", "03/04/2025", "08:59", "Latte di capra", "\u00C8 urgente"},
+          {"G1", "No", "No", "Reso al fornitore", "03/04/2025", "08:59", "Latte di capra",
+           "\u00C8 urgente"},
           {"G2", "No", "No", "Scadenza naturale", "20/05/2025", "09:00", "Crema di latte"}});
   struct Caso {
-    std::vector<std::pair<QLineEdit* TfrmTrovaScadenzario::*, QString>> criteri;
+    std::vector<std::pair<QLineEdit * TfrmTrovaScadenzario::*, QString>> criteri;
     QString conta;
     QStringList codici;
   };
@@ -313,11 +321,11 @@ TEST_F(ElenchiScadenze, SearchWindowCriteriaChainAndTheFileThatCannotBeRead) {
   EXPECT_EQ(w->windowTitle(), QStringLiteral(" Trova scadenze pagamenti in archivio"));
   EXPECT_EQ(w->focusWidget(), w->txtData);
   const std::vector<std::pair<QLineEdit*, QWidget*>> catena{
-      {w->txtData, w->effData},         {w->txtOra, w->effOra},
-      {w->txtPagatore, w->effPagatore}, {w->txtCodFisc, w->effCodFisc},
-      {w->txtCodice, w->effCodice},     {w->txtRecapito, w->effRecapito},
+      {w->txtData, w->effData},           {w->txtOra, w->effOra},
+      {w->txtPagatore, w->effPagatore},   {w->txtCodFisc, w->effCodFisc},
+      {w->txtCodice, w->effCodice},       {w->txtRecapito, w->effRecapito},
       {w->txtTipologia, w->effTipologia}, {w->txtBeneficiario, w->effBeneficiario},
-      {w->txtDettagli, w->effDettagli}, {w->txtNote, w->effNote}};
+      {w->txtDettagli, w->effDettagli},   {w->txtNote, w->effNote}};
   QApplication::setActiveWindow(w.get());
   for (size_t i = 0; i < catena.size(); ++i) {
     const auto& [edit, eff] = catena[i];
@@ -349,7 +357,8 @@ TEST_F(ElenchiScadenze, SearchDoubleClickGoesToItsCallerOnly) {
   Scrivi({{"A1", "No", "No", "Scadenza naturale", "15/03/2025", "08:30", "Latte intero", "prima"},
           {"A1", si, si, "Scadenza naturale", "15/03/2025", "08:30", "Latte intero", "seconda"}});
   // The twin clicked goes to the schedule card.
-  for (const auto& [riga, numero, note] : {std::tuple{0, "1", "prima"}, std::tuple{1, "2", "seconda"}}) {
+  for (const auto& [riga, numero, note] :
+       {std::tuple{0, "1", "prima"}, std::tuple{1, "2", "seconda"}}) {
     auto w = NuovaRicerca();
     w->btnCercaClick();
     DoppioClic(w->lstRecords, riga);
@@ -382,15 +391,15 @@ TEST_F(ElenchiScadenze, TabOrderOfTheFrame) {
     return visti;
   };
   auto elenco = Apri<TfrmConfermati>();
-  EXPECT_EQ(Ordine(elenco->txtTrova, {elenco->txtTrova, elenco->lstRecords, elenco->btnStampa, elenco->btnTrova,
-                                      elenco->btnChiudi}),
-            (std::vector<QWidget*>{elenco->txtTrova, elenco->lstRecords, elenco->btnStampa, elenco->btnTrova,
-                                   elenco->btnChiudi}));
+  EXPECT_EQ(Ordine(elenco->txtTrova, {elenco->txtTrova, elenco->lstRecords, elenco->btnStampa,
+                                      elenco->btnTrova, elenco->btnChiudi}),
+            (std::vector<QWidget*>{elenco->txtTrova, elenco->lstRecords, elenco->btnStampa,
+                                   elenco->btnTrova, elenco->btnChiudi}));
   auto ricerca = NuovaRicerca();
   EXPECT_EQ(Ordine(ricerca->btnCerca, {ricerca->txtTrova, ricerca->lstRecords, ricerca->btnStampa,
                                        ricerca->btnTrova, ricerca->btnChiudi}),
-            (std::vector<QWidget*>{ricerca->txtTrova, ricerca->btnTrova, ricerca->lstRecords, ricerca->btnStampa,
-                                   ricerca->btnChiudi}));
+            (std::vector<QWidget*>{ricerca->txtTrova, ricerca->btnTrova, ricerca->lstRecords,
+                                   ricerca->btnStampa, ricerca->btnChiudi}));
   // The criteria come before "Chiudi" and "Cerca".
   EXPECT_EQ(ricerca->txtNote->nextInFocusChain(), ricerca->btnAnnulla);
   EXPECT_EQ(ricerca->btnAnnulla->nextInFocusChain(), ricerca->btnCerca);

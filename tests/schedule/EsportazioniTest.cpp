@@ -35,9 +35,9 @@ const QByteArray kTitoliDatate =
     Titolo("Estremi documento di acquisto", 300) + Titolo("Data acquisto", 150) +
     Titolo("Costo", 180) + Titolo("Collocazione in magazzino", 300) +
     Titolo("Causale scadenza", 300) + Titolo("Descrizione prodotto", 300) +
-    Titolo("Prezzo IVA inclusa", 180) + Titolo("Giacenza", 150) +
-    Titolo("Merce da smaltire", 150) + Titolo("Pagamento effettuato", 150) + Titolo("Note", 350) +
-    Titolo("Codice univoco", 150) + "</tr>";
+    Titolo("Prezzo IVA inclusa", 180) + Titolo("Giacenza", 150) + Titolo("Merce da smaltire", 150) +
+    Titolo("Pagamento effettuato", 150) + Titolo("Note", 350) + Titolo("Codice univoco", 150) +
+    "</tr>";
 
 const QByteArray kTitoliArchivio =
     "<tr>" + Titolo("Data scadenza", 150) + Titolo("Ora scadenza", 150) +
@@ -46,9 +46,8 @@ const QByteArray kTitoliArchivio =
     Titolo("Estremi documento di acquisto", 300) + Titolo("Data acquisto", 180) +
     Titolo("Costo", 180) + Titolo("Collocazione in magazzino", 300) +
     Titolo("Causale scadenza", 300) + Titolo("Descrizione prodotto", 300) +
-    Titolo("Prezzo IVA inclusa", 180) + Titolo("Giacenza", 150) +
-    Titolo("Merce da smaltire", 180) + Titolo("Pagamento effettuato", 180) + Titolo("Note", 350) +
-    "</tr>";
+    Titolo("Prezzo IVA inclusa", 180) + Titolo("Giacenza", 150) + Titolo("Merce da smaltire", 180) +
+    Titolo("Pagamento effettuato", 180) + Titolo("Note", 350) + "</tr>";
 
 class Esportazioni : public QuorvelTest {};
 
@@ -66,10 +65,26 @@ TEST_F(Esportazioni, AMonthExportHoldsExactlyTheseBytes) {
   w.cmdEsportaClick();
   EXPECT_EQ(LeggiFile(Percorso("Scadenze_Mensili.xls")),
             Intestazione("Scadenze del mese") + kTitoliDatate +
-                Dati({"05/03/2026", "14:30", "LAT-42", "Caff\xE8 &amp; latte &lt;bio&gt;",
-                      "Produttore LAT-42", "Tipo LAT-42", "Fornitore LAT-42", "Recapito LAT-42",
-                      "Fattura LAT-42", "01/02/2026", "1,50", "Scaffale LAT-42", "Causale LAT-42",
-                      "Descrizione LAT-42", "2,44", "7", "S\xEC", "No", "", "03051430"}) +
+                Dati({"05/03/2026",
+                      "14:30",
+                      "LAT-42",
+                      "Caff\xE8 &amp; latte &lt;bio&gt;",
+                      "Produttore LAT-42",
+                      "Tipo LAT-42",
+                      "Fornitore LAT-42",
+                      "Recapito LAT-42",
+                      "Fattura LAT-42",
+                      "01/02/2026",
+                      "1,50",
+                      "Scaffale LAT-42",
+                      "Causale LAT-42",
+                      "Descrizione LAT-42",
+                      "2,44",
+                      "7",
+                      "S\xEC",
+                      "No",
+                      "",
+                      "03051430"}) +
                 kFine);
   EXPECT_TRUE(aperture.empty());
 }
@@ -91,9 +106,8 @@ TEST_F(Esportazioni, EachWindowWritesItsOwnFileAndSheet) {
     SCOPED_TRACE(c.file);
     // An empty year: the header and the title row only.
     c.w->cmdEsportaClick();
-    EXPECT_EQ(LeggiFile(Percorso(c.file)), Intestazione(c.foglio) +
-                                               (c.archivio ? kTitoliArchivio : kTitoliDatate) +
-                                               kFine);
+    EXPECT_EQ(LeggiFile(Percorso(c.file)),
+              Intestazione(c.foglio) + (c.archivio ? kTitoliArchivio : kTitoliDatate) + kFine);
     ASSERT_FALSE(aperture.empty());
     EXPECT_EQ(aperture.back().target, QLatin1Char('"') + Percorso(c.file) + QLatin1Char('"'));
   }

@@ -74,7 +74,8 @@ TEST_F(FinestreGriglie, CaptionBannerHelpAndExit) {
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8(f.caption));
     EXPECT_EQ(w->size(), QSize(862, 560));
     EXPECT_TRUE(cornice->imgLogo->valida());
-    EXPECT_EQ(cornice->panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
+    EXPECT_EQ(cornice->panInfo->text(),
+              QStringLiteral("Esportazione archivio in Microsoft Excel."));
 
     QString titolo;
     QStringList paragrafi;
@@ -137,8 +138,8 @@ TEST_F(FinestreGriglie, TheDayAndMonthGridsReadTheCalendar) {
   ScriviSchede(Percorso("2026.sca"),
                {Scheda("10/03/2026", "09:00", "dieci"), Scheda("02/03/2026", "09:00", "due"),
                 Scheda("05/03/2026", "09:00", "cinque")});
-  ScriviSchede(Percorso("2027.sca"), {Scheda("05/03/2027", "18:00", "sera"),
-                                      Scheda("05/03/2027", "07:30", "mattina")});
+  ScriviSchede(Percorso("2027.sca"),
+               {Scheda("05/03/2027", "18:00", "sera"), Scheda("05/03/2027", "07:30", "mattina")});
   frmScadenzario->Show();
   frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2026, 3, 17));
   Apri<TfrmExpMensili>(&TfrmScadenzario::btnMeseClick, [](TfrmExpMensili& w) {

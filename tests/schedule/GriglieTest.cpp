@@ -63,12 +63,12 @@ TEST_F(Griglie, TheColumnsOfTheFourGrids) {
       SCOPED_TRACE(attese[c].nome);
       const Attesa& a = attese[c];
       // The all-records grid names its "Tipologia" column colCodice.
-      EXPECT_EQ(colonne[c].nome, archivio && c == 6 ? QStringLiteral("colCodice")
-                                                    : QString::fromUtf8(a.nome));
+      EXPECT_EQ(colonne[c].nome,
+                archivio && c == 6 ? QStringLiteral("colCodice") : QString::fromUtf8(a.nome));
       EXPECT_EQ(colonne[c].intestazione, QString::fromUtf8(a.intestazione));
       EXPECT_EQ(colonne[c].larghezza, tipo == TipoGrigliaScadenze::Imminenti ? a.imminenti
-                                      : archivio                              ? a.archivio
-                                                                              : a.datate);
+                                      : archivio                             ? a.archivio
+                                                                             : a.datate);
       EXPECT_EQ(!colonne[c].solaLettura, a.scrivibile);
     }
   }
@@ -188,11 +188,11 @@ TEST_F(Griglie, TheGridSortMovesWholeRowsAndLeavesAnEmptyGridAlone) {
   StringGridSort(*g, 20);
   EXPECT_EQ(g->RowCount(), 0);
   g->SetRowCount(3);
-  g->ImpostaRiga(0, {u"1", u"x", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"",
-                     u"", u"", u"", u"", u"", u"b"});
+  g->ImpostaRiga(0, {u"1", u"x", u"", u"", u"", u"", u"", u"", u"", u"", u"",
+                     u"",  u"",  u"", u"", u"", u"", u"", u"", u"", u"b"});
   g->ImpostaRiga(1, {u"2", u"y"});  // an empty key first
-  g->ImpostaRiga(2, {u"3", u"z", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"",
-                     u"", u"", u"", u"", u"", u"A"});
+  g->ImpostaRiga(2, {u"3", u"z", u"", u"", u"", u"", u"", u"", u"", u"", u"",
+                     u"",  u"",  u"", u"", u"", u"", u"", u"", u"", u"A"});
   StringGridSort(*g, 20);
   EXPECT_EQ(Colonna(*g, 0), (QStringList{"2", "3", "1"}));
   EXPECT_EQ(Colonna(*g, 1), (QStringList{"y", "z", "x"}));

@@ -27,11 +27,9 @@ TEST_F(ImminentiGriglia, TheNoticeDecidesFromItsFirstDayToTheExpiryDay) {
   TSchedaScadenza preavvisoVuoto = Scheda("12/12/2026", "09:00", "preavviso vuoto", "");
   ScriviSchede(Percorso("2026.sca"),
                {Scheda("22/12/2026", "08:00", "tra dieci, 10", "10"),
-                Scheda("13/12/2026", "08:00", "domani, 0", "0"),
-                nonConverte,
+                Scheda("13/12/2026", "08:00", "domani, 0", "0"), nonConverte,
                 Scheda("12/12/2026", "23:59", "oggi, 0", "0"),
-                Scheda("22/12/2026", "07:00", "tra dieci, 9", "9"),
-                preavvisoVuoto,
+                Scheda("22/12/2026", "07:00", "tra dieci, 9", "9"), preavvisoVuoto,
                 Scheda("11/12/2026", "08:00", "ieri, 30", "30"),
                 Scheda("01/01/2026", "08:00", "gennaio, 365", "365"),
                 Scheda("31/12/2026", "08:00", "fine anno, 19", "19")});

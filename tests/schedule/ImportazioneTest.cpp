@@ -1,10 +1,9 @@
 // The schedule card's import of a product from the product search.
 
-
-#include "common/ui/ListaElenco.h"
 #include "common/core/ProdottoInScadenza.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/core/Testo.h"
+#include "common/ui/ListaElenco.h"
 #include "tests/schedule/Scadenzario.h"
 #include "warehouse/TrovaMagazzino.h"
 
@@ -12,7 +11,8 @@ using Importazione = Scadenzario;
 
 TEST_F(Importazione, TheThirteenFieldsAreCopiedAndTheRestStays) {
   TSchedaProdotto p;
-  for (const auto& c : CampiProdotto) p.*(c.Membro) = QStringLiteral("  %1 del prodotto ").arg(QLatin1String(c.Nome));
+  for (const auto& c : CampiProdotto)
+    p.*(c.Membro) = QStringLiteral("  %1 del prodotto ").arg(QLatin1String(c.Nome));
   p.Tipologia = QString(40, QLatin1Char('T'));
   p.DataAcquisto = QStringLiteral("03/12/2026, consegna parziale");
   p.Costo = QStringLiteral(" 1,15");
@@ -46,7 +46,8 @@ TEST_F(Importazione, TheThirteenFieldsAreCopiedAndTheRestStays) {
   // Where the schedule's names differ from the product's, and what stays.
   EXPECT_EQ(atteso.Codice, QStringLiteral("Codice del prodotto"));
   EXPECT_EQ(atteso.Recapito, QStringLiteral("Recapito del prodotto"));
-  EXPECT_EQ(atteso.Tipologia, QString(40, QLatin1Char('T')));  // the card shows it whole; the save keeps 30
+  EXPECT_EQ(atteso.Tipologia,
+            QString(40, QLatin1Char('T')));  // the card shows it whole; the save keeps 30
   EXPECT_EQ(atteso.Costo, QStringLiteral("1,15"));
   EXPECT_EQ(atteso.PrezzoConIva, QStringLiteral("2,08"));
   EXPECT_EQ(atteso.Note, prima.Note);

@@ -4,8 +4,8 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPointer>
 
 #include "common/core/SchedaScadenza.h"
@@ -19,24 +19,29 @@ const QString kSalvaPrima = QStringLiteral(
     "Attenzione: per registrare i dati nello Scadenzario è prima necessario salvare la scheda del "
     "prodotto in magazzino.");
 const QString kCodicePrima = QStringLiteral(
-    "Attenzione: per registrare i dati nello Scadenzario è prima necessario indicare il codice articolo.");
+    "Attenzione: per registrare i dati nello Scadenzario è prima necessario indicare il codice "
+    "articolo.");
 const QString kNomePrima = QStringLiteral(
-    "Attenzione: per registrare i dati nello Scadenzario è prima necessario indicare il nome del prodotto.");
+    "Attenzione: per registrare i dati nello Scadenzario è prima necessario indicare il nome del "
+    "prodotto.");
 const QString kDataPrima = QStringLiteral(
-    "Attenzione: per registrare i dati nello Scadenzario è prima necessario indicare la data di scadenza "
+    "Attenzione: per registrare i dati nello Scadenzario è prima necessario indicare la data di "
+    "scadenza "
     "del prodotto.");
 const QString kSenzaCodice =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
 const QString kSenzaNome =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del prodotto.");
-const QString kSenzaCausale =
-    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la causale della scadenza.");
+const QString kSenzaCausale = QStringLiteral(
+    "Attenzione: per salvare la scheda è necessario indicare la causale della scadenza.");
 const QString kSalvata = QStringLiteral("La scheda corrente è stata salvata nello Scadenzario.");
 
 QString DataProdottoNonValida(const QString& data) {
   return QStringLiteral("Attenzione: la data di scadenza del prodotto \"") + data +
-         QStringLiteral("\" non è una data valida.\n\r\n\rPer registrare i dati nello Scadenzario scegliere di nuovo "
-                        "la data di scadenza con il calendario.");
+         QStringLiteral(
+             "\" non è una data valida.\n\r\n\rPer registrare i dati nello Scadenzario scegliere "
+             "di nuovo "
+             "la data di scadenza con il calendario.");
 }
 
 QStringList FileScadenze(const QString& cartella) {
@@ -131,7 +136,8 @@ TEST_F(Inserimento, AProductExpiring05032026FillsTheDialogAndAppendsOneRecord) {
         {w->txtCosto, "2,08"},
         {w->txtNote, "Tenere tra 0 e 4 gradi"},
     };
-    for (const auto& [edit, testo] : attesi) EXPECT_EQ(edit->text(), testo) << edit->objectName().toStdString();
+    for (const auto& [edit, testo] : attesi)
+      EXPECT_EQ(edit->text(), testo) << edit->objectName().toStdString();
     for (QLineEdit* e : {w->txtGiorno, w->txtMese, w->lblAnno}) EXPECT_TRUE(e->isReadOnly());
     EXPECT_TRUE(w->lblData->text().isEmpty());
     EXPECT_TRUE(w->lblPosizione->text().isEmpty());
@@ -153,14 +159,28 @@ TEST_F(Inserimento, AProductExpiring05032026FillsTheDialogAndAppendsOneRecord) {
   ASSERT_EQ(file.size(), 2232);
   EXPECT_EQ(file, Campioni::YogurtScadenza().Codifica());
   // The fields the lists and the alert read, byte by byte.
-  EXPECT_EQ(file.mid(0, 3), QByteArray("\x02" "05"));
-  EXPECT_EQ(file.mid(3, 6), QByteArray("\x05" "Marzo"));
-  EXPECT_EQ(file.mid(14, 5), QByteArray("\x04" "2026"));
-  EXPECT_EQ(file.mid(19, 11), QByteArray("\x0A" "05/03/2026"));
-  EXPECT_EQ(file.mid(30, 12), QByteArray("\x02" "00" "\x02" "00" "\x05" "00:00"));
-  EXPECT_EQ(file.mid(579, 31), QByteArray("\x1E" "Latticini freschi da banco fri"));
-  EXPECT_EQ(file.mid(1163, 11), QByteArray("\x0A" "03/12/2025"));
-  EXPECT_EQ(file.mid(2226, 6), QByteArray("\x02" "No" "\x02" "S\xEC"));
+  EXPECT_EQ(file.mid(0, 3), QByteArray("\x02"
+                                       "05"));
+  EXPECT_EQ(file.mid(3, 6), QByteArray("\x05"
+                                       "Marzo"));
+  EXPECT_EQ(file.mid(14, 5), QByteArray("\x04"
+                                        "2026"));
+  EXPECT_EQ(file.mid(19, 11), QByteArray("\x0A"
+                                         "05/03/2026"));
+  EXPECT_EQ(file.mid(30, 12), QByteArray("\x02"
+                                         "00"
+                                         "\x02"
+                                         "00"
+                                         "\x05"
+                                         "00:00"));
+  EXPECT_EQ(file.mid(579, 31), QByteArray("\x1E"
+                                          "Latticini freschi da banco fri"));
+  EXPECT_EQ(file.mid(1163, 11), QByteArray("\x0A"
+                                           "03/12/2025"));
+  EXPECT_EQ(file.mid(2226, 6), QByteArray("\x02"
+                                          "No"
+                                          "\x02"
+                                          "S\xEC"));
   // The card is not changed.
   EXPECT_EQ(frmMagazzino->ComponiScheda(), scheda);
 }
@@ -236,8 +256,9 @@ TEST_F(Inserimento, AnnullaWritesNothing) {
 }
 
 TEST_F(Inserimento, AStoredExpiryThatIsNoRealDateIsRefusedWithNothingWritten) {
-  for (const QString& data : {QStringLiteral("31/02/2026"), QStringLiteral("marzo"), QStringLiteral("29/02/2027"),
-                             QStringLiteral("05/13/2026"), QStringLiteral("5/3/2026")}) {
+  for (const QString& data :
+       {QStringLiteral("31/02/2026"), QStringLiteral("marzo"), QStringLiteral("29/02/2027"),
+        QStringLiteral("05/13/2026"), QStringLiteral("5/3/2026")}) {
     SCOPED_TRACE(data.toStdString());
     TSchedaProdotto p = Campioni::Yogurt();
     p.DataScadenza = data;
@@ -296,14 +317,16 @@ TEST_F(Inserimento, ReturnCycleKeyFiltersLimitsAndLeavingRules) {
   ProdottoSalvato(Campioni::Yogurt());
   QuandoSiApre<TfrmInserisciSca>([&](TfrmInserisciSca* w) {
     Attiva(w);
-    const QList<QLineEdit*> ciclo = {w->txtAvviso,   w->txtContatto,    w->txtFornitore, w->txtPagatore,
-                                     w->txtCodFisc,  w->txtOfficina,    w->txtCodice,    w->txtRecapito,
-                                     w->txtTipologia, w->txtMarca,      w->txtDescrizione, w->txtAccessori,
-                                     w->txtDettagli, w->txtBeneficiario, w->txtCosto,    w->txtNote};
+    const QList<QLineEdit*> ciclo = {
+        w->txtAvviso,    w->txtContatto,     w->txtFornitore,   w->txtPagatore,
+        w->txtCodFisc,   w->txtOfficina,     w->txtCodice,      w->txtRecapito,
+        w->txtTipologia, w->txtMarca,        w->txtDescrizione, w->txtAccessori,
+        w->txtDettagli,  w->txtBeneficiario, w->txtCosto,       w->txtNote};
     EXPECT_EQ(w->focusWidget(), w->txtAvviso);
     for (int i = 0; i < ciclo.size(); ++i) {
       QTest::keyClick(ciclo[i], Qt::Key_Return);
-      EXPECT_EQ(w->focusWidget(), ciclo[(i + 1) % ciclo.size()]) << ciclo[i]->objectName().toStdString();
+      EXPECT_EQ(w->focusWidget(), ciclo[(i + 1) % ciclo.size()])
+          << ciclo[i]->objectName().toStdString();
     }
 
     // Typed into the middle of what the edit holds.
@@ -384,10 +407,11 @@ TEST_F(Inserimento, TheDialogRefusesADateThatDoesNotExist) {
     TfrmInserisciSca w(frmMagazzino);
     w.MappaInserimento(p);
     w.btnChiudiClick();
-    UltimoMessaggio(QStringLiteral("Attenzione: la data di scadenza \"") + c.nominata +
-                        QStringLiteral("\" non è una data valida.\n\r\n\rLa scheda non è stata inserita nello "
-                                       "Scadenzario."),
-                    TipoMessaggio::Avviso);
+    UltimoMessaggio(
+        QStringLiteral("Attenzione: la data di scadenza \"") + c.nominata +
+            QStringLiteral("\" non è una data valida.\n\r\n\rLa scheda non è stata inserita nello "
+                           "Scadenzario."),
+        TipoMessaggio::Avviso);
     EXPECT_TRUE(w.lblPosizione->text().isEmpty());
   }
   EXPECT_TRUE(FileScadenze(cartella.path()).isEmpty());
@@ -400,9 +424,12 @@ TEST_F(Inserimento, PastingIntoTheNumberEditsKeepsWhatTheirKeysTake) {
   QuandoSiApre<TfrmInserisciSca>([&](TfrmInserisciSca* w) {
     aperto = true;
     Attiva(w);
-    // Pasted after the first character of what the dialog was filled with ("1", "24", "1,15", "2,08").
-    const std::pair<QLineEdit*, QString> casi[] = {
-        {w->txtAvviso, "15"}, {w->txtContatto, "254"}, {w->txtFornitore, "15,15"}, {w->txtCosto, "25,08"}};
+    // Pasted after the first character of what the dialog was filled with ("1", "24", "1,15",
+    // "2,08").
+    const std::pair<QLineEdit*, QString> casi[] = {{w->txtAvviso, "15"},
+                                                   {w->txtContatto, "254"},
+                                                   {w->txtFornitore, "15,15"},
+                                                   {w->txtCosto, "25,08"}};
     QGuiApplication::clipboard()->setText(QStringLiteral("5 pz"));
     for (const auto& [edit, atteso] : casi) {
       edit->setFocus();

@@ -19,9 +19,10 @@ QString Blank(int n) { return QString(n, QLatin1Char(' ')); }
 
 TEST_F(RigaScadenzaTest, EveryColumnInItsPlace) {
   const QString riga = RigaScadenza(Campioni::LatteScadenza());
-  const QString attesa = QStringLiteral("Scadenza naturale") + Blank(13) + QStringLiteral("  Data: 15/03/2025") +
-                         QStringLiteral("  Ora: 00:00") + QStringLiteral("  Latte intero Centrale") + Blank(19) +
-                         QStringLiteral("  Cod.  LT01") + Blank(21) + QStringLiteral("  Giacenza: 12");
+  const QString attesa =
+      QStringLiteral("Scadenza naturale") + Blank(13) + QStringLiteral("  Data: 15/03/2025") +
+      QStringLiteral("  Ora: 00:00") + QStringLiteral("  Latte intero Centrale") + Blank(19) +
+      QStringLiteral("  Cod.  LT01") + Blank(21) + QStringLiteral("  Giacenza: 12");
   EXPECT_EQ(riga, attesa);
   EXPECT_EQ(riga.size(), 149);
   // Characters counted from 1.
@@ -63,9 +64,10 @@ TEST_F(RigaScadenzaTest, ListedByCauseThenByTheDateAsWritten) {
     s.OraScadenza = QString::fromUtf8(ora);
     return RigaScadenza(s);
   };
-  QStringList righe{Riga("Scadenza naturale", "02/01/2025"), Riga("Reso", "31/12/2025"),
-                    Riga("Scadenza naturale", "01/12/2025", "09:00"), Riga("", "15/06/2025"),
-                    Riga("Scadenza naturale", "01/12/2025", "08:00"), Riga("scadenza", "01/01/2025")};
+  QStringList righe{
+      Riga("Scadenza naturale", "02/01/2025"),          Riga("Reso", "31/12/2025"),
+      Riga("Scadenza naturale", "01/12/2025", "09:00"), Riga("", "15/06/2025"),
+      Riga("Scadenza naturale", "01/12/2025", "08:00"), Riga("scadenza", "01/01/2025")};
   std::vector<int> numeri{1, 2, 3, 4, 5, 6};
   OrdinaElenco(righe, numeri);
   // An empty cause first (blanks), small letters as capitals, a cause that

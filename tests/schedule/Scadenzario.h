@@ -8,9 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <ostream>
 #include <QLineEdit>
 #include <QTest>
+#include <ostream>
 #include <vector>
 
 #include "common/core/SchedaScadenza.h"
@@ -30,14 +30,16 @@ inline QString Inaccessibile(const QString& guasto) {
 }
 inline const QString kAnnoCartella =
     QStringLiteral("File \"2026.sca\": al posto del file c'è una cartella.");
-inline const QString kSalvataNuova = QStringLiteral("La scheda corrente è stata salvata in archivio.");
+inline const QString kSalvataNuova =
+    QStringLiteral("La scheda corrente è stata salvata in archivio.");
 inline const QString kSalvataModifica =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 }  // namespace testo
 
 // Readable records in the failure messages.
 inline void PrintTo(const TSchedaScadenza& s, std::ostream* os) {
-  for (const auto& c : CampiScadenza) *os << "\n  " << c.Nome << "=\"" << (s.*(c.Membro)).toStdString() << '"';
+  for (const auto& c : CampiScadenza)
+    *os << "\n  " << c.Nome << "=\"" << (s.*(c.Membro)).toStdString() << '"';
 }
 
 // Nothing written into the year's file (the alert's scan may have created it empty).
@@ -119,7 +121,8 @@ class Scadenzario : public FinestreTest {
   // A record whose every text field says which record it is.
   static TSchedaScadenza Record(int i, const QString& anno = QStringLiteral("2026")) {
     TSchedaScadenza s;
-    for (const auto& c : CampiScadenza) s.*(c.Membro) = QStringLiteral("%1 %2").arg(QLatin1String(c.Nome)).arg(i);
+    for (const auto& c : CampiScadenza)
+      s.*(c.Membro) = QStringLiteral("%1 %2").arg(QLatin1String(c.Nome)).arg(i);
     s.Giorno = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
     s.Mese = QStringLiteral("Marzo");
     s.Anno = anno;
@@ -137,7 +140,8 @@ class Scadenzario : public FinestreTest {
     return s;
   }
 
-  void Archivia(const std::vector<TSchedaScadenza>& schede, const QString& anno = QStringLiteral("2026")) {
+  void Archivia(const std::vector<TSchedaScadenza>& schede,
+                const QString& anno = QStringLiteral("2026")) {
     TArchivio a = ApriArchivioScadenze(PercorsoAnno(anno));
     for (const auto& s : schede) a.Aggiungi(s.Codifica());
     a.Chiudi();

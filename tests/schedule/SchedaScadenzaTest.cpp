@@ -11,7 +11,8 @@
 #include "tests/schedule/Scadenzario.h"
 
 namespace {
-const QString kAttenzione = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
+const QString kAttenzione =
+    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
 }  // namespace
 
 using AnnoScelto = Scadenzario;
@@ -92,11 +93,22 @@ TEST_F(Salvataggio, TheElevenChecksComeInOrderEachWithItsFocus) {
   const std::vector<Passo> passi = {
       {[] {}, "il giorno della scadenza.", giorno},
       // "31" picked, then Backspace: one digit left, the field not left.
-      {[&] { Scegli(giorno, "31"); QTest::keyClick(giorno, Qt::Key_Backspace); },
+      {[&] {
+         Scegli(giorno, "31");
+         QTest::keyClick(giorno, Qt::Key_Backspace);
+       },
        "il giorno della scadenza usando due cifre.", giorno},
       {[&] { Scegli(giorno, "30"); }, "il mese della scadenza.", f->txtMese},
-      {[&] { Scegli(f->txtMese, "Aprile"); Svuota(ore); }, "l'ora della scadenza.", ore},
-      {[&] { Scegli(ore, "09"); Svuota(minuti); }, "i minuti dell'ora della scadenza.", minuti},
+      {[&] {
+         Scegli(f->txtMese, "Aprile");
+         Svuota(ore);
+       },
+       "l'ora della scadenza.", ore},
+      {[&] {
+         Scegli(ore, "09");
+         Svuota(minuti);
+       },
+       "i minuti dell'ora della scadenza.", minuti},
       {[&] {
          Scegli(minuti, "30");
          Scegli(ore, "09");
@@ -141,7 +153,8 @@ TEST_F(Salvataggio, AMonthOutsideTheListAndADateThatDoesNotExistStopTheSave) {
     QString messaggio;  // empty: saved
     TipoMessaggio tipo;
   };
-  const QString valida = QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida.");
+  const QString valida =
+      QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida.");
   const std::vector<Caso> casi = {
       {"2026", "31", "Aprile", "Attenzione: la data 31/04/2026 non esiste.\n\r\n\r" + valida,
        TipoMessaggio::Semplice},
@@ -150,7 +163,8 @@ TEST_F(Salvataggio, AMonthOutsideTheListAndADateThatDoesNotExistStopTheSave) {
       {"2028", "29", "Febbraio", "", TipoMessaggio::Informazione},
       // A month text that no list gives (a loaded record): the month warning.
       {"2026", "05", "Marzolino",
-       "Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r" + valida, TipoMessaggio::Avviso},
+       "Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r" + valida,
+       TipoMessaggio::Avviso},
       // Any case of a month name is a month for the save.
       {"2026", "05", "marzo", "", TipoMessaggio::Informazione},
   };
@@ -323,11 +337,11 @@ TEST_F(Frecce, EveryCellOfTheTable) {
     int a;  // 0: nothing happens
   };
   const Caso casi[] = {
-      {0, primo, "primo", 1},    {0, indietro, "indietro", 1}, {0, avanti, "avanti", 1},
-      {0, ultimo, "ultimo", 3},  {1, primo, "primo", 1},       {1, indietro, "indietro", 0},
-      {1, avanti, "avanti", 2},  {1, ultimo, "ultimo", 3},     {2, primo, "primo", 1},
-      {2, indietro, "indietro", 1}, {2, avanti, "avanti", 3},  {2, ultimo, "ultimo", 3},
-      {3, primo, "primo", 1},    {3, indietro, "indietro", 2}, {3, avanti, "avanti", 0},
+      {0, primo, "primo", 1},       {0, indietro, "indietro", 1}, {0, avanti, "avanti", 1},
+      {0, ultimo, "ultimo", 3},     {1, primo, "primo", 1},       {1, indietro, "indietro", 0},
+      {1, avanti, "avanti", 2},     {1, ultimo, "ultimo", 3},     {2, primo, "primo", 1},
+      {2, indietro, "indietro", 1}, {2, avanti, "avanti", 3},     {2, ultimo, "ultimo", 3},
+      {3, primo, "primo", 1},       {3, indietro, "indietro", 2}, {3, avanti, "avanti", 0},
       {3, ultimo, "ultimo", 3},
   };
   for (const Caso& c : casi) {
@@ -384,9 +398,10 @@ TEST_F(Duplicazione, OnlyAStoredCardAndTheCopyIsANewCardWithoutDateAndTime) {
   ApriAnno();
   Compila();
   Clic(f->cmdDuplica);
-  UltimoMessaggio(QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
-                                 "che questa è stata inserita in archivio."),
-                  TipoMessaggio::Avviso);
+  UltimoMessaggio(
+      QStringLiteral("Attenzione: la duplicazione di una scheda può avvenire soltanto dopo "
+                     "che questa è stata inserita in archivio."),
+      TipoMessaggio::Avviso);
   EXPECT_EQ(f->txtGiorno->currentText(), QStringLiteral("22"));
 
   Clic(f->chkEffettuata);
@@ -445,10 +460,10 @@ TEST_F(Campi, DropDownsRefuseTypedKeysAndEmptyAValueOutsideTheirListOnLeaving) {
     bool tenuto;
   };
   const std::vector<Caso> casi = {
-      {f->txtGiorno, "31", true},       {f->txtGiorno, "3", false},   {f->txtGiorno, "32", false},
-      {f->txtGiorno, "00", false},      {f->txtMese, "Marzo", true},  {f->txtMese, "marzo", false},
-      {f->txtMese, "Mar", false},       {f->txtOreApp, "00", true},   {f->txtOreApp, "23", true},
-      {f->txtOreApp, "24", false},      {f->txtMinutiApp, "59", true}, {f->txtMinutiApp, "60", false},
+      {f->txtGiorno, "31", true},  {f->txtGiorno, "3", false},    {f->txtGiorno, "32", false},
+      {f->txtGiorno, "00", false}, {f->txtMese, "Marzo", true},   {f->txtMese, "marzo", false},
+      {f->txtMese, "Mar", false},  {f->txtOreApp, "00", true},    {f->txtOreApp, "23", true},
+      {f->txtOreApp, "24", false}, {f->txtMinutiApp, "59", true}, {f->txtMinutiApp, "60", false},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE((c.campo->objectName() + " " + c.testo).toStdString());
@@ -478,11 +493,16 @@ TEST_F(Campi, NumberFieldsFilterKeysAndAreNormalisedOnLeaving) {
     QString digitato, mostrato, lasciato;
   };
   const std::vector<Caso> casi = {
-      {f->txtContatto, "0a07", "007", "7"},     {f->txtContatto, "", "", "0"},
-      {f->txtContatto, "1,5", "15", "15"},      {f->txtFornitore, "12,5", "12,5", "12,50"},
-      {f->txtFornitore, "7", "7", "7,00"},      {f->txtFornitore, ",", ",", "0,00"},
-      {f->txtFornitore, "1,23456", "1,23456", "1,2346"}, {f->txtCosto, "3.5e", "35", "35,00"},
-      {f->txtCosto, "2,999999", "2,999999", "3,00"}, {f->txtAvviso, "0x1-0", "010", "010"},
+      {f->txtContatto, "0a07", "007", "7"},
+      {f->txtContatto, "", "", "0"},
+      {f->txtContatto, "1,5", "15", "15"},
+      {f->txtFornitore, "12,5", "12,5", "12,50"},
+      {f->txtFornitore, "7", "7", "7,00"},
+      {f->txtFornitore, ",", ",", "0,00"},
+      {f->txtFornitore, "1,23456", "1,23456", "1,2346"},
+      {f->txtCosto, "3.5e", "35", "35,00"},
+      {f->txtCosto, "2,999999", "2,999999", "3,00"},
+      {f->txtAvviso, "0x1-0", "010", "010"},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE((c.campo->objectName() + " " + c.digitato).toStdString());
@@ -502,10 +522,10 @@ TEST_F(Campi, NumberFieldsFilterKeysAndAreNormalisedOnLeaving) {
 TEST_F(Campi, ReturnWalksTheChainAndWrapsWithoutTouchingTheLists) {
   ApriAnno();
   const std::vector<QWidget*> catena = {
-      f->txtGiorno,    f->txtMese,        f->txtOreApp,   f->txtMinutiApp, f->txtAvviso,
-      f->txtPagatore,  f->txtCodFisc,     f->txtRecapito, f->txtCodice,    f->txtTipologia,
-      f->txtMarca,     f->txtDescrizione, f->txtAccessori, f->txtFornitore, f->txtBeneficiario,
-      f->txtDettagli,  f->txtOfficina,    f->txtCosto,    f->txtContatto,  f->txtNote};
+      f->txtGiorno,   f->txtMese,        f->txtOreApp,    f->txtMinutiApp, f->txtAvviso,
+      f->txtPagatore, f->txtCodFisc,     f->txtRecapito,  f->txtCodice,    f->txtTipologia,
+      f->txtMarca,    f->txtDescrizione, f->txtAccessori, f->txtFornitore, f->txtBeneficiario,
+      f->txtDettagli, f->txtOfficina,    f->txtCosto,     f->txtContatto,  f->txtNote};
   Scegli(f->txtGiorno, QStringLiteral("05"));
   for (std::size_t i = 0; i < catena.size(); ++i) {
     QWidget* da = catena[i];

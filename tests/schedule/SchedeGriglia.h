@@ -52,10 +52,10 @@ inline void ScriviSchede(const QString& percorso, const QList<TSchedaScadenza>& 
 // The row a grid should show for `s`, listed as number `n`; with the key
 // column for the dated grids.
 inline QStringList RigaAttesa(const TSchedaScadenza& s, int n, bool codice) {
-  QStringList r{QString::number(n), s.DataScadenza, s.OraScadenza, s.Codice, s.NomeProdotto,
-                s.Produttore, s.Tipologia, s.Fornitore, s.Recapito, s.Documento, s.DataAcquisto,
-                s.Costo, s.Collocazione, s.Causale, s.Descrizione, s.PrezzoConIva, s.Giacenza,
-                s.DaSmaltire, s.Pagato, s.Note};
+  QStringList r{QString::number(n), s.DataScadenza, s.OraScadenza,  s.Codice,   s.NomeProdotto,
+                s.Produttore,       s.Tipologia,    s.Fornitore,    s.Recapito, s.Documento,
+                s.DataAcquisto,     s.Costo,        s.Collocazione, s.Causale,  s.Descrizione,
+                s.PrezzoConIva,     s.Giacenza,     s.DaSmaltire,   s.Pagato,   s.Note};
   if (codice) r << s.DataScadenza.mid(3, 2) + s.Giorno + s.Ore + s.Minuti;
   return r;
 }

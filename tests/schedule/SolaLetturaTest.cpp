@@ -12,9 +12,11 @@
 using ScadenzeSolaLettura = QuorvelTest;
 
 TEST_F(ScadenzeSolaLettura, GridsAndTheImminentScanReadTheFiles) {
-  ScriviSchede(PercorsoAnno(QStringLiteral("2026")),
-               {Scheda(QStringLiteral("12/12/2026"), QStringLiteral("09:00"), QStringLiteral("A"), QStringLiteral("3")),
-                Scheda(QStringLiteral("20/12/2026"), QStringLiteral("10:00"), QStringLiteral("B"))});
+  ScriviSchede(
+      PercorsoAnno(QStringLiteral("2026")),
+      {Scheda(QStringLiteral("12/12/2026"), QStringLiteral("09:00"), QStringLiteral("A"),
+              QStringLiteral("3")),
+       Scheda(QStringLiteral("20/12/2026"), QStringLiteral("10:00"), QStringLiteral("B"))});
   CartellaSolaLettura solaLettura(cartella.path());
   const auto griglia = [](TipoGrigliaScadenze tipo) {
     return std::make_unique<TModelloGriglia>(ImpostazioniGrigliaScadenze(tipo).colonne);

@@ -9,11 +9,26 @@
 
 namespace {
 
-const char* const kDidascalie[20] = {
-    "Data scadenza:", "Ora scadenza:", "Giorni preavviso:", "Codice articolo:", "Nome prodotto:", "Produttore:",
-    "Tipologia:", "Fornitore:", "Recapito preferenziale:", "Estremi documento di acquisto:", "Data acquisto:",
-    "Costo:", "Collocazione in magazzino:", "Causale scadenza:", "Descrizione prodotto:", "Prezzo IVA inclusa:",
-    "Giacenza:", "Note:", "Merce da smaltire:", "Pagamento effettuato:"};
+const char* const kDidascalie[20] = {"Data scadenza:",
+                                     "Ora scadenza:",
+                                     "Giorni preavviso:",
+                                     "Codice articolo:",
+                                     "Nome prodotto:",
+                                     "Produttore:",
+                                     "Tipologia:",
+                                     "Fornitore:",
+                                     "Recapito preferenziale:",
+                                     "Estremi documento di acquisto:",
+                                     "Data acquisto:",
+                                     "Costo:",
+                                     "Collocazione in magazzino:",
+                                     "Causale scadenza:",
+                                     "Descrizione prodotto:",
+                                     "Prezzo IVA inclusa:",
+                                     "Giacenza:",
+                                     "Note:",
+                                     "Merce da smaltire:",
+                                     "Pagamento effettuato:"};
 
 // The yogurt as the card passes it, with blanks left around some texts.
 TSchedaScadenza SchedaCompilata() {
@@ -30,11 +45,26 @@ TSchedaScadenza SchedaCompilata() {
   return s;
 }
 
-const QStringList kValoriCompilata = {
-    "05 Marzo 2026", "09:30", "7", "LAT-0042", "Yogurt bianco intero", "Caseificio Val Brenta", "Latticini",
-    "Distribuzione Alimentare Nord", "ordini@dan-esempio.it", "DDT n. 1187", "03/12/2025", "€ 1,15",
-    "Cella frigo 2", "Scadenza naturale", "Yogurt da latte fresco", "€ 2,08", "24", "Tenere tra 0 e 4 gradi",
-    "S\u00EC", "No"};
+const QStringList kValoriCompilata = {"05 Marzo 2026",
+                                      "09:30",
+                                      "7",
+                                      "LAT-0042",
+                                      "Yogurt bianco intero",
+                                      "Caseificio Val Brenta",
+                                      "Latticini",
+                                      "Distribuzione Alimentare Nord",
+                                      "ordini@dan-esempio.it",
+                                      "DDT n. 1187",
+                                      "03/12/2025",
+                                      "€ 1,15",
+                                      "Cella frigo 2",
+                                      "Scadenza naturale",
+                                      "Yogurt da latte fresco",
+                                      "€ 2,08",
+                                      "24",
+                                      "Tenere tra 0 e 4 gradi",
+                                      "S\u00EC",
+                                      "No"};
 
 // A card with nothing typed: only its design values.
 TSchedaScadenza SchedaVuota() {
@@ -50,8 +80,8 @@ TSchedaScadenza SchedaVuota() {
   return s;
 }
 
-const QStringList kValoriVuota = {"  2026", "00:00", "", "", "", "", "", "", "", "", "",
-                                  "€ 0,00", "", "", "", "€ 0,00", "0", "", "No", "No"};
+const QStringList kValoriVuota = {"  2026", "00:00",  "", "", "", "",       "",  "", "",   "",
+                                  "",       "€ 0,00", "", "", "", "€ 0,00", "0", "", "No", "No"};
 
 }  // namespace
 
@@ -99,10 +129,12 @@ TEST_F(StampaScadenzaTest, PrintsOnePageAfterTheDialogEachTime) {
     const QStringList righe = TestoPdf(file).split(QLatin1Char('\n'));
     EXPECT_TRUE(righe.contains(QStringLiteral("SCHEDA SCADENZA")));
     for (int n = 0; n < 20; ++n)
-      EXPECT_TRUE(righe.contains(QString::fromUtf8(kDidascalie[n]) + QLatin1Char(' ') + kValoriCompilata[n]))
+      EXPECT_TRUE(righe.contains(QString::fromUtf8(kDidascalie[n]) + QLatin1Char(' ') +
+                                 kValoriCompilata[n]))
           << kDidascalie[n];
-    EXPECT_TRUE(righe.contains(volta == 1 ? QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 10:30:00")
-                                          : QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 10:45:05")));
+    EXPECT_TRUE(righe.contains(
+        volta == 1 ? QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 10:30:00")
+                   : QStringLiteral("Stampa eseguita in data 12/12/2026 alle ore 10:45:05")));
     // The design's placeholders never reach the paper.
     const QString tutto = righe.join(QLatin1Char('\n'));
     EXPECT_FALSE(tutto.contains(QStringLiteral("Campo")));
@@ -156,9 +188,10 @@ TEST_F(StampaDallaScheda, ANewCardAndALoadedOneWithUnsavedChanges) {
   RICHIEDE_STRUMENTI_PDF();
   ApriAnno();
   QStringList righe = Stampata();
-  for (const char* riga : {"SCHEDA SCADENZA", "Data scadenza: 2026", "Ora scadenza: 00:00", "Giorni preavviso:",
-                           "Costo: € 0,00", "Prezzo IVA inclusa: € 0,00", "Giacenza: 0", "Merce da smaltire: No",
-                           "Pagamento effettuato: No", "Stampa eseguita in data 12/12/2026 alle ore 10:30:00"})
+  for (const char* riga : {"SCHEDA SCADENZA", "Data scadenza: 2026", "Ora scadenza: 00:00",
+                           "Giorni preavviso:", "Costo: € 0,00", "Prezzo IVA inclusa: € 0,00",
+                           "Giacenza: 0", "Merce da smaltire: No", "Pagamento effettuato: No",
+                           "Stampa eseguita in data 12/12/2026 alle ore 10:30:00"})
     EXPECT_TRUE(righe.contains(QString::fromUtf8(riga))) << riga;
 
   Archivia({Record(1), Record(2)});
@@ -167,9 +200,10 @@ TEST_F(StampaDallaScheda, ANewCardAndALoadedOneWithUnsavedChanges) {
   Scrivi(f->txtCodFisc, QStringLiteral("  Yogurt magro  "));
   f->chkDaConfermare->setChecked(true);
   righe = Stampata();
-  for (const char* riga : {"Data scadenza: 02 Marzo 2026", "Ora scadenza: 08:15", "Giorni preavviso: 2",
-                           "Codice articolo: Codice 2", "Nome prodotto: Yogurt magro", "Costo: € 1,50",
-                           "Merce da smaltire: Sì", "Pagamento effettuato: Sì", "Note: Note 2"})
+  for (const char* riga :
+       {"Data scadenza: 02 Marzo 2026", "Ora scadenza: 08:15", "Giorni preavviso: 2",
+        "Codice articolo: Codice 2", "Nome prodotto: Yogurt magro", "Costo: € 1,50",
+        "Merce da smaltire: Sì", "Pagamento effettuato: Sì", "Note: Note 2"})
     EXPECT_TRUE(righe.contains(QString::fromUtf8(riga))) << riga;
   EXPECT_EQ(stampa.dialoghi, 2);
   // Printing saves nothing.

@@ -102,7 +102,8 @@ TEST_F(Store, AWriteThatCannotBeDoneRaisesTheStoresOwnErrorWithItsCause) {
   };
   const QByteArray prima = StoreCondiviso(QStringLiteral("VECCHIA"), 60);
   const std::vector<Caso> casi = {
-      {"read-only folder", [this] { return std::make_shared<CartellaSolaLettura>(cartella.path()); },
+      {"read-only folder",
+       [this] { return std::make_shared<CartellaSolaLettura>(cartella.path()); },
        Causa::SolaLettura},
       {"disk full", [] { return std::make_shared<LimiteDimensioneFile>(1024); }, Causa::DiscoPieno},
       {"another workstation writing",
@@ -124,7 +125,8 @@ TEST_F(Store, AWriteThatCannotBeDoneRaisesTheStoresOwnErrorWithItsCause) {
         EXPECT_EQ(e.causa(), c.causa) << c.nome;
       }
       // Reading still works.
-      EXPECT_EQ(TCrypt::Desencripta(ArchivioPassword::Leggi()), QStringLiteral("VECCHIA")) << c.nome;
+      EXPECT_EQ(TCrypt::Desencripta(ArchivioPassword::Leggi()), QStringLiteral("VECCHIA"))
+          << c.nome;
     }
     EXPECT_EQ(LeggiFile(ArchivioPassword::Percorso()), prima) << c.nome;
     EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), QStringList{"unins000.dll"}) << c.nome;
@@ -135,15 +137,18 @@ TEST_F(Store, StoresWithCrLfOrCrLfLineEndsAreWrittenAndReadBack) {
   for (const QByteArray& fine : {QByteArray("\r"), QByteArray("\n"), QByteArray("\r\n")}) {
     // As delivered, and with a last line that has no Valore key and ends in the line end.
     for (const QByteArray& prima :
-         {"[Accesso]" + fine + "Valore=" + TCrypt::Encripta(QStringLiteral("VECCHIA")).toLatin1() + fine,
+         {"[Accesso]" + fine + "Valore=" + TCrypt::Encripta(QStringLiteral("VECCHIA")).toLatin1() +
+              fine,
           "[Altro]" + fine + "X=1" + fine + "[Accesso]" + fine + "Tentativi=3" + fine}) {
       ScriviFile(ArchivioPassword::Percorso(), prima);
       ArchivioPassword::Scrivi(TCrypt::Encripta(QStringLiteral("NUOVA")));
-      EXPECT_EQ(TCrypt::Desencripta(ArchivioPassword::Leggi()), QStringLiteral("NUOVA")) << prima.toStdString();
+      EXPECT_EQ(TCrypt::Desencripta(ArchivioPassword::Leggi()), QStringLiteral("NUOVA"))
+          << prima.toStdString();
       // Every line of the file still ends as the file's lines did.
       const QByteArray dopo = LeggiFile(ArchivioPassword::Percorso());
       EXPECT_TRUE(dopo.endsWith(fine)) << dopo.toStdString();
-      EXPECT_EQ(dopo.count('\r') + dopo.count('\n'), (dopo.count(fine) * fine.size())) << dopo.toStdString();
+      EXPECT_EQ(dopo.count('\r') + dopo.count('\n'), (dopo.count(fine) * fine.size()))
+          << dopo.toStdString();
     }
   }
 }
@@ -151,8 +156,8 @@ TEST_F(Store, StoresWithCrLfOrCrLfLineEndsAreWrittenAndReadBack) {
 TEST_F(Store, AValueThatWouldNotReadBackIsAFailureAndTheStoreStays) {
   const QByteArray prima = StoreCon(QStringLiteral("VECCHIA"));
   ScriviFile(ArchivioPassword::Percorso(), prima);
-  for (const QString& valore : {QStringLiteral("0B\r56"), QStringLiteral("0B\n56"), QStringLiteral(" 0B56"),
-                                QStringLiteral("0B\u20AC56")}) {
+  for (const QString& valore : {QStringLiteral("0B\r56"), QStringLiteral("0B\n56"),
+                                QStringLiteral(" 0B56"), QStringLiteral("0B\u20AC56")}) {
     EXPECT_THROW(ArchivioPassword::Scrivi(valore), EErroreArchivioPassword) << valore.toStdString();
     EXPECT_EQ(LeggiFile(ArchivioPassword::Percorso()), prima) << valore.toStdString();
   }

@@ -2,11 +2,11 @@
 // the checks in their order, the rewritten store and its failures.
 
 #include <QDir>
-#include <functional>
-#include <memory>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <memory>
 
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
@@ -133,7 +133,8 @@ TEST_F(Cambio, TheNewPasswordIsStoredInUpperCaseAndTheGateThenAcceptsItInAnyCase
   EXPECT_TRUE(frmPassword->txtPassword->text().isEmpty());
   EXPECT_EQ(frmPassword->focusWidget(), frmPassword->txtPassword);
 
-  for (const char* p : {"abc", "Abc", "ABC", " abc "}) EXPECT_TRUE(Accetta(QString::fromLatin1(p))) << p;
+  for (const char* p : {"abc", "Abc", "ABC", " abc "})
+    EXPECT_TRUE(Accetta(QString::fromLatin1(p))) << p;
   EXPECT_FALSE(Accetta(QStringLiteral("pralinedoroste")));
 }
 
@@ -176,7 +177,9 @@ TEST_F(Cambio, AStoreThatCannotBeWrittenKeepsTheFormerPassword) {
     LimiteDimensioneFile limite(1024);
     w->cmdOKClick();
   }
-  EXPECT_EQ(messaggi.Testi(), QStringList{Reinstallare(QStringLiteral("spazio esaurito sul disco o file troppo grande"))});
+  EXPECT_EQ(
+      messaggi.Testi(),
+      QStringList{Reinstallare(QStringLiteral("spazio esaurito sul disco o file troppo grande"))});
   EXPECT_EQ(Testi(), (QStringList{"abc", "nuova", "nuova"}));
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(LeggiFile(Percorso(QStringLiteral("unins000.dll"))), prima);
@@ -196,7 +199,8 @@ TEST_F(Cambio, AStoreWithNoPasswordToCheckAsksToReinstallAndKeepsTheThreeTexts) 
     Compila(QStringLiteral("pralinedoroste"), QStringLiteral("nuova"), QStringLiteral("nuova"));
     w->cmdOKClick();
     ASSERT_EQ(messaggi.Testi().size(), 1) << g.nome;
-    EXPECT_TRUE(messaggi.Testi()[0].startsWith(kReinstallare + kLfCrLfCr + QStringLiteral("File \"unins000.dll\": ")))
+    EXPECT_TRUE(messaggi.Testi()[0].startsWith(kReinstallare + kLfCrLfCr +
+                                               QStringLiteral("File \"unins000.dll\": ")))
         << g.nome << ": " << messaggi.Testi()[0].toStdString();
     EXPECT_EQ(Testi(), (QStringList{"pralinedoroste", "nuova", "nuova"})) << g.nome;
     EXPECT_TRUE(w->isVisible()) << g.nome;
@@ -233,8 +237,8 @@ TEST_F(Cambio, EachEditHasItsHighlightWhileFocused) {
   for (const auto& [edit, evidenziatore] : coppie) EXPECT_FALSE(evidenziatore->isVisible());
   // Tab order: the three edits, Chiudi, OK.
   EXPECT_EQ(OrdineTab(w->txtPasswordOld),
-            (std::vector<QWidget*>{w->txtPasswordOld, w->txtPasswordNew, w->txtConferma,
-                                   w->cmdEsci, w->cmdOK}));
+            (std::vector<QWidget*>{w->txtPasswordOld, w->txtPasswordNew, w->txtConferma, w->cmdEsci,
+                                   w->cmdOK}));
   SalvaPng(w, QStringLiteral("cambio"));
 }
 
@@ -246,7 +250,8 @@ TEST_F(Cambio, AReadOnlyFolderOrABusyStoreAlsoAsksToReinstallAndKeepsThePassword
     QString motivo;
   };
   const std::vector<Caso> casi = {
-      {"read-only folder", [this] { return std::make_shared<CartellaSolaLettura>(cartella.path()); },
+      {"read-only folder",
+       [this] { return std::make_shared<CartellaSolaLettura>(cartella.path()); },
        QStringLiteral("cartella in sola lettura (non si può creare il file di blocco)")},
       {"another workstation writing",
        [] {

@@ -56,7 +56,9 @@ TEST(Crypt, OneChangedCipherByteChangesEveryLaterCharacter) {
 }
 
 TEST(Crypt, APairThatIsNotHexadecimalIsAConversionError) {
-  for (const char* h : {"0G", "G0", "1ADE 4", "+1", "-1", "1ADEx4", "\xC3\xA0" "0"}) {
+  for (const char* h : {"0G", "G0", "1ADE 4", "+1", "-1", "1ADEx4",
+                        "\xC3\xA0"
+                        "0"}) {
     EXPECT_THROW(TCrypt::Desencripta(QString::fromUtf8(h)), EErroreConversione) << h;
   }
 }

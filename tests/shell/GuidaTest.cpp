@@ -24,9 +24,11 @@ TEST_F(Guida, ShowsTheCallersTitleAndParagraphsReadOnly) {
   QuandoSiApre<TfrmGuida>([&](TfrmGuida* g) {
     vista = true;
     EXPECT_EQ(g->lblTitolo->text(), QStringLiteral("Applicazione Magazzino Prodotti."));
-    EXPECT_EQ(g->txtGuida->Text(), QStringLiteral(
-        "Primo paragrafo.\r\n\r\nSecondo, con una riga piuttosto lunga xxxxxxxxxxxxxxxxxxxx"
-        "xxxxxxxxxxxxxxxxxxxx che va a capo da sola.\r\n\r\nTerzo."));
+    EXPECT_EQ(
+        g->txtGuida->Text(),
+        QStringLiteral(
+            "Primo paragrafo.\r\n\r\nSecondo, con una riga piuttosto lunga xxxxxxxxxxxxxxxxxxxx"
+            "xxxxxxxxxxxxxxxxxxxx che va a capo da sola.\r\n\r\nTerzo."));
     EXPECT_EQ(g->txtGuida->document()->blockCount(), 5);
     EXPECT_TRUE(g->txtGuida->isReadOnly());
     EXPECT_EQ(g->txtGuida->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -107,9 +109,10 @@ TEST_F(Guida, TheAboutMailLinkArrivesWithItsSubjectAndBodyIntact) {
   const QString indirizzo = info.lnkWeb->text();
   EXPECT_TRUE(indirizzo.contains('@'));
   const QString atteso = QStringLiteral("mailto:") + indirizzo +
-                         QStringLiteral("?subject=Software%20Quorvel&body=Salve%2C%20desidererei%20"
-                                        "avere%20le%20seguenti%20informazioni%20sul%20software%20in%20"
-                                        "oggetto%3A");
+                         QStringLiteral(
+                             "?subject=Software%20Quorvel&body=Salve%2C%20desidererei%20"
+                             "avere%20le%20seguenti%20informazioni%20sul%20software%20in%20"
+                             "oggetto%3A");
   EXPECT_EQ(aperture[0].target, QLatin1Char('"') + atteso + QLatin1Char('"'));
   EXPECT_EQ(aperture[0].indirizzo.toString(QUrl::FullyEncoded), atteso);
   const QUrl url(atteso, QUrl::StrictMode);
@@ -118,8 +121,9 @@ TEST_F(Guida, TheAboutMailLinkArrivesWithItsSubjectAndBodyIntact) {
   const QUrlQuery domanda(url);
   EXPECT_EQ(domanda.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
             QStringLiteral("Software Quorvel"));
-  EXPECT_EQ(domanda.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
-            QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
+  EXPECT_EQ(
+      domanda.queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded),
+      QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:"));
   EXPECT_EQ(info.lnkWeb->Colore(), TLinkTesto::ColoreNormale());
   SalvaPng(&info, QStringLiteral("info"));
   QTest::mouseClick(info.btnChiudi, Qt::LeftButton);

@@ -4,11 +4,11 @@
 #include <QTest>
 
 #include "common/ui/Applicazione.h"
+#include "common/ui/Guida.h"
 #include "inventory/MenuRiepilogo.h"
 #include "schedule/Scadenzario.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
-#include "common/ui/Guida.h"
 #include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
@@ -23,10 +23,10 @@ TEST_F(MenuAvvio, EveryPictureOfAColumnOpensItsApplication) {
     TForm* applicazione;
   };
   const std::vector<Caso> casi = {
-      {frmAvvio->imgMagazzino, frmMagazzino},     {frmAvvio->btnMagazzino, frmMagazzino},
-      {frmAvvio->infMagazzino, frmMagazzino},     {frmAvvio->imgInventario, frmMenuRiepilogo},
+      {frmAvvio->imgMagazzino, frmMagazzino},      {frmAvvio->btnMagazzino, frmMagazzino},
+      {frmAvvio->infMagazzino, frmMagazzino},      {frmAvvio->imgInventario, frmMenuRiepilogo},
       {frmAvvio->btnInventario, frmMenuRiepilogo}, {frmAvvio->infInventario, frmMenuRiepilogo},
-      {frmAvvio->imgScadenzario, frmScadenzario}, {frmAvvio->btnScadenzario, frmScadenzario},
+      {frmAvvio->imgScadenzario, frmScadenzario},  {frmAvvio->btnScadenzario, frmScadenzario},
       {frmAvvio->infScadenzario, frmScadenzario},
   };
   for (const Caso& c : casi) {
@@ -49,7 +49,8 @@ TEST_F(MenuAvvio, TheHelpShowsTheStartMenuPageModally) {
     EXPECT_NE(g, frmGuida);
     EXPECT_TRUE(g->isModal());
     EXPECT_EQ(g->lblTitolo->text(), QStringLiteral("Uno sguardo a Quorvel."));
-    EXPECT_EQ(g->txtGuida->Text(), LeggiGuida(QStringLiteral("avvio")).paragrafi.join(QStringLiteral("\r\n\r\n")));
+    EXPECT_EQ(g->txtGuida->Text(),
+              LeggiGuida(QStringLiteral("avvio")).paragrafi.join(QStringLiteral("\r\n\r\n")));
     // The start menu cannot be used meanwhile.
     EXPECT_EQ(QApplication::activeModalWidget(), g);
     SalvaPng(g, QStringLiteral("guida-avvio"));
@@ -109,7 +110,8 @@ TEST_F(MenuAvvio, EveryPictureOfTheShellWindowsIsDrawn) {
   for (QWidget* w : std::initializer_list<QWidget*>{frmPassword, frmCambiaPassword, frmAvvio,
                                                     frmGuida, frmInfo, frmSplash})
     for (TImmagine* i : w->findChildren<TImmagine*>())
-      EXPECT_TRUE(i->valida()) << w->objectName().toStdString() << " " << i->objectName().toStdString();
+      EXPECT_TRUE(i->valida()) << w->objectName().toStdString() << " "
+                               << i->objectName().toStdString();
   frmAvvio->MostraComeProgettata();
   SalvaPng(frmAvvio, QStringLiteral("avvio"));
 }

@@ -47,7 +47,8 @@ inline QByteArray StoreCondiviso(const QString& password, int riempimento = 0) {
   t += "Tentativi=3\r\n";
   t += "\r\n";
   t += "[Altro]\r\n";
-  for (int i = 0; i < riempimento; ++i) t += "Riga" + QByteArray::number(i) + "=" + QByteArray(40, 'x') + "\r\n";
+  for (int i = 0; i < riempimento; ++i)
+    t += "Riga" + QByteArray::number(i) + "=" + QByteArray(40, 'x') + "\r\n";
   t += "Ultima=fine";  // no line end at the end of the file
   return t;
 }

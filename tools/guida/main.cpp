@@ -3,12 +3,12 @@
 // A4 pages with a running title and page numbers, the SVG illustrations
 // drawn as vectors.
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QHashFunctions>
-#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgRenderer>

@@ -3,13 +3,13 @@
 
 #include <QLineEdit>
 
-#include "tools/generatori/Generatori.h"
 #include "common/core/SchedaScadenza.h"
 #include "schedule/Confermati.h"
 #include "schedule/DaConfermare.h"
 #include "schedule/NonConfermati.h"
 #include "schedule/Scadenzario.h"
 #include "schedule/TrovaScadenzario.h"
+#include "tools/generatori/Generatori.h"
 #include "tools/render/Render.h"
 
 namespace {

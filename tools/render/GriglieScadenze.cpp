@@ -29,8 +29,8 @@ const Esempio kEsempi[] = {
      "Farmaci da banco", "Richiamo del produttore", "6", true, true},
     {27, 3, "18:45", "30", "COS-310", "Crema idratante viso", "Cosmetica Leone", "Cosmetici",
      "Termine minimo di conservazione", "15", false, false},
-    {11, 4, "10:00", "15", "CON-007", "Passata di pomodoro 700 g", "Conservificio Marè",
-     "Conserve", "Scadenza lotto", "96", false, true},
+    {11, 4, "10:00", "15", "CON-007", "Passata di pomodoro 700 g", "Conservificio Marè", "Conserve",
+     "Scadenza lotto", "96", false, true},
     {2, 3, "12:00", "0", "PAN-045", "Pane carasau", "Forno Santoro", "Panetteria e pasticceria",
      "Confezione danneggiata", "20", true, false},
 };

@@ -3,10 +3,10 @@
 
 #include <QLineEdit>
 
-#include "tools/generatori/Generatori.h"
 #include "common/core/SchedaProdotto.h"
 #include "inventory/MenuRiepilogo.h"
 #include "inventory/Riepilogo.h"
+#include "tools/generatori/Generatori.h"
 #include "tools/render/Render.h"
 #include "warehouse/Magazzino.h"
 #include "warehouse/Sottoscorta.h"
@@ -68,6 +68,5 @@ REGISTRA_SCENA("inventory-menu", [] {
 
 REGISTRA_SCENA("inventory-riepilogo", [] { return NuovoInventario(QString()); });
 
-REGISTRA_SCENA("inventory-riepilogo-tipologia", [] {
-  return NuovoInventario(QStringLiteral("bevande"));
-});
+REGISTRA_SCENA("inventory-riepilogo-tipologia",
+               [] { return NuovoInventario(QStringLiteral("bevande")); });

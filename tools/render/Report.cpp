@@ -24,7 +24,8 @@ QStringList RigheDiProva(int n) {
   QStringList righe;
   for (int i = 1; i <= n; ++i)
     righe << QStringLiteral("%1 Nome prodotto: %2 Produttore: %3 Giacenza: %4")
-                 .arg(QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')).leftJustified(12, ' '))
+                 .arg(
+                     QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')).leftJustified(12, ' '))
                  .arg(QStringLiteral("Latte intero %1").arg(i).leftJustified(30, ' '))
                  .arg(QStringLiteral("Caseificio Valle").leftJustified(25, ' '))
                  .arg(i % 40);
@@ -40,7 +41,8 @@ REGISTRA_SCENA("report-scheda", [] {
   s.NomeProdotto = QStringLiteral("Latte intero fresco");
   s.Produttore = QStringLiteral("Caseificio Valle Verde");
   s.DataScadenza = QStringLiteral("15/01/2027");
-  s.Descrizione = QStringLiteral("Latte fresco pastorizzato di alta qualità, bottiglia in vetro a rendere con tappo a vite");
+  s.Descrizione = QStringLiteral(
+      "Latte fresco pastorizzato di alta qualità, bottiglia in vetro a rendere con tappo a vite");
   s.Fornitore = QStringLiteral("Distribuzioni Rossi S.r.l.");
   s.Recapito = QStringLiteral("0461 123456");
   s.DataAcquisto = QStringLiteral("10/12/2026");
@@ -80,7 +82,8 @@ REGISTRA_SCENA("report-scheda-scadenza", [] {
   s.Costo = QStringLiteral("0,85");
   s.Collocazione = QStringLiteral("Frigo 2, ripiano alto");
   s.Causale = QStringLiteral("Scadenza naturale");
-  s.Descrizione = QStringLiteral("Latte fresco pastorizzato di alta qualità, bottiglia in vetro a rendere");
+  s.Descrizione =
+      QStringLiteral("Latte fresco pastorizzato di alta qualità, bottiglia in vetro a rendere");
   s.PrezzoConIva = QStringLiteral("1,25");
   s.Giacenza = QStringLiteral("12");
   s.Note = QStringLiteral("Ritirare dal banco due giorni prima");

@@ -1,8 +1,8 @@
 #include <QLineEdit>
 
+#include "common/ui/Guida.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
-#include "common/ui/Guida.h"
 #include "shell/Info.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"

@@ -24,7 +24,8 @@ TSchedaProdotto SchedaEsempio() {
   s.Costo = QStringLiteral("1,15");
   s.Valore = QStringLiteral("27,60");
   s.Documento = QStringLiteral("DDT n. 1187 del 03/12/2026");
-  s.ModalitaOrdine = QStringLiteral("Ordine settimanale via posta elettronica, consegna il giovedì");
+  s.ModalitaOrdine =
+      QStringLiteral("Ordine settimanale via posta elettronica, consegna il giovedì");
   s.Prezzo = QStringLiteral("1,89");
   s.PercIva = QStringLiteral("10");
   s.PrezzoConIva = QStringLiteral("2,08");
@@ -49,8 +50,8 @@ REGISTRA_SCENA("warehouse-card-record", [] {
   frmMagazzino->txtCosto->setFocus();
   frmMagazzino->effCodice->hide();
   frmMagazzino->effCosto->show();
-  frmMagazzino->panInfo->setText(
-      QStringLiteral("Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."));
+  frmMagazzino->panInfo->setText(QStringLiteral(
+      "Calcola il valore totale della merce in magazzino moltiplicando il costo per la giacenza."));
   return frmMagazzino;
 });
 
