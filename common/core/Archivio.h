@@ -17,11 +17,11 @@
 #include <QByteArrayView>
 #include <QString>
 #include <algorithm>
-#include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "common/core/Parallelo.h"
@@ -180,45 +180,36 @@ void PerOgniRecord(const TArchivio& archivio, TTratto tratto, std::vector<char>&
 
 // Scans records 1 to `n` in runs (RecordPerTratto): lavora(archivio,
 // tratto, stato) works on one run (PerOgniRecord) and gathers into a Stato of
-// its own;
-// the runs go to up to QThread::idealThreadCount() threads, and a single run
-// stays on the calling thread. Then, on the calling thread and in file order,
-// unisci(stato) takes each run's state. When a run fails, unisci still takes
-// what it gathered before the failure, the runs after it are dropped and the
-// failure is thrown again: as a scan in order stopping at the same record.
-// `lavora` must only share what it reads.
+// its own. The runs go to up to QThread::idealThreadCount() threads
+// (InParallelo), and a single run stays on the calling thread. Then, on the
+// calling thread and in file order, unisci(stato) takes each run's state. When
+// a run fails, unisci still takes what it gathered before the failure, the
+// runs after it are dropped and the failure is thrown again: as a scan in order
+// stopping at the same record. `lavora` is called from several threads at once
+// and must only share what it reads.
 //
 // `n` is the one count of the scan (Conta(), taken once by the caller, who
 // may have sized what it fills by it): records appended meanwhile by another
 // workstation are not in this scan, and no run goes past `n`.
 template <class Stato, class Lavora, class Unisci>
-void InTratti(const TArchivio& archivio, int n, Lavora lavora, Unisci unisci) {
+requires std::is_invocable_v<const Lavora&, const TArchivio&, TTratto, Stato&>
+void InTratti(const TArchivio& archivio, int n, const Lavora& lavora, Unisci&& unisci) {
   n = std::max(n, 0);
   const int per = RecordPerTratto(archivio.DimensioneRecord(), n);
   const int quanti = n / per + (n % per ? 1 : 0);
   std::vector<Stato> stati(static_cast<size_t>(quanti));
   std::vector<std::exception_ptr> guasti(static_cast<size_t>(quanti));
-  std::atomic<int> prossimo{0};
-  std::atomic<int> primoGuasto{quanti};
-  auto lavoratore = [&] {
-    for (int k = prossimo.fetch_add(1); k < quanti; k = prossimo.fetch_add(1)) {
-      // Runs after a failed one would be dropped anyway.
-      if (k > primoGuasto.load()) break;
+  try {
+    InParallelo(quanti, FiliPer(quanti, quanti), [&](int k) {
       try {
         lavora(archivio, TTratto{k * per + 1, std::min(n, (k + 1) * per)}, stati[size_t(k)]);
       } catch (...) {
         guasti[size_t(k)] = std::current_exception();
-        int atteso = primoGuasto.load();
-        while (k < atteso && !primoGuasto.compare_exchange_weak(atteso, k)) {
-        }
+        throw;  // no later run begins: it would be dropped
       }
-    }
-  };
-  try {
-    InParallelo(FiliPer(quanti, quanti), [&lavoratore](int) { lavoratore(); });
+    });
   } catch (...) {
-    // Threads could not be had, and none started: the calling thread does it all.
-    lavoratore();
+    // Each failure is in guasti, thrown below in file order.
   }
   for (size_t k = 0; k < stati.size(); ++k) {
     unisci(stati[k]);
@@ -228,7 +219,8 @@ void InTratti(const TArchivio& archivio, int n, Lavora lavora, Unisci unisci) {
 
 // The same over the records the file holds now, counted once here.
 template <class Stato, class Lavora, class Unisci>
-void InTratti(TArchivio& archivio, Lavora lavora, Unisci unisci) {
+requires std::is_invocable_v<const Lavora&, const TArchivio&, TTratto, Stato&>
+void InTratti(TArchivio& archivio, const Lavora& lavora, Unisci&& unisci) {
   const int n = archivio.Conta();
-  InTratti<Stato>(static_cast<const TArchivio&>(archivio), n, std::move(lavora), std::move(unisci));
+  InTratti<Stato>(static_cast<const TArchivio&>(archivio), n, lavora, std::forward<Unisci>(unisci));
 }

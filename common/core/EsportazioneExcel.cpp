@@ -5,6 +5,7 @@
 #include "common/core/Testo.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -369,14 +370,24 @@ class Blocco {
   static constexpr size_t kCapacitaIniziale = 1 << 16;
 };
 
-// The file, written in large blocks. A failure names the file and the
-// system's reason for it.
+// The file, written in large blocks aside and put in place of the former one
+// only when whole, so a failure leaves the former file as it was. A failure
+// names the file and the system's reason for it.
 class Uscita {
  public:
   explicit Uscita(const QString& percorso) : file_(percorso) {
+    // What stands at the path must take a write, as when the file was written
+    // in place: a folder or a file that may not be written is refused with its
+    // reason, never replaced.
+    QFile esistente(percorso);
     errno = 0;
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-      Errore(QStringLiteral("Impossibile creare"), errno);
+    if (!esistente.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly) &&
+        errno != ENOENT)
+      Errore(QStringLiteral("Impossibile creare"), errno, esistente.errorString());
+    esistente.close();
+    errno = 0;
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+      Errore(QStringLiteral("Impossibile creare"), errno, file_.errorString());
   }
   void Scrivi(Blocco& b) {
     if (b.Usati() == 0) return;
@@ -384,27 +395,28 @@ class Uscita {
     // A write cut short says nothing of its own: the system's reason is in
     // errno, and with none the disk took no more.
     if (file_.write(b.Dati(), qint64(b.Usati())) != qint64(b.Usati()))
-      Errore(QStringLiteral("Scrittura non riuscita su"), errno != 0 ? errno : ENOSPC);
+      Errore(QStringLiteral("Scrittura non riuscita su"), errno != 0 ? errno : ENOSPC,
+             file_.errorString());
     b.Svuota();
   }
+  // Puts the file in place, flushed to the disk.
   void Chiudi() {
     errno = 0;
-    file_.close();
-    if (file_.error() != QFileDevice::NoError)
-      Errore(QStringLiteral("Chiusura non riuscita di"), errno);
+    if (!file_.commit())
+      Errore(QStringLiteral("Chiusura non riuscita di"), errno, file_.errorString());
   }
 
  private:
-  [[noreturn]] void Errore(const QString& testo, int codice) {
+  [[noreturn]] void Errore(const QString& testo, int codice, const QString& paroleQt) {
     const QString percorso = file_.fileName();
     if (codice == 0)
-      throw EEsportazione(QStringLiteral("%1 %2: %3").arg(testo, percorso, file_.errorString()),
-                          Causa::Altro, percorso, MotivoSistema(file_.errorString()));
+      throw EEsportazione(QStringLiteral("%1 %2: %3").arg(testo, percorso, paroleQt), Causa::Altro,
+                          percorso, MotivoSistema(paroleQt));
     throw EEsportazione(QStringLiteral("%1 %2: %3").arg(testo, percorso, qt_error_string(codice)),
                         CausaErrno(codice), percorso, MotivoErrno(codice));
   }
 
-  QFile file_;
+  QSaveFile file_;
 };
 
 }  // namespace
@@ -413,8 +425,8 @@ namespace {
 
 // Rows encoded per part, so a part of the product export is about a megabyte.
 constexpr int kRighePerParte = 1024;
-// Encoding threads besides the one writing: more wait for the disk.
-constexpr int kMassimoFili = 4;
+// Threads that encode and write, the calling one among them: more wait for the disk.
+constexpr int kMassimoFili = 5;
 
 void Intestazione(Blocco& b, const QString& nomeFoglio, const QList<ColonnaExcel>& colonne) {
   b.Scrivi(
@@ -488,88 +500,50 @@ void Righe(Blocco& b, int da, int a, const CelleEsportate& riga, std::vector<TTe
   }
 }
 
-// The data rows in parts: the other threads encode them, each into a block
-// of its own, and this one writes the blocks in their order as they come.
-// At most two blocks per encoding thread are held at once. A failure (of
-// `riga` or of the file) stops the work; the parts before it have reached
-// the file, and it is thrown.
-void RigheInParallelo(Uscita& u, int righe, const std::vector<char>& numeri,
-                      const CelleEsportate& riga) {
-  const int colonne = int(numeri.size());
+// The data rows in parts, encoded on up to `fili` threads (InParallelo), each
+// part into a block, and written in their order: the thread that ends the part
+// next in line writes it and the ready ones after it, while the others encode
+// on. A part waits to begin while the blocks before it would be more than two
+// per thread, so few are held at once. A failure (of `riga` or of the file)
+// stops the work and is thrown, the first in the file's order.
+void RigheInParti(Uscita& u, int righe, const std::vector<char>& numeri, const CelleEsportate& riga,
+                  int fili) {
   const int parti = (righe + kRighePerParte - 1) / kRighePerParte;
-  const int fili = FiliPer(parti, kMassimoFili);
-  struct Parte {
+  fili = FiliPer(parti, fili);
+  struct Posto {
     Blocco blocco;
-    int numero = -1;  // the part it holds when pronta
-    bool pronta = false;
-    std::exception_ptr errore;
+    bool pronto = false;  // encoded and not yet written
   };
-  std::vector<Parte> posti(size_t(2 * fili));
+  // Part p goes to posti[p % nPosti], once part p - nPosti is written.
+  std::vector<Posto> posti(size_t(2 * fili));
   const int nPosti = int(posti.size());
   std::mutex m;
   std::condition_variable cambio;
-  // Under m: the next part no one encodes yet, the parts written, and the stop.
-  int prossima = 0, scritte = 0;
+  // Under m: the parts written (while one is being written, its number) and the stop.
+  int scritte = 0;
   bool fermo = false;
-  // Part p takes the place of part p - nPosti, once that is written.
-  auto libera = [&] { return prossima < parti && prossima < scritte + nPosti; };
-  auto codifica = [&](int p, std::vector<TTestoCella>& celle) {
-    Parte& parte = posti[size_t(p % nPosti)];
-    parte.blocco.Svuota();
-    parte.errore = nullptr;
+  InParallelo(parti, fili, [&](int p) {
+    Posto& posto = posti[size_t(p % nPosti)];
     try {
-      Righe(parte.blocco, p * kRighePerParte, std::min(righe, (p + 1) * kRighePerParte), riga,
-            celle, numeri);
-    } catch (...) {
-      parte.errore = std::current_exception();
-    }
-    {
-      std::lock_guard l(m);
-      parte.numero = p;
-      parte.pronta = true;
-    }
-    cambio.notify_all();
-  };
-
-  InParallelo(fili + 1, [&](int k) {
-    std::vector<TTestoCella> celle(static_cast<size_t>(colonne));
-    if (k > 0) {
-      for (;;) {
-        int p;
-        {
-          std::unique_lock l(m);
-          cambio.wait(l, [&] { return fermo || prossima >= parti || libera(); });
-          if (fermo || prossima >= parti) return;
-          p = prossima++;
-        }
-        codifica(p, celle);
+      {
+        std::unique_lock l(m);
+        cambio.wait(l, [&] { return fermo || p < scritte + nPosti; });
+        if (fermo) return;
       }
-    }
-    // This thread writes the parts in order; while the next is not ready it
-    // encodes one itself rather than wait.
-    try {
-      for (int p = 0; p < parti; ++p) {
-        Parte& parte = posti[size_t(p % nPosti)];
-        {
-          std::unique_lock l(m);
-          while (!(parte.pronta && parte.numero == p)) {
-            if (libera()) {
-              const int q = prossima++;
-              l.unlock();
-              codifica(q, celle);
-              l.lock();
-            } else {
-              cambio.wait(l);
-            }
-          }
-        }
-        if (parte.errore) std::rethrow_exception(parte.errore);
-        u.Scrivi(parte.blocco);
-        {
-          std::lock_guard l(m);
-          parte.pronta = false;
-          ++scritte;
-        }
+      std::vector<TTestoCella> celle(numeri.size());
+      Righe(posto.blocco, p * kRighePerParte, std::min(righe, (p + 1) * kRighePerParte), riga,
+            celle, numeri);
+      std::unique_lock l(m);
+      posto.pronto = true;
+      // A later part stays for the thread writing the ones before it.
+      if (p != scritte) return;
+      for (Posto* prossimo = &posto; !fermo && prossimo->pronto;
+           prossimo = &posti[size_t(scritte % nPosti)]) {
+        l.unlock();
+        u.Scrivi(prossimo->blocco);
+        l.lock();
+        prossimo->pronto = false;
+        ++scritte;
         cambio.notify_all();
       }
     } catch (...) {
@@ -584,21 +558,12 @@ void RigheInParallelo(Uscita& u, int righe, const std::vector<char>& numeri,
 }
 
 void Scrivi(const QString& percorso, const QString& nomeFoglio, const QList<ColonnaExcel>& colonne,
-            int righe, const CelleEsportate& riga, bool inParallelo) {
+            int righe, const CelleEsportate& riga, int fili) {
   Uscita u(percorso);
   Blocco b;
   Intestazione(b, nomeFoglio, colonne);
-  const std::vector<char> numeri = ColonneNumeri(colonne);
-  if (inParallelo && righe > kRighePerParte) {
-    u.Scrivi(b);
-    RigheInParallelo(u, righe, numeri, riga);
-  } else {
-    std::vector<TTestoCella> celle(numeri.size());
-    for (int r = 0; r < righe; r += kRighePerParte) {
-      Righe(b, r, std::min(righe, r + kRighePerParte), riga, celle, numeri);
-      u.Scrivi(b);
-    }
-  }
+  u.Scrivi(b);
+  RigheInParti(u, righe, ColonneNumeri(colonne), riga, fili);
   b.Scrivi("</table></body></html>");
   u.Scrivi(b);
   u.Chiudi();
@@ -616,13 +581,13 @@ void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
         riga(r, viste.data());
         std::copy(viste.begin(), viste.end(), celle);
       },
-      false);
+      1);
 }
 
 void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
                              const QList<ColonnaExcel>& colonne, int righe,
                              const CelleEsportate& riga) {
-  Scrivi(percorso, nomeFoglio, colonne, righe, riga, true);
+  Scrivi(percorso, nomeFoglio, colonne, righe, riga, kMassimoFili);
 }
 
 QByteArray CodificaEsportata(TTestoCella s) {

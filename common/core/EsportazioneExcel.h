@@ -19,6 +19,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "common/core/Parallelo.h"
 #include "common/core/ScritturaCondivisa.h"
 #include "common/core/TestoCella.h"
 
@@ -52,7 +53,10 @@ using RigaEsportata = std::function<void(int riga, QStringView* celle)>;
 // header with the sheet name, the title row, `righe` data rows of
 // colonne.size() cells each and the end. A cell is trimmed of what the file
 // writes as blanks (the characters up to the blank and those it may not hold)
-// at both ends. Throws EEsportazione; the file then keeps what had reached it.
+// at both ends. The file is written aside and put in place when whole: a
+// failure (EEsportazione, or what `riga` throws) leaves the former file as it
+// was, or none where there was none. A folder or a file that may not be
+// written at `percorso` is refused, never replaced.
 void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
                              const QList<ColonnaExcel>& colonne, int righe,
                              const RigaEsportata& riga);
@@ -60,8 +64,9 @@ void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
 // The same from cells kept as TTestoCella (the grids'), same bytes. Large
 // files are encoded in parts on several threads while the file is written:
 // `riga` is then called from several threads at once, for different rows in
-// no set order, and must only read.
-using CelleEsportate = std::function<void(int riga, TTestoCella* celle)>;
+// no set order, and must only read (a function with state of its own does not
+// compile).
+using CelleEsportate = TFunzioneCondivisa<void(int riga, TTestoCella* celle)>;
 void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
                              const QList<ColonnaExcel>& colonne, int righe,
                              const CelleEsportate& riga);

@@ -4,7 +4,6 @@
 #include <QtEndian>
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -226,24 +225,16 @@ void TRigheElenco::Ordina() {
       unite.push_back({fine, true});
       da = fine;
     }
-    std::atomic<size_t> prossima{0};
-    auto unisci = [&] {
-      for (size_t k = prossima.fetch_add(1); k < unioni.size(); k = prossima.fetch_add(1)) {
-        const TUnione& u = unioni[k];
-        std::merge(voci_.begin() + std::ptrdiff_t(u.da), voci_.begin() + std::ptrdiff_t(u.meta),
-                   voci_.begin() + std::ptrdiff_t(u.meta), voci_.begin() + std::ptrdiff_t(u.fine),
-                   appoggio.begin() + std::ptrdiff_t(u.da), prima);
-      }
-    };
     // The merges of a level are apart from each other; for a few thousand
     // lines they take less than starting threads.
     const int fili =
         voci_.size() < kLineePerFili ? 1 : FiliPer(qsizetype(unioni.size()), int(unioni.size()));
-    try {
-      InParallelo(fili, [&unisci](int) { unisci(); });
-    } catch (...) {
-      unisci();  // no threads to be had, none started: this one does them all
-    }
+    InParallelo(int(unioni.size()), fili, [&](int k) {
+      const TUnione& u = unioni[size_t(k)];
+      std::merge(voci_.begin() + std::ptrdiff_t(u.da), voci_.begin() + std::ptrdiff_t(u.meta),
+                 voci_.begin() + std::ptrdiff_t(u.meta), voci_.begin() + std::ptrdiff_t(u.fine),
+                 appoggio.begin() + std::ptrdiff_t(u.da), prima);
+    });
     voci_.swap(appoggio);
     serie_ = std::move(unite);
   }

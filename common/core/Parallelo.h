@@ -1,13 +1,37 @@
 #pragma once
-// Work shared among threads: how many to take, and one function run on that
-// many threads at once.
+// The one place threads are made: work in numbered parts, done by a few
+// threads at once, the calling thread among them.
 
 #include <QThread>
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <thread>
-#include <vector>
+#include <concepts>
+#include <type_traits>
+#include <utility>
+
+// A function that several threads call at once, taken as a parameter (it
+// refers to the caller's function and keeps nothing). It is called as a const
+// object, so a function with state of its own (a `mutable` lambda), which the
+// threads would change at once, does not compile.
+template <class Firma>
+class TFunzioneCondivisa;
+
+template <class R, class... Argomenti>
+class TFunzioneCondivisa<R(Argomenti...)> {
+ public:
+  template <class F>
+  requires(!std::same_as<std::remove_cvref_t<F>, TFunzioneCondivisa> &&
+           std::is_invocable_r_v<R, const F&, Argomenti...>)
+      TFunzioneCondivisa(const F& funzione)  // NOLINT: converts like a std::function
+      : oggetto_(&funzione), chiama_([](const void* o, Argomenti... a) -> R {
+          return (*static_cast<const F*>(o))(std::forward<Argomenti>(a)...);
+        }) {}
+
+  R operator()(Argomenti... a) const { return chiama_(oggetto_, std::forward<Argomenti>(a)...); }
+
+ private:
+  const void* oggetto_;
+  R (*chiama_)(const void*, Argomenti...);
+};
 
 // Threads for `parti` independent parts: one per part, at most `massimo` and
 // at most what the machine runs at once, at least one.
@@ -16,42 +40,20 @@ inline int FiliPer(qsizetype parti, int massimo) {
       1, std::min<qsizetype>({parti, qsizetype(massimo), qsizetype(QThread::idealThreadCount())})));
 }
 
-// Runs lavoro(k) for k from 0 to fili - 1, k = 0 on the calling thread and
-// each other on a thread of its own, and returns when all have ended. An
-// exception leaving lavoro is rethrown then (the one of the lowest k). No
-// lavoro starts before every thread exists (they may wait for each other):
-// when one cannot be made, none runs and the failure is thrown.
-template <class F>
-void InParallelo(int fili, F&& lavoro) {
-  std::vector<std::exception_ptr> errori(size_t(std::max(fili, 1)));
-  {
-    std::atomic<int> via{0};  // 1: go, 2: give up
-    std::vector<std::jthread> altri;
-    try {
-      altri.reserve(errori.size());
-      for (int k = 1; k < fili; ++k)
-        altri.emplace_back([&lavoro, &errori, &via, k] {
-          via.wait(0);
-          if (via.load() != 1) return;
-          try {
-            lavoro(k);
-          } catch (...) {
-            errori[size_t(k)] = std::current_exception();
-          }
-        });
-    } catch (...) {
-      via.store(2);
-      via.notify_all();
-      throw;  // the threads made are joined on the way out
-    }
-    via.store(1);
-    via.notify_all();
-    try {
-      lavoro(0);
-    } catch (...) {
-      errori[0] = std::current_exception();
-    }
-  }  // the others joined
-  for (const std::exception_ptr& e : errori)
-    if (e) std::rethrow_exception(e);
-}
+// Runs lavoro(p) once for every part p from 0 to parti - 1 on up to `fili`
+// threads, the calling one among them, and returns when all have ended. The
+// parts are taken in increasing order, each by the first thread free, so every
+// part below one that has begun has begun too: a part may wait for a lower one
+// (never for a higher one).
+//
+// An exception leaving lavoro(p) lets no further part begin; the parts under
+// way end, and then the exception of the lowest part that failed is thrown.
+// Every part below it has run whole.
+//
+// Threads that cannot be had are no failure: the threads made and the calling
+// thread do the parts, the calling thread alone when none could be made.
+void InParallelo(int parti, int fili, TFunzioneCondivisa<void(int)> lavoro);
+
+// Test seam: at most `n` threads made by each call of InParallelo from now on,
+// as when the system has no more to give (-1: as many as asked).
+void ImpostaFiliConcessi(int n);

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <type_traits>
 #include <vector>
 
 #include "common/core/Archivio.h"
@@ -55,8 +56,9 @@ inline const auto& CampiScheda(const TSchedaScadenza*) { return CampiScadenza; }
 // states) and throws EArchivio, as a scan in order would.
 struct TNessunoStato {};
 template <class S, class Stato = TNessunoStato, class Scegli, class Unisci>
+requires std::is_invocable_r_v<bool, const Scegli&, const S&, Stato&>
 void RaccogliElenco(TArchivio& archivio, const TFormaRiga<S>& forma,
-                    const std::vector<QString S::*>& campi, Scegli scegli, Unisci unisci,
+                    const std::vector<QString S::*>& campi, const Scegli& scegli, Unisci unisci,
                     TRigheElenco& righe) {
   const std::vector<TCampo<S>> decodificati =
       CampiScelti(CampiScheda(static_cast<const S*>(nullptr)), campi);
@@ -89,8 +91,10 @@ void RaccogliElenco(TArchivio& archivio, const TFormaRiga<S>& forma,
 
 // The same for a fill that keeps nothing but its lines: scegli(scheda).
 template <class S, class Scegli>
+requires std::is_invocable_r_v<bool, const Scegli&, const S&>
 void RaccogliElenco(TArchivio& archivio, const TFormaRiga<S>& forma,
-                    const std::vector<QString S::*>& campi, Scegli scegli, TRigheElenco& righe) {
+                    const std::vector<QString S::*>& campi, const Scegli& scegli,
+                    TRigheElenco& righe) {
   RaccogliElenco<S>(
       archivio, forma, campi, [&scegli](const S& s, TNessunoStato&) { return scegli(s); },
       [](TNessunoStato&) {}, righe);

@@ -12,6 +12,7 @@
 #include "common/core/Guasto.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/core/SchedaScadenza.h"
+#include "tests/harness/Fili.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/Limiti.h"
 
@@ -243,19 +244,22 @@ TEST_F(Blocchi, RunsJoinInFileOrderAsTheScanInOrder) {
   // one record; and the usual runs, more than a file of 300 records.
   const Caso casi[] = {{0, 3}, {1, 3},   {2, 3},     {9, 3},    {10, 3},
                        {7, 1}, {300, 0}, {300, 117}, {300, 150}};
-  for (const Caso& c : casi) {
-    File(c.record);
-    ImpostaRecordPerTratto(c.perTratto);
-    TArchivio a = ApriArchivioScadenzeLettura(PercorsoAnno(QStringLiteral("2026")));
-    bool guasto = false, guastoInOrdine = false;
-    const QStringList codici = InOrdine(a, guasto);
-    EXPECT_FALSE(guasto);
-    EXPECT_EQ(codici, UnoAllaVolta(a, guastoInOrdine)) << c.record << " / " << c.perTratto;
-    ASSERT_EQ(codici.size(), c.record);
-    if (c.record) {
-      EXPECT_EQ(codici.back(), QStringLiteral("%1@%1").arg(c.record));
+  for (int concessi : {-1, 1, 0})
+    for (const Caso& c : casi) {
+      const FiliConcessi fili(concessi);
+      File(c.record);
+      ImpostaRecordPerTratto(c.perTratto);
+      TArchivio a = ApriArchivioScadenzeLettura(PercorsoAnno(QStringLiteral("2026")));
+      bool guasto = false, guastoInOrdine = false;
+      const QStringList codici = InOrdine(a, guasto);
+      EXPECT_FALSE(guasto);
+      EXPECT_EQ(codici, UnoAllaVolta(a, guastoInOrdine))
+          << c.record << " / " << c.perTratto << " / " << concessi;
+      ASSERT_EQ(codici.size(), c.record);
+      if (c.record) {
+        EXPECT_EQ(codici.back(), QStringLiteral("%1@%1").arg(c.record));
+      }
     }
-  }
 }
 
 TEST_F(Blocchi, AFailedReadKeepsWhatCameBeforeItsBlockLikeTheScanInOrder) {
@@ -269,24 +273,28 @@ TEST_F(Blocchi, AFailedReadKeepsWhatCameBeforeItsBlockLikeTheScanInOrder) {
                        {3, 7, 6},      {3, 300, 297}, {0, 1, 0},       {0, 117, 0},
                        {0, 118, 117},  {0, 300, 234}, {117, 200, 117}, {150, 235, 234},
                        {234, 120, 117}};
-  for (const Caso& c : casi) {
-    ImpostaRecordPerTratto(c.perTratto);
-    TArchivio::GuastoLetturaProva(c.guasto);
-    TArchivio a = ApriArchivioScadenzeLettura(PercorsoAnno(QStringLiteral("2026")));
-    bool guasto = false;
-    const QStringList codici = InOrdine(a, guasto);
-    EXPECT_TRUE(guasto);
-    ASSERT_EQ(codici.size(), c.tenuti) << c.perTratto << " / " << c.guasto;
-    if (c.tenuti) {
-      EXPECT_EQ(codici.back(), QStringLiteral("%1@%1").arg(c.tenuti));
+  // The same on the threads there are, on one more than the caller's, on the
+  // calling thread alone.
+  for (int concessi : {-1, 1, 0})
+    for (const Caso& c : casi) {
+      const FiliConcessi fili(concessi);
+      ImpostaRecordPerTratto(c.perTratto);
+      TArchivio::GuastoLetturaProva(c.guasto);
+      TArchivio a = ApriArchivioScadenzeLettura(PercorsoAnno(QStringLiteral("2026")));
+      bool guasto = false;
+      const QStringList codici = InOrdine(a, guasto);
+      EXPECT_TRUE(guasto);
+      ASSERT_EQ(codici.size(), c.tenuti) << c.perTratto << " / " << c.guasto << " / " << concessi;
+      if (c.tenuti) {
+        EXPECT_EQ(codici.back(), QStringLiteral("%1@%1").arg(c.tenuti));
+      }
+      if (c.perTratto == 0 || c.perTratto >= 117) {
+        TArchivio b = ApriArchivioScadenzeLettura(PercorsoAnno(QStringLiteral("2026")));
+        bool guastoInOrdine = false;
+        EXPECT_EQ(codici, UnoAllaVolta(b, guastoInOrdine));
+        EXPECT_TRUE(guastoInOrdine);
+      }
     }
-    if (c.perTratto == 0 || c.perTratto >= 117) {
-      TArchivio b = ApriArchivioScadenzeLettura(PercorsoAnno(QStringLiteral("2026")));
-      bool guastoInOrdine = false;
-      EXPECT_EQ(codici, UnoAllaVolta(b, guastoInOrdine));
-      EXPECT_TRUE(guastoInOrdine);
-    }
-  }
 }
 
 TEST(NumeroPosizione, LabelTexts) {

@@ -1,12 +1,14 @@
 // Cells kept as Windows-1252 bytes are exported exactly as the same texts
 // kept as UTF-16, and a large export, encoded in parts on several threads,
-// is the file a row-by-row export gives.
+// is the file a row-by-row export gives; a failure leaves the former file.
 
+#include <QDir>
 #include <QFile>
 #include <stdexcept>
 
 #include "common/core/Cp1252.h"
 #include "common/core/EsportazioneExcel.h"
+#include "tests/harness/Fili.h"
 #include "tests/harness/Harness.h"
 
 namespace {
@@ -86,22 +88,32 @@ TEST_F(CelleCompatte, ALargeExportInPartsIsTheRowByRowFile) {
       byte << ToCp1252(cella(r, c));
     }
   const QList<ColonnaExcel> colonne = {{"A", 10}, {"B", 20}, {"C", 30}};
-  ScriviEsportazioneExcel(Percorso("Parti.xls"), "F", colonne, righe, [&](int r, TTestoCella* c) {
-    // Odd rows as bytes, even ones as UTF-16 (those keep the Ł).
-    for (int k = 0; k < 3; ++k) {
-      const int i = r * 3 + k;
-      c[k] =
-          r % 2 ? TTestoCella::Cp1252(byte[i].constData(), byte[i].size()) : TTestoCella(testi[i]);
-    }
-  });
+  const auto parti = [&] {
+    ScriviEsportazioneExcel(Percorso("Parti.xls"), "F", colonne, righe, [&](int r, TTestoCella* c) {
+      // Odd rows as bytes, even ones as UTF-16 (those keep the Ł).
+      for (int k = 0; k < 3; ++k) {
+        const int i = r * 3 + k;
+        c[k] = r % 2 ? TTestoCella::Cp1252(byte[i].constData(), byte[i].size())
+                     : TTestoCella(testi[i]);
+      }
+    });
+    return LeggiFile(Percorso("Parti.xls"));
+  };
+  const QByteArray inParti = parti();
   for (int r = 1; r < righe; r += 2)
     for (int k = 0; k < 3; ++k) testi[r * 3 + k] = FromCp1252(byte[r * 3 + k]);
   ScriviEsportazioneExcel(Percorso("Righe.xls"), "F", colonne, righe, [&](int r, QStringView* c) {
     for (int k = 0; k < 3; ++k) c[k] = testi[r * 3 + k];
   });
-  const QByteArray parti = LeggiFile(Percorso("Parti.xls"));
-  EXPECT_GT(parti.size(), 1 << 20);
-  EXPECT_TRUE(parti == LeggiFile(Percorso("Righe.xls")));
+  const QByteArray perRighe = LeggiFile(Percorso("Righe.xls"));
+  EXPECT_GT(inParti.size(), 1 << 20);
+  EXPECT_TRUE(inParti == perRighe);
+  // With one thread besides the caller, and with the calling thread alone
+  // when no thread can be had: the same file, and no failure.
+  for (int concessi : {1, 0}) {
+    const FiliConcessi fili(concessi);
+    EXPECT_TRUE(parti() == perRighe) << concessi;
+  }
 
   // Fewer rows than a part, one row, none: the same file both ways.
   for (int n : {0, 1, 1023, 1024, 1025}) {
@@ -115,19 +127,29 @@ TEST_F(CelleCompatte, ALargeExportInPartsIsTheRowByRowFile) {
   }
 }
 
-TEST_F(CelleCompatte, ARowThatFailsStopsTheExportAndItsFailureReachesTheCaller) {
+TEST_F(CelleCompatte, ARowThatFailsStopsTheExportAndLeavesTheFormerFileWhole) {
   const QByteArray a = "abc";
-  for (int guasta : {0, 5000, 19999}) {
-    EXPECT_THROW(ScriviEsportazioneExcel(Percorso("Guasto.xls"), "F", {{"A", 10}}, 20000,
-                                         [&](int r, TTestoCella* c) {
-                                           if (r == guasta) throw std::out_of_range("row");
-                                           c[0] = TTestoCella::Cp1252(a.constData(), a.size());
-                                         }),
-                 std::out_of_range)
-        << guasta;
-    // What reached the file is whole rows from the first on, none from the failing one.
-    const QByteArray file = LeggiFile(Percorso("Guasto.xls"));
-    EXPECT_LE(file.count("<tr>"), guasta + 1);
-    EXPECT_FALSE(file.endsWith("</html>"));
-  }
+  const QByteArray vecchio = "an older export " + QByteArray(100000, 'x');
+  for (int concessi : {-1, 0})
+    for (int guasta : {0, 5000, 19999})
+      for (bool primo : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "row " << guasta << ", threads " << concessi
+                                        << (primo ? ", no former file" : ""));
+        const FiliConcessi fili(concessi);
+        QFile::remove(Percorso("Guasto.xls"));
+        if (!primo) ScriviFile(Percorso("Guasto.xls"), vecchio);
+        EXPECT_THROW(ScriviEsportazioneExcel(Percorso("Guasto.xls"), "F", {{"A", 10}}, 20000,
+                                             [&](int r, TTestoCella* c) {
+                                               if (r == guasta) throw std::out_of_range("row");
+                                               c[0] = TTestoCella::Cp1252(a.constData(), a.size());
+                                             }),
+                     std::out_of_range);
+        // Nothing of the new file is left: the former one as it was, or none.
+        EXPECT_EQ(QDir(Percorso(QString()))
+                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  primo ? QStringList() : QStringList{"Guasto.xls"});
+        if (!primo) {
+          EXPECT_TRUE(LeggiFile(Percorso("Guasto.xls")) == vecchio);
+        }
+      }
 }

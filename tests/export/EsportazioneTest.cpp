@@ -119,33 +119,54 @@ TEST_F(Esportazione, NoToTheSecondQuestionLeavesTheNewFileUnopened) {
 
 // The message keeps its two paragraphs and adds the file and the real cause;
 // a full disk used to read "Unknown error" (a write cut short sets no reason).
+// The file is written aside: the former file stays whole, byte for byte, and
+// nothing of the new one is left.
 TEST_F(Esportazione, AFileThatCannotBeWrittenGivesTheFailureMessageWithItsCauseAndNoQuestion) {
+  const QString permessi =
+      QStringLiteral("File \"Prova.xls\": permessi insufficienti sulla cartella o sul file.");
+  const QString pieno =
+      QStringLiteral("File \"Prova.xls\": spazio esaurito sul disco o file troppo grande.");
+  // What stands at the file's path before the export, and after it.
+  enum Prima { kNiente, kFile, kCartella };
   const struct {
     const char* nome;
     int righe;
+    Prima prima;
     std::function<std::shared_ptr<void>()> guasto;
     QString causa;
   } casi[] = {
-      {"a folder in the file's place", 2,
+      {"a folder in the file's place", 2, kCartella,
        [this] {
          EXPECT_TRUE(QDir().mkpath(Percorso("Prova.xls")));
          return nullptr;
        },
        QStringLiteral("File \"Prova.xls\": al posto del file c'è una cartella.")},
-      {"a read-only folder", 2,
-       [this] { return std::make_shared<CartellaSolaLettura>(cartella.path()); },
-       QStringLiteral("File \"Prova.xls\": permessi insufficienti sulla cartella o sul file.")},
-      {"a full disk", 40, [] { return std::make_shared<LimiteDimensioneFile>(2500); },
-       QStringLiteral("File \"Prova.xls\": spazio esaurito sul disco o file troppo grande.")},
+      {"a read-only folder", 2, kNiente,
+       [this] { return std::make_shared<CartellaSolaLettura>(cartella.path()); }, permessi},
+      {"a read-only folder and file", 2, kFile,
+       [this] { return std::make_shared<CartellaSolaLettura>(cartella.path()); }, permessi},
+      // Renaming a new file over it would work, but it is not to be written.
+      {"a read-only file in a folder anyone may write", 2, kFile,
+       [this] { return std::make_shared<CartellaSolaLettura>(cartella.path(), 0777, 0444); },
+       permessi},
+      // The file could be written in place, but not aside.
+      {"a folder that cannot take a new file", 2, kFile,
+       [this] { return std::make_shared<CartellaSolaLettura>(cartella.path(), 0555, 0666); },
+       permessi},
+      {"a full disk", 40, kFile, [] { return std::make_shared<LimiteDimensioneFile>(2500); },
+       pieno},
+      {"a full disk, no former file", 40, kNiente,
+       [] { return std::make_shared<LimiteDimensioneFile>(2500); }, pieno},
       // Written in parts by several threads.
-      {"a full disk, a large grid", 5000,
-       [] { return std::make_shared<LimiteDimensioneFile>(100000); },
-       QStringLiteral("File \"Prova.xls\": spazio esaurito sul disco o file troppo grande.")},
+      {"a full disk, a large grid", 5000, kFile,
+       [] { return std::make_shared<LimiteDimensioneFile>(100000); }, pieno},
   };
+  const QByteArray vecchio = "an older export " + QByteArray(200000, 'x');
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
     QDir(Percorso("Prova.xls")).removeRecursively();
     QFile::remove(Percorso("Prova.xls"));
+    if (c.prima == kFile) ScriviFile(Percorso("Prova.xls"), vecchio);
     messaggi.mostrati.clear();
     griglia.SetRowCount(c.righe);
     for (int r = 0; r < c.righe; ++r)
@@ -158,7 +179,23 @@ TEST_F(Esportazione, AFileThatCannotBeWrittenGivesTheFailureMessageWithItsCauseA
     EXPECT_EQ(messaggi.mostrati.back().tipo, TipoMessaggio::Semplice);
     EXPECT_EQ(messaggi.mostrati.back().pulsanti, Pulsanti::Ok);
     EXPECT_TRUE(aperture.empty());
+    EXPECT_EQ(
+        QDir(cartella.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        c.prima == kNiente ? QStringList() : QStringList{"Prova.xls"});
+    EXPECT_EQ(QFileInfo(Percorso("Prova.xls")).isDir(), c.prima == kCartella);
+    if (c.prima == kFile) {
+      EXPECT_TRUE(LeggiFile(Percorso("Prova.xls")) == vecchio);
+    }
   }
+}
+
+TEST_F(Esportazione, TheNewFileIsMadeAsAnyOtherFileOfTheFolder) {
+  // Written aside first, it is not left readable by its owner alone.
+  Esporta();
+  QFile altro(Percorso("Altro.txt"));
+  ASSERT_TRUE(altro.open(QIODevice::WriteOnly));
+  altro.close();
+  EXPECT_EQ(QFileInfo(Percorso("Prova.xls")).permissions(), altro.permissions());
 }
 
 TEST_F(Esportazione, ALargeGridIsWrittenWholeAcrossTheBuffer) {

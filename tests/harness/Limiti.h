@@ -42,13 +42,17 @@ class LimiteDimensioneFile {
 
 // While alive, the folder and its files can be read but not written by this
 // process, as on a write-protected stick: they lose their write permission,
-// and a root process acts as the user "nobody", whom permissions bind.
+// and a root process acts as the user "nobody", whom permissions bind. Other
+// modes for the folder and its files give the other mixes (a read-only file
+// in a folder anyone may write: 0777 and 0444).
 class CartellaSolaLettura {
  public:
-  explicit CartellaSolaLettura(const QString& cartella) : cartella_(cartella) {
+  explicit CartellaSolaLettura(const QString& cartella, mode_t modoCartella = 0555,
+                               mode_t modoFile = 0444)
+      : cartella_(cartella) {
     for (const QString& f : QDir(cartella_).entryList(QDir::Files | QDir::Hidden))
-      chmod(QFile::encodeName(QDir(cartella_).filePath(f)).constData(), 0444);
-    chmod(QFile::encodeName(cartella_).constData(), 0555);
+      chmod(QFile::encodeName(QDir(cartella_).filePath(f)).constData(), modoFile);
+    chmod(QFile::encodeName(cartella_).constData(), modoCartella);
     if (geteuid() == 0) {
       radice_ = true;
       if (setegid(65534) != 0 || seteuid(65534) != 0)

@@ -16,6 +16,7 @@
 #include "common/core/Numeri.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/core/SchedaScadenza.h"
+#include "tests/harness/Fili.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/Tratti.h"
 
@@ -218,11 +219,14 @@ TEST_F(Raccolta, TheUtf8OrderEightBytesAtATimeAgreesWithTheOneByteAtATimeRule) {
 TEST_F(Raccolta, LinesGatheredInRunsTakeTheListOrderAndKeepTheirNumbers) {
   // Short lines from a small alphabet, so that equal lines, prefixes and ties
   // are common; several runs, some sorted before they are joined. Few lines
-  // are merged on one thread, many on several.
+  // are merged on one thread, many on several, or on the calling thread alone
+  // when no thread can be had.
   // Around a-z and A-Z, and bytes above 0x7F (U+1EA0 starts with 0xE1, as 'a' | 0x80).
   const char16_t alfabeto[] = u"aAbB _z\u00E8\u00C8\u0001\u20AC`{@[yZ\u1EA0\u00FF";
   const int lettere = int(std::size(alfabeto)) - 2;
-  for (const int massimo : {400, 9000}) {
+  const struct { int massimo, concessi; } casi[] = {{400, -1}, {9000, -1}, {9000, 1}, {9000, 0}};
+  for (const auto [massimo, concessi] : casi) {
+    const FiliConcessi fili(concessi);
     Casuale c(std::uint64_t(7 + massimo));
     std::vector<std::pair<QString, int>> tutte;
     TRigheElenco righe;
@@ -245,8 +249,10 @@ TEST_F(Raccolta, LinesGatheredInRunsTakeTheListOrderAndKeepTheirNumbers) {
     });
     ASSERT_EQ(righe.Conta(), qsizetype(tutte.size()));
     for (size_t i = 0; i < tutte.size(); ++i) {
-      ASSERT_EQ(righe.Riga(qsizetype(i)), tutte[i].first) << massimo << ": " << i;
-      ASSERT_EQ(righe.Numero(qsizetype(i)), tutte[i].second) << massimo << ": " << i;
+      ASSERT_EQ(righe.Riga(qsizetype(i)), tutte[i].first)
+          << massimo << "/" << concessi << ": " << i;
+      ASSERT_EQ(righe.Numero(qsizetype(i)), tutte[i].second)
+          << massimo << "/" << concessi << ": " << i;
     }
   }
 }
