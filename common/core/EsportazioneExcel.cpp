@@ -5,6 +5,7 @@
 #include "common/core/Testo.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
@@ -375,40 +376,57 @@ class Blocco {
 // names the file and the system's reason for it.
 class Uscita {
  public:
-  explicit Uscita(const QString& percorso) : file_(percorso) {
+  explicit Uscita(const QString& percorso) : salva_(percorso), diretto_(percorso) {
+    const QFileInfo esistente(percorso);
+    if (esistente.exists() && !esistente.isFile() && !esistente.isDir()) {
+      // A device or a pipe (/dev/null, through a link or not) is written into
+      // as ever: a file renamed over it would take its place.
+      file_ = &diretto_;
+      errno = 0;
+      if (!diretto_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        Errore(QStringLiteral("Impossibile creare"), errno, diretto_.errorString());
+      return;
+    }
+    file_ = &salva_;
     // What stands at the path must take a write, as when the file was written
     // in place: a folder or a file that may not be written is refused with its
     // reason, never replaced.
-    QFile esistente(percorso);
+    QFile prova(percorso);
     errno = 0;
-    if (!esistente.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly) &&
+    if (!prova.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly) &&
         errno != ENOENT)
-      Errore(QStringLiteral("Impossibile creare"), errno, esistente.errorString());
-    esistente.close();
+      Errore(QStringLiteral("Impossibile creare"), errno, prova.errorString());
+    prova.close();
     errno = 0;
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-      Errore(QStringLiteral("Impossibile creare"), errno, file_.errorString());
+    if (!salva_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+      Errore(QStringLiteral("Impossibile creare"), errno, salva_.errorString());
   }
   void Scrivi(Blocco& b) {
     if (b.Usati() == 0) return;
     errno = 0;
     // A write cut short says nothing of its own: the system's reason is in
     // errno, and with none the disk took no more.
-    if (file_.write(b.Dati(), qint64(b.Usati())) != qint64(b.Usati()))
+    if (file_->write(b.Dati(), qint64(b.Usati())) != qint64(b.Usati()))
       Errore(QStringLiteral("Scrittura non riuscita su"), errno != 0 ? errno : ENOSPC,
-             file_.errorString());
+             file_->errorString());
     b.Svuota();
   }
   // Puts the file in place, flushed to the disk.
   void Chiudi() {
     errno = 0;
-    if (!file_.commit())
-      Errore(QStringLiteral("Chiusura non riuscita di"), errno, file_.errorString());
+    bool ok = true;
+    if (file_ == &salva_) {
+      ok = salva_.commit();
+    } else {
+      diretto_.close();
+      ok = diretto_.error() == QFileDevice::NoError;
+    }
+    if (!ok) Errore(QStringLiteral("Chiusura non riuscita di"), errno, file_->errorString());
   }
 
  private:
   [[noreturn]] void Errore(const QString& testo, int codice, const QString& paroleQt) {
-    const QString percorso = file_.fileName();
+    const QString percorso = salva_.fileName();
     if (codice == 0)
       throw EEsportazione(QStringLiteral("%1 %2: %3").arg(testo, percorso, paroleQt), Causa::Altro,
                           percorso, MotivoSistema(paroleQt));
@@ -416,7 +434,9 @@ class Uscita {
                         CausaErrno(codice), percorso, MotivoErrno(codice));
   }
 
-  QSaveFile file_;
+  QSaveFile salva_;
+  QFile diretto_;
+  QFileDevice* file_ = &salva_;  // the one written
 };
 
 }  // namespace

@@ -27,8 +27,9 @@ static_assert(std::is_convertible_v<decltype(gCostante), TFunzioneCondivisa<void
 auto gLavoraMutabile = [n = 0](const TArchivio&, TTratto, int&) mutable { ++n; };
 auto gLavora = [](const TArchivio&, TTratto, int&) {};
 template <class Lavora>
-concept InTrattiAccetta =
-    requires(const TArchivio& a, const Lavora& l) { InTratti<int>(a, 1, l, [](int&) {}); };
+concept InTrattiAccetta = requires(const TArchivio& a, const Lavora& l) {
+  InTratti<int>(a, 1, l, [](int&) {});
+};
 static_assert(!InTrattiAccetta<decltype(gLavoraMutabile)>);
 static_assert(InTrattiAccetta<decltype(gLavora)>);
 
@@ -44,8 +45,8 @@ TEST_F(Parallelo, EveryPartRunsOnceOnTheThreadsThereAre) {
   const Caso casi[] = {{0, 4, -1, 0}, {1, 4, -1, 1}, {7, 1, -1, 1}, {50, 4, -1, 4},
                        {50, 4, 0, 1}, {50, 4, 1, 2}, {3, 8, -1, 3}};
   for (const Caso& c : casi) {
-    SCOPED_TRACE(testing::Message() << c.parti << " parts, " << c.fili << " threads, "
-                                    << c.concessi << " to be had");
+    SCOPED_TRACE(testing::Message()
+                 << c.parti << " parts, " << c.fili << " threads, " << c.concessi << " to be had");
     const FiliConcessi concessi(c.concessi);
     std::vector<std::atomic<int>> volte(size_t(c.parti));
     std::mutex m;

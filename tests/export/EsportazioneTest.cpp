@@ -1,6 +1,10 @@
 // The spreadsheet export shared by the grid windows: the bytes of the file,
 // the questions, the failure message and the opener.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -196,6 +200,27 @@ TEST_F(Esportazione, TheNewFileIsMadeAsAnyOtherFileOfTheFolder) {
   ASSERT_TRUE(altro.open(QIODevice::WriteOnly));
   altro.close();
   EXPECT_EQ(QFileInfo(Percorso("Prova.xls")).permissions(), altro.permissions());
+}
+
+TEST_F(Esportazione, ADeviceAtThePathIsWrittenIntoNotReplaced) {
+  // As /dev/null through a link: here a pipe, whose reading end is held open
+  // so the export does not wait (its bytes fit in the pipe).
+  const QByteArray tubo = QFile::encodeName(Percorso("Tubo"));
+  ASSERT_EQ(mkfifo(tubo.constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(Percorso("Tubo"), Percorso("Prova.xls")));
+  const int lettura = open(tubo.constData(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(lettura, 0);
+  Esporta();
+  QByteArray letto(1 << 16, '\0');
+  const ssize_t n = read(lettura, letto.data(), size_t(letto.size()));
+  close(lettura);
+  EXPECT_EQ(letto.left(qsizetype(std::max<ssize_t>(n, 0))),
+            Intestazione("Magazzino Prodotti") + titoli + kFine);
+  struct stat s {};
+  EXPECT_EQ(lstat(tubo.constData(), &s), 0);
+  EXPECT_TRUE(S_ISFIFO(s.st_mode));
+  EXPECT_TRUE(QFileInfo(Percorso("Prova.xls")).isSymLink());
+  EXPECT_EQ(messaggi.Testi(), (QStringList{kDomanda, kSuccesso}));
 }
 
 TEST_F(Esportazione, ALargeGridIsWrittenWholeAcrossTheBuffer) {
