@@ -4,6 +4,7 @@
 #include "common/core/Formati.h"
 #include "common/core/Numeri.h"
 #include "common/core/SchedaProdotto.h"
+#include "common/ui/Controlli.h"
 #include "common/ui/Guida.h"
 #include "inventory/MenuRiepilogo.h"
 
@@ -80,7 +81,7 @@ void TfrmRiepilogo::FormShow() {
   lblTotale->setText(TotaleInventario(lblTotale->text()));
   panInfo->setText(
       QStringLiteral("Il presente inventario contiene %1 articoli.").arg(lstRecords->count()));
-  txtTrova->setFocus();
+  PortaFuoco(txtTrova);
 }
 
 void TfrmRiepilogo::FormClose() {

@@ -2,6 +2,7 @@
 
 #include "common/core/Elenchi.h"
 #include "common/core/Testo.h"
+#include "common/ui/Controlli.h"
 #include "schedule/Scadenzario.h"
 
 TArchivio ApriAnnoScadenzario() {
@@ -33,7 +34,7 @@ void TElencoScadenze::FormShow() {
         [this](const TSchedaScadenza& s) { return TrimVista(s.*flag_) == testoFlag_; }, righe);
     archivio.Chiudi();
   });
-  if (!guasto) txtTrova->setFocus();
+  if (!guasto) PortaFuoco(txtTrova);
   AvvisaLetturaIncompleta(guasto, this);
 }
 

@@ -3,6 +3,7 @@
 #include "common/core/Elenchi.h"
 #include "common/core/Formati.h"
 #include "common/core/SchedaScadenza.h"
+#include "common/ui/Controlli.h"
 #include "schedule/ElencoScadenze.h"
 
 TfrmTrovaScadenzario* frmTrovaScadenzario = nullptr;
@@ -37,7 +38,7 @@ void TfrmTrovaScadenzario::FormCreate() { ImpostaFormati(); }
 
 void TfrmTrovaScadenzario::FormShow() {
   AzzeraElenco();
-  txtData->setFocus();
+  PortaFuoco(txtData);
 }
 
 QString TfrmTrovaScadenzario::TitoloStampa() const {
