@@ -2,7 +2,7 @@
 
 #include "common/core/Date.h"
 #include "common/core/Formati.h"
-#include "common/ui/GrigliaScadenze.h"
+#include "schedule/RiempimentoGriglie.h"
 #include "schedule/Scadenzario.h"
 
 TfrmExpMensili* frmExpMensili = nullptr;

@@ -1,6 +1,6 @@
 #include "schedule/ExpScadenzario.h"
 
-#include "common/ui/GrigliaScadenze.h"
+#include "schedule/RiempimentoGriglie.h"
 #include "schedule/Scadenzario.h"
 
 TfrmExpScadenzario* frmExpScadenzario = nullptr;
