@@ -5,7 +5,6 @@
 #include "common/core/Numeri.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Guida.h"
-#include "inventory/MenuRiepilogo.h"
 
 TfrmRiepilogo* frmRiepilogo = nullptr;
 
@@ -37,7 +36,7 @@ void TfrmRiepilogo::FormCreate() { ImpostaFormati(); }
 void TfrmRiepilogo::FormShow() {
   AzzeraElenco();
   lblTotale->setText(QStringLiteral("0,00"));
-  const TFiltroTipologia filtro(frmMenuRiepilogo->txtTipologia->text());
+  const TFiltroTipologia filtro(Tipologia);
   std::optional<QString> intestazione;
   double totale = 0;
   bool sommato = false;
@@ -81,11 +80,6 @@ void TfrmRiepilogo::FormShow() {
   panInfo->setText(
       QStringLiteral("Il presente inventario contiene %1 articoli.").arg(lstRecords->count()));
   txtTrova->setFocus();
-}
-
-void TfrmRiepilogo::FormClose() {
-  TFinestraElenco::FormClose();
-  if (frmMenuRiepilogo) frmMenuRiepilogo->lblAttendere->hide();
 }
 
 QString TfrmRiepilogo::TitoloStampa() const {

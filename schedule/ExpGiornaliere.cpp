@@ -3,7 +3,6 @@
 #include "common/core/Date.h"
 #include "common/core/Formati.h"
 #include "schedule/RiempimentoGriglie.h"
-#include "schedule/Scadenzario.h"
 
 TfrmExpGiornaliere* frmExpGiornaliere = nullptr;
 
@@ -17,6 +16,5 @@ TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner)
 void TfrmExpGiornaliere::FormCreate() { ImpostaFormati(); }
 
 void TfrmExpGiornaliere::FormShow() {
-  FineRiempimento(
-      RiempiGiornaliere(Griglia(), DateToStr(frmScadenzario->calAppuntamenti->selectedDate())));
+  FineRiempimento(RiempiGiornaliere(Griglia(), DateToStr(Giorno)));
 }

@@ -3,7 +3,6 @@
 #include "common/core/Elenchi.h"
 #include "common/core/Formati.h"
 #include "common/core/SchedaProdotto.h"
-#include "warehouse/Magazzino.h"
 
 TfrmSottoscorta* frmSottoscorta = nullptr;
 
@@ -41,7 +40,7 @@ void TfrmSottoscorta::FormShow() {
 
 void TfrmSottoscorta::lstRecordsDblClick() {
   RitrovaSchedaScelta<TSchedaProdotto>(ApriArchivioProdottiLettura, RigaProdotto,
-                                       [](const TSchedaProdotto& scheda, int numero) {
-                                         frmMagazzino->CaricaSchedaProdotto(scheda, numero);
+                                       [this](const TSchedaProdotto& scheda, int numero) {
+                                         if (Destinazione) Destinazione(scheda, numero);
                                        });
 }
