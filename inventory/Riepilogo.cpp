@@ -4,6 +4,7 @@
 #include "common/core/Formati.h"
 #include "common/core/Numeri.h"
 #include "common/core/SchedaProdotto.h"
+#include "common/ui/Controlli.h"
 #include "common/ui/Guida.h"
 
 TfrmRiepilogo* frmRiepilogo = nullptr;
@@ -79,7 +80,7 @@ void TfrmRiepilogo::FormShow() {
   lblTotale->setText(TotaleInventario(lblTotale->text()));
   panInfo->setText(
       QStringLiteral("Il presente inventario contiene %1 articoli.").arg(lstRecords->count()));
-  txtTrova->setFocus();
+  PortaFuoco(txtTrova);
 }
 
 QString TfrmRiepilogo::TitoloStampa() const {

@@ -2,6 +2,7 @@
 
 #include "common/core/Elenchi.h"
 #include "common/core/Testo.h"
+#include "common/ui/Controlli.h"
 
 TElencoScadenze::TElencoScadenze(QWidget* owner, QString& ultimaChiave,
                                  QString TSchedaScadenza::*flag, const QString& testoFlag,
@@ -28,7 +29,7 @@ void TElencoScadenze::FormShow() {
         [this](const TSchedaScadenza& s) { return TrimVista(s.*flag_) == testoFlag_; }, righe);
     archivio.Chiudi();
   });
-  if (!guasto) txtTrova->setFocus();
+  if (!guasto) PortaFuoco(txtTrova);
   AvvisaLetturaIncompleta(guasto, this);
 }
 

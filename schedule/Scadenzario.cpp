@@ -232,7 +232,7 @@ void TfrmScadenzario::btnApriClick() {
   const QString testo = txtAnno->text();
   if (testo.size() != 4) {
     Avviso(kAnnoQuattroCifre);
-    txtAnno->setFocus();
+    PortaFuoco(txtAnno);
     return;
   }
   const QString anno = Trim(testo);
@@ -373,7 +373,7 @@ void TfrmScadenzario::FormShow() {
   panContainer->hide();
   panAvvio->show();
   ScriviTesto(txtAnno, QString::number(Ambiente::Oggi().year()));
-  txtAnno->setFocus();
+  PortaFuoco(txtAnno);
   ScansioneAvviso();
 }
 

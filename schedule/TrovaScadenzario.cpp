@@ -4,6 +4,7 @@
 #include "common/core/Formati.h"
 #include "common/core/SchedaScadenza.h"
 #include "common/core/Testo.h"
+#include "common/ui/Controlli.h"
 
 TfrmTrovaScadenzario* frmTrovaScadenzario = nullptr;
 
@@ -38,7 +39,7 @@ void TfrmTrovaScadenzario::FormCreate() { ImpostaFormati(); }
 
 void TfrmTrovaScadenzario::FormShow() {
   AzzeraElenco();
-  txtData->setFocus();
+  PortaFuoco(txtData);
 }
 
 QString TfrmTrovaScadenzario::TitoloStampa() const {

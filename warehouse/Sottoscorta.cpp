@@ -3,6 +3,7 @@
 #include "common/core/Elenchi.h"
 #include "common/core/Formati.h"
 #include "common/core/SchedaProdotto.h"
+#include "common/ui/Controlli.h"
 
 TfrmSottoscorta* frmSottoscorta = nullptr;
 
@@ -34,7 +35,7 @@ void TfrmSottoscorta::FormShow() {
         [](const TSchedaProdotto& p) { return InEsaurimento(p).value_or(false); }, righe);
     archivio.Chiudi();
   });
-  if (!guasto) txtTrova->setFocus();
+  if (!guasto) PortaFuoco(txtTrova);
   AvvisaLetturaIncompleta(guasto, this);
 }
 
