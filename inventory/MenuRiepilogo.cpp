@@ -33,6 +33,8 @@ void TfrmMenuRiepilogo::btnVisualizzaMouseDown() { lblAttendere->show(); }
 
 void TfrmMenuRiepilogo::btnVisualizzaClick() {
   auto inventario = std::make_unique<TfrmRiepilogo>(this);
+  inventario->Tipologia = txtTipologia->text();
+  inventario->InChiusura = [this] { lblAttendere->hide(); };
   inventario->ShowModal();
 }
 

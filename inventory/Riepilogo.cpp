@@ -6,7 +6,6 @@
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Controlli.h"
 #include "common/ui/Guida.h"
-#include "inventory/MenuRiepilogo.h"
 
 TfrmRiepilogo* frmRiepilogo = nullptr;
 
@@ -38,7 +37,7 @@ void TfrmRiepilogo::FormCreate() { ImpostaFormati(); }
 void TfrmRiepilogo::FormShow() {
   AzzeraElenco();
   lblTotale->setText(QStringLiteral("0,00"));
-  const TFiltroTipologia filtro(frmMenuRiepilogo->txtTipologia->text());
+  const TFiltroTipologia filtro(Tipologia);
   std::optional<QString> intestazione;
   double totale = 0;
   bool sommato = false;
@@ -82,11 +81,6 @@ void TfrmRiepilogo::FormShow() {
   panInfo->setText(
       QStringLiteral("Il presente inventario contiene %1 articoli.").arg(lstRecords->count()));
   PortaFuoco(txtTrova);
-}
-
-void TfrmRiepilogo::FormClose() {
-  TFinestraElenco::FormClose();
-  if (frmMenuRiepilogo) frmMenuRiepilogo->lblAttendere->hide();
 }
 
 QString TfrmRiepilogo::TitoloStampa() const {

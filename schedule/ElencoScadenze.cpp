@@ -3,11 +3,6 @@
 #include "common/core/Elenchi.h"
 #include "common/core/Testo.h"
 #include "common/ui/Controlli.h"
-#include "schedule/Scadenzario.h"
-
-TArchivio ApriAnnoScadenzario() {
-  return ApriArchivioScadenzeLettura(Trim(frmScadenzario->lblFile->text()));
-}
 
 TElencoScadenze::TElencoScadenze(QWidget* owner, QString& ultimaChiave,
                                  QString TSchedaScadenza::*flag, const QString& testoFlag,
@@ -26,7 +21,7 @@ void TElencoScadenze::ImpostaFinestra(QWidget* pannello, const QString& banner) 
 void TElencoScadenze::FormShow() {
   AzzeraElenco();
   const std::exception_ptr guasto = RiempiElenco([this](TRigheElenco& righe) {
-    TArchivio archivio = ApriAnnoScadenzario();
+    TArchivio archivio = ApriAnno();
     SvuotaElenco();
     // Exactly the flag's text: other capitals or no accent are another text.
     RaccogliElenco<TSchedaScadenza>(
@@ -38,9 +33,11 @@ void TElencoScadenze::FormShow() {
   AvvisaLetturaIncompleta(guasto, this);
 }
 
+TArchivio TElencoScadenze::ApriAnno() const { return ApriArchivioScadenzeLettura(Trim(FileAnno)); }
+
 void TElencoScadenze::lstRecordsDblClick() {
-  RitrovaSchedaScelta<TSchedaScadenza>(ApriAnnoScadenzario, RigaScadenza,
-                                       [](const TSchedaScadenza& scheda, int numero) {
-                                         frmScadenzario->CaricaSchedaScadenza(scheda, numero);
+  RitrovaSchedaScelta<TSchedaScadenza>([this] { return ApriAnno(); }, RigaScadenza,
+                                       [this](const TSchedaScadenza& scheda, int numero) {
+                                         if (Destinazione) Destinazione(scheda, numero);
                                        });
 }

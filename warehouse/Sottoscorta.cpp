@@ -4,7 +4,6 @@
 #include "common/core/Formati.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Controlli.h"
-#include "warehouse/Magazzino.h"
 
 TfrmSottoscorta* frmSottoscorta = nullptr;
 
@@ -42,7 +41,7 @@ void TfrmSottoscorta::FormShow() {
 
 void TfrmSottoscorta::lstRecordsDblClick() {
   RitrovaSchedaScelta<TSchedaProdotto>(ApriArchivioProdottiLettura, RigaProdotto,
-                                       [](const TSchedaProdotto& scheda, int numero) {
-                                         frmMagazzino->CaricaSchedaProdotto(scheda, numero);
+                                       [this](const TSchedaProdotto& scheda, int numero) {
+                                         if (Destinazione) Destinazione(scheda, numero);
                                        });
 }
