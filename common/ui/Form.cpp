@@ -13,14 +13,6 @@
 #include "common/ui/Eventi.h"
 
 namespace {
-void ConvertiFont(QWidget* w) {
-  if (!w->testAttribute(Qt::WA_SetFont)) return;
-  QFont f = w->font();
-  if (!(f.resolveMask() & QFont::SizeResolved) || f.pointSizeF() <= 0) return;
-  f.setPixelSize(qRound(f.pointSizeF()));
-  w->setFont(f);
-}
-
 // The roles a style sheet's "color" sets, in every state; a style sheet per
 // label cost more at start-up than the rest of its window.
 void ApplicaColoreTesto(QWidget* w) {
@@ -40,15 +32,11 @@ void ApplicaColoreTesto(QWidget* w) {
   w->setPalette(p);
 }
 
-void ApplicaProgettoA(QWidget* w) {
-  ConvertiFont(w);
-  ApplicaColoreTesto(w);
-}
 }  // namespace
 
 void ApplicaProgetto(QWidget* radice) {
-  ApplicaProgettoA(radice);
-  for (QWidget* w : radice->findChildren<QWidget*>()) ApplicaProgettoA(w);
+  ApplicaColoreTesto(radice);
+  for (QWidget* w : radice->findChildren<QWidget*>()) ApplicaColoreTesto(w);
 }
 
 TForm::TForm(QWidget* owner) : QWidget(owner) {
