@@ -76,7 +76,10 @@ TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TSchedaBase(owner) {
   Prepara(Posizione::Massimizzata);
   // The date and time drop-downs write their text in the plain face, not in
   // their panels' bold.
-  for (QComboBox* c : {txtGiorno, txtMese, txtOreApp, txtMinutiApp}) c->lineEdit()->setFont(font());
+  QFont semplice = font();
+  semplice.setBold(false);
+  for (QComboBox* c : {txtGiorno, txtMese, txtOreApp, txtMinutiApp})
+    c->lineEdit()->setFont(semplice);
   ImpostaSfondo(QColor("#8FA3B8"), QColor("#FFFFFF"));
   MantieniCentrati({panAvvio, panContainer});
   const TRegoleScheda regole{
