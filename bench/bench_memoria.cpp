@@ -52,7 +52,6 @@ int Figlio(int argc, char** argv) {
   const long finestre = Stato("VmRSS");
   long elencoAperto, elencoChiuso, grigliaAperta, grigliaChiusa;
   {
-    frmMenuRiepilogo->txtTipologia->clear();
     auto w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
     w->Show();
     Disegna();
