@@ -397,6 +397,9 @@ class Uscita {
         errno != ENOENT)
       Errore(QStringLiteral("Impossibile creare"), errno, prova.errorString());
     prova.close();
+    // A folder that takes no new file (a shared folder where only the file
+    // may be written) gets the file written in place, as it always was.
+    salva_.setDirectWriteFallback(true);
     errno = 0;
     if (!salva_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
       Errore(QStringLiteral("Impossibile creare"), errno, salva_.errorString());

@@ -153,10 +153,6 @@ TEST_F(Esportazione, AFileThatCannotBeWrittenGivesTheFailureMessageWithItsCauseA
       {"a read-only file in a folder anyone may write", 2, kFile,
        [this] { return std::make_shared<CartellaSolaLettura>(cartella.path(), 0777, 0444); },
        permessi},
-      // The file could be written in place, but not aside.
-      {"a folder that cannot take a new file", 2, kFile,
-       [this] { return std::make_shared<CartellaSolaLettura>(cartella.path(), 0555, 0666); },
-       permessi},
       {"a full disk", 40, kFile, [] { return std::make_shared<LimiteDimensioneFile>(2500); },
        pieno},
       {"a full disk, no former file", 40, kNiente,
@@ -191,6 +187,24 @@ TEST_F(Esportazione, AFileThatCannotBeWrittenGivesTheFailureMessageWithItsCauseA
       EXPECT_TRUE(LeggiFile(Percorso("Prova.xls")) == vecchio);
     }
   }
+}
+
+// A folder where no new file can be made but the file may be written: the
+// file is written in place, as before it was ever written aside.
+TEST_F(Esportazione, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+  griglia.SetRowCount(1);
+  griglia.ImpostaRiga(0, {u"1", u"A"});
+  ScriviFile(Percorso("Prova.xls"), "an older export " + QByteArray(200000, 'x'));
+  {
+    CartellaSolaLettura sola(cartella.path(), 0555, 0666);
+    Esporta();
+  }
+  EXPECT_EQ(messaggi.Testi(), (QStringList{kDomanda, kSuccesso}));
+  EXPECT_EQ(LeggiFile(Percorso("Prova.xls")), Intestazione("Magazzino Prodotti") + titoli + "<tr>" +
+                                                  Dato("A") + Dato("") + Dato("") + "</tr>" +
+                                                  kFine);
+  EXPECT_EQ(QDir(cartella.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"Prova.xls"});
 }
 
 TEST_F(Esportazione, TheNewFileIsMadeAsAnyOtherFileOfTheFolder) {
