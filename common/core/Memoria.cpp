@@ -12,6 +12,7 @@ void RestituisciMemoria() {
 
 void PreparaMemoria() {
 #if defined(__GLIBC__)
-  mallopt(M_TRIM_THRESHOLD, 256 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_TRIM_THRESHOLD, 1 << 20);
 #endif
 }

@@ -8,11 +8,14 @@
 // nothing.
 void RestituisciMemoria();
 
-// Set once at start: memory freed at the top of a thread's heap above 256 KiB
-// goes back to the system at once. glibc otherwise raises that mark to twice
-// the largest block it has given back, so after a fill of 100,000 lines each
-// fill thread's heap kept megabytes that malloc_trim does not reach (it
-// trims only the main heap's top). Elsewhere it does nothing.
+// Set once at start: blocks of 1 MiB or more are the system's own (given
+// back when freed), and memory freed at the top of a thread's heap beyond
+// 1 MiB goes back at once. glibc otherwise raises both marks to the largest
+// block it has given back (the trim mark to twice that), so after a fill of
+// 100,000 lines each fill thread's heap kept megabytes that malloc_trim does
+// not reach (it trims only the main heap's top). A lower trim mark made the
+// fills slower: each run's read buffer went back and came again. Elsewhere it
+// does nothing.
 void PreparaMemoria();
 
 // Rows from which emptying a list or a grid gives its memory back.
