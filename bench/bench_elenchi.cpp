@@ -136,7 +136,6 @@ std::string Nome(const char* nome, bool unFilo) {
 double Inventario(bool unFilo, bool& ok) {
   std::optional<UnFilo> filo;
   if (unFilo) filo.emplace();
-  frmMenuRiepilogo->txtTipologia->clear();
   auto w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
   const long long prima = Misure::HeapInUso();
   QElapsedTimer t;
@@ -195,7 +194,16 @@ double Sottoscorta(bool unFilo, bool& ok) {
 // The schedule's lists run the same fill over a year's file of as many
 // records: the list of payments made and the search with no criterion,
 // against the scan of that file into one reused record.
-TArchivio ApriAnno() { return ApriArchivioScadenzeLettura(Trim(frmScadenzario->lblFile->text())); }
+QString gAnno;
+TArchivio ApriAnno() { return ApriArchivioScadenzeLettura(gAnno); }
+
+// A list or search window over that file, given it as the schedule card gives its open year.
+template <class W>
+std::unique_ptr<W> SullAnno() {
+  auto w = std::make_unique<W>(frmScadenzario);
+  w->FileAnno = gAnno;
+  return w;
+}
 
 // With --only=name,name... only those measures run (for a profiler).
 std::set<std::string> gSolo;
@@ -245,11 +253,8 @@ void BM_Alternati(benchmark::State& state) {
            [](bool& b) { return ScansioneInTratti<TSchedaScadenza>(ApriAnno, false, true, b); });
     misura("schedule-old-scan",
            [](bool& b) { return ScansioneRiuso<TSchedaScadenza>(ApriAnno, b); });
-    misura("schedule-paid-list",
-           [](bool& b) { return AlMostrare(std::make_unique<TfrmConfermati>(frmScadenzario), b); });
-    misura("schedule-search", [](bool& b) {
-      return Cerca(std::make_unique<TfrmTrovaScadenzario>(frmScadenzario), b);
-    });
+    misura("schedule-paid-list", [](bool& b) { return AlMostrare(SullAnno<TfrmConfermati>(), b); });
+    misura("schedule-search", [](bool& b) { return Cerca(SullAnno<TfrmTrovaScadenzario>(), b); });
     state.SetIterationTime(totale / 1000.0);
     if (!ok) state.SkipWithError("wrong record or line count");
   }
@@ -282,9 +287,8 @@ int main(int argc, char** argv) {
   QElapsedTimer t;
   t.start();
   Generatori::ScriviArchivioProdotti(NomeArchivioProdotti(), kProdotti);
-  const QString anno = PercorsoAnno(QStringLiteral("2026"));
-  Generatori::ScriviArchivioScadenze(anno, kProdotti);
-  frmScadenzario->lblFile->setText(anno);
+  gAnno = PercorsoAnno(QStringLiteral("2026"));
+  Generatori::ScriviArchivioScadenze(gAnno, kProdotti);
   std::fprintf(stderr, "Generated %d products and %d schedule records in %lld ms\n", kProdotti,
                kProdotti, static_cast<long long>(t.elapsed()));
 

@@ -54,7 +54,6 @@ int Figlio(int argc, char** argv) {
   const long finestre = Stato("VmRSS");
   long elencoAperto, elencoChiuso, elencoTolto, grigliaAperta, grigliaChiusa, grigliaTolta;
   {
-    frmMenuRiepilogo->txtTipologia->clear();
     auto w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
     w->Show();
     Disegna();

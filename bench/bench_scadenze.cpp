@@ -14,7 +14,6 @@
 #include "common/core/Elenchi.h"
 #include "common/core/SchedaScadenza.h"
 #include "schedule/ExpScadenzario.h"
-#include "schedule/Scadenzario.h"
 #include "tools/generatori/Generatori.h"
 
 namespace {
@@ -47,11 +46,14 @@ int main(int argc, char** argv) {
       {"schedule records", gSchede,
        [] {
          Generatori::ScriviArchivioScadenze(Anno(), gSchede);
-         // The grid reads the year open in the schedule window.
+         // The windows of the program, as at start-up.
          CreaFinestre();
-         frmScadenzario->lblFile->setText(Anno());
        },
-       [](TfrmExpScadenzario& w) { w.Show(); },
+       // Given the year as the schedule window gives its open one.
+       [](TfrmExpScadenzario& w) {
+         w.FileAnno = Anno();
+         w.Show();
+       },
        [](const TfrmExpScadenzario& w) { return w.Griglia().RowCount(); },
        [] { return Ambiente::PercorsoProgramma(QStringLiteral("Scadenze_Articoli.xls")); },
        [] { return Anno(); },

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/core/Formati.h"
+#include "common/ui/Controlli.h"
 #include "common/ui/Eventi.h"
 #include "common/ui/Guida.h"
 #include "inventory/Riepilogo.h"
@@ -25,13 +26,15 @@ void TfrmMenuRiepilogo::FormCreate() { ImpostaFormati(); }
 
 void TfrmMenuRiepilogo::FormShow() {
   txtTipologia->clear();
-  txtTipologia->setFocus();
+  PortaFuoco(txtTipologia);
 }
 
 void TfrmMenuRiepilogo::btnVisualizzaMouseDown() { lblAttendere->show(); }
 
 void TfrmMenuRiepilogo::btnVisualizzaClick() {
   auto inventario = std::make_unique<TfrmRiepilogo>(this);
+  inventario->Tipologia = txtTipologia->text();
+  inventario->InChiusura = [this] { lblAttendere->hide(); };
   inventario->ShowModal();
 }
 

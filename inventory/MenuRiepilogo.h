@@ -9,7 +9,7 @@ class TfrmMenuRiepilogo : public TForm, public Ui::TfrmMenuRiepilogo {
   explicit TfrmMenuRiepilogo(QWidget* owner = nullptr);
 
   void btnVisualizzaMouseDown();
-  // The inventory list, modal; it reads the type from txtTipologia itself.
+  // The inventory list of the type typed, modal; the wait label goes as it closes.
   void btnVisualizzaClick();
   void imgGuidaClick();
   void imgEsciClick();

@@ -4,8 +4,8 @@
 #include "common/core/Formati.h"
 #include "common/core/Numeri.h"
 #include "common/core/SchedaProdotto.h"
+#include "common/ui/Controlli.h"
 #include "common/ui/Guida.h"
-#include "inventory/MenuRiepilogo.h"
 
 TfrmRiepilogo* frmRiepilogo = nullptr;
 
@@ -37,7 +37,7 @@ void TfrmRiepilogo::FormCreate() { ImpostaFormati(); }
 void TfrmRiepilogo::FormShow() {
   AzzeraElenco();
   lblTotale->setText(QStringLiteral("0,00"));
-  const TFiltroTipologia filtro(frmMenuRiepilogo->txtTipologia->text());
+  const TFiltroTipologia filtro(Tipologia);
   std::optional<QString> intestazione;
   double totale = 0;
   bool sommato = false;
@@ -80,12 +80,7 @@ void TfrmRiepilogo::FormShow() {
   lblTotale->setText(TotaleInventario(lblTotale->text()));
   panInfo->setText(
       QStringLiteral("Il presente inventario contiene %1 articoli.").arg(lstRecords->count()));
-  txtTrova->setFocus();
-}
-
-void TfrmRiepilogo::FormClose() {
-  TFinestraElenco::FormClose();
-  if (frmMenuRiepilogo) frmMenuRiepilogo->lblAttendere->hide();
+  PortaFuoco(txtTrova);
 }
 
 QString TfrmRiepilogo::TitoloStampa() const {

@@ -10,15 +10,16 @@ class TfrmRiepilogo : public TFinestraElenco, public Ui::TfrmRiepilogo {
  public:
   explicit TfrmRiepilogo(QWidget* owner = nullptr);
 
+  // Set by the caller before it shows the list: the product type typed in
+  // the inventory start window (empty lists every product).
+  QString Tipologia;
+
   void btnEsciClick();
   void imgGuidaClick();
 
  protected:
-  // The fill: the products of the type typed in the inventory start window,
-  // their stored values and the total.
+  // The fill: the products of Tipologia, their stored values and the total.
   void FormShow() override;
-  // Also hides the start window's wait label.
-  void FormClose() override;
   QString TitoloStampa() const override;
   QStringList RigheExtraStampa() const override;
   TipoMessaggio TipoListaVuota() const override { return TipoMessaggio::Informazione; }

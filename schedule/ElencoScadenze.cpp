@@ -2,11 +2,7 @@
 
 #include "common/core/Elenchi.h"
 #include "common/core/Testo.h"
-#include "schedule/Scadenzario.h"
-
-TArchivio ApriAnnoScadenzario() {
-  return ApriArchivioScadenzeLettura(Trim(frmScadenzario->lblFile->text()));
-}
+#include "common/ui/Controlli.h"
 
 TElencoScadenze::TElencoScadenze(QWidget* owner, QString& ultimaChiave,
                                  QString TSchedaScadenza::*flag, const QString& testoFlag,
@@ -25,7 +21,7 @@ void TElencoScadenze::ImpostaFinestra(QWidget* pannello, const QString& banner) 
 void TElencoScadenze::FormShow() {
   AzzeraElenco();
   const std::exception_ptr guasto = RiempiElenco([this](TRigheElenco& righe) {
-    TArchivio archivio = ApriAnnoScadenzario();
+    TArchivio archivio = ApriAnno();
     SvuotaElenco();
     // Exactly the flag's text: other capitals or no accent are another text.
     RaccogliElenco<TSchedaScadenza>(
@@ -33,13 +29,15 @@ void TElencoScadenze::FormShow() {
         [this](const TSchedaScadenza& s) { return TrimVista(s.*flag_) == testoFlag_; }, righe);
     archivio.Chiudi();
   });
-  if (!guasto) txtTrova->setFocus();
+  if (!guasto) PortaFuoco(txtTrova);
   AvvisaLetturaIncompleta(guasto, this);
 }
 
+TArchivio TElencoScadenze::ApriAnno() const { return ApriArchivioScadenzeLettura(Trim(FileAnno)); }
+
 void TElencoScadenze::lstRecordsDblClick() {
-  RitrovaSchedaScelta<TSchedaScadenza>(ApriAnnoScadenzario, RigaScadenza,
-                                       [](const TSchedaScadenza& scheda, int numero) {
-                                         frmScadenzario->CaricaSchedaScadenza(scheda, numero);
+  RitrovaSchedaScelta<TSchedaScadenza>([this] { return ApriAnno(); }, RigaScadenza,
+                                       [this](const TSchedaScadenza& scheda, int numero) {
+                                         if (Destinazione) Destinazione(scheda, numero);
                                        });
 }

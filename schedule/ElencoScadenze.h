@@ -1,22 +1,26 @@
 #pragma once
-// What the schedule's summary lists and its search share: the year file that
-// the schedule card has open; and the summary list itself, one design with
-// three settings (which flag, which text, the print title) and a banner of
-// its own, whose double click loads the chosen record into the schedule card.
+// The schedule's summary lists: one design with three settings (which flag,
+// which text, the print title) and a banner of its own, over the year file
+// the caller gives; a double click hands the chosen record to the caller.
 
 #include <QString>
+#include <functional>
 
 #include "common/core/SchedaScadenza.h"
 #include "common/ui/FinestraElenco.h"
 #include "ui_CorniceElenco.h"
 
-// The year file named by the schedule card (frmScadenzario->lblFile, trimmed).
-TArchivio ApriAnnoScadenzario();
-
 class TElencoScadenze : public TFinestraElenco, public Ui::TCorniceElenco {
   Q_OBJECT
  public:
-  // RitrovaScheda over the open year: the chosen record goes to the schedule card.
+  // Set by the caller before it shows the list: the path of the year file
+  // (the schedule card's lblFile; trimmed here).
+  QString FileAnno;
+  // Set by the caller: takes the record chosen with a double click and its
+  // record number. Without it the double click loads nothing.
+  std::function<void(const TSchedaScadenza& scheda, int numero)> Destinazione;
+
+  // RitrovaScheda over the year file: the chosen record goes to the caller.
   void lstRecordsDblClick();
 
  protected:
@@ -31,6 +35,8 @@ class TElencoScadenze : public TFinestraElenco, public Ui::TCorniceElenco {
   QString TitoloStampa() const override { return titoloStampa_; }
 
  private:
+  TArchivio ApriAnno() const;
+
   QString TSchedaScadenza::*flag_;
   QString testoFlag_;
   QString titoloStampa_;

@@ -2,8 +2,7 @@
 
 #include "common/core/Date.h"
 #include "common/core/Formati.h"
-#include "common/ui/GrigliaScadenze.h"
-#include "schedule/Scadenzario.h"
+#include "schedule/RiempimentoGriglie.h"
 
 TfrmExpGiornaliere* frmExpGiornaliere = nullptr;
 
@@ -17,6 +16,5 @@ TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner)
 void TfrmExpGiornaliere::FormCreate() { ImpostaFormati(); }
 
 void TfrmExpGiornaliere::FormShow() {
-  FineRiempimento(
-      RiempiGiornaliere(Griglia(), DateToStr(frmScadenzario->calAppuntamenti->selectedDate())));
+  FineRiempimento(RiempiGiornaliere(Griglia(), DateToStr(Giorno)));
 }

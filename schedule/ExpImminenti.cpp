@@ -1,8 +1,8 @@
 #include "schedule/ExpImminenti.h"
 
 #include "common/core/Ambiente.h"
-#include "common/ui/GrigliaScadenze.h"
 #include "common/ui/Messaggi.h"
+#include "schedule/RiempimentoGriglie.h"
 
 TfrmExpImminenti* frmExpImminenti = nullptr;
 

@@ -2,8 +2,7 @@
 
 #include "common/core/Date.h"
 #include "common/core/Formati.h"
-#include "common/ui/GrigliaScadenze.h"
-#include "schedule/Scadenzario.h"
+#include "schedule/RiempimentoGriglie.h"
 
 TfrmExpMensili* frmExpMensili = nullptr;
 
@@ -16,7 +15,4 @@ TfrmExpMensili::TfrmExpMensili(QWidget* owner)
 
 void TfrmExpMensili::FormCreate() { ImpostaFormati(); }
 
-void TfrmExpMensili::FormShow() {
-  FineRiempimento(
-      RiempiMensili(Griglia(), DateToStr(frmScadenzario->calAppuntamenti->selectedDate())));
-}
+void TfrmExpMensili::FormShow() { FineRiempimento(RiempiMensili(Griglia(), DateToStr(Giorno))); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDate>
+
+#include "common/core/Ambiente.h"
 #include "common/ui/FinestraGriglia.h"
 #include "ui_CorniceGriglia.h"
 #include "ui_ExpMensili.h"
@@ -12,6 +15,10 @@ class TfrmExpMensili : public TFinestraGriglia,
   Q_OBJECT
  public:
   explicit TfrmExpMensili(QWidget* owner = nullptr);
+
+  // Set by the caller before it shows the grid: the date chosen on the
+  // schedule window's calendar, whose month and year the grid lists (today until set).
+  QDate Giorno = Ambiente::Oggi();
 
  protected:
   void FormShow() override;

@@ -1,7 +1,6 @@
 #include "schedule/ExpScadenzario.h"
 
-#include "common/ui/GrigliaScadenze.h"
-#include "schedule/Scadenzario.h"
+#include "schedule/RiempimentoGriglie.h"
 
 TfrmExpScadenzario* frmExpScadenzario = nullptr;
 
@@ -11,6 +10,4 @@ TfrmExpScadenzario::TfrmExpScadenzario(QWidget* owner)
   ImpostaCornice(*this, panContainer);
 }
 
-void TfrmExpScadenzario::FormShow() {
-  FineRiempimento(RiempiScadenzario(Griglia(), frmScadenzario->lblFile->text()));
-}
+void TfrmExpScadenzario::FormShow() { FineRiempimento(RiempiScadenzario(Griglia(), FileAnno)); }

@@ -12,6 +12,10 @@ class TfrmExpScadenzario : public TFinestraGriglia,
  public:
   explicit TfrmExpScadenzario(QWidget* owner = nullptr);
 
+  // Set by the caller before it shows the grid: the path of the year file
+  // (the schedule card's lblFile; trimmed by the fill).
+  QString FileAnno;
+
  protected:
   void FormShow() override;
 };

@@ -76,7 +76,7 @@ void TfrmInserisciSca::FormCreate() {
   for (QLineEdit* e : {txtFornitore, txtCosto}) SoloNumero(e, true);
 }
 
-void TfrmInserisciSca::FormShow() { txtAvviso->setFocus(); }
+void TfrmInserisciSca::FormShow() { PortaFuoco(txtAvviso); }
 
 // The schedule field each edit shows (the composed date is lblData's).
 std::vector<std::pair<QString TSchedaScadenza::*, QLineEdit*>> TfrmInserisciSca::Controlli() const {
@@ -126,7 +126,7 @@ void TfrmInserisciSca::btnChiudiClick() {
     for (const auto& [edit, messaggio] : richiesti)
       if (Vuoto(edit)) {
         Avviso(*messaggio);
-        edit->setFocus();
+        PortaFuoco(edit);
         return;
       }
     // A record without a real date would never reach a list or an alert.
@@ -162,7 +162,7 @@ void TfrmInserisciSca::btnAnnullaClick() { Close(); }
 void TfrmInserisciSca::Ritorno(QLineEdit* edit) {
   for (std::size_t i = 0; i < ciclo_.size(); ++i)
     if (ciclo_[i] == edit) {
-      ciclo_[(i + 1) % ciclo_.size()]->setFocus();
+      PortaFuoco(ciclo_[(i + 1) % ciclo_.size()]);
       return;
     }
 }

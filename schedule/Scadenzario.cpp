@@ -232,7 +232,7 @@ void TfrmScadenzario::btnApriClick() {
   const QString testo = txtAnno->text();
   if (testo.size() != 4) {
     Avviso(kAnnoQuattroCifre);
-    txtAnno->setFocus();
+    PortaFuoco(txtAnno);
     return;
   }
   const QString anno = Trim(testo);
@@ -373,7 +373,7 @@ void TfrmScadenzario::FormShow() {
   panContainer->hide();
   panAvvio->show();
   ScriviTesto(txtAnno, QString::number(Ambiente::Oggi().year()));
-  txtAnno->setFocus();
+  PortaFuoco(txtAnno);
   ScansioneAvviso();
 }
 
@@ -390,19 +390,33 @@ void TfrmScadenzario::imgGuidaClick() { MostraGuida(this, QStringLiteral("scaden
 void TfrmScadenzario::imgEsciClick() { Close(); }
 void TfrmScadenzario::cmdGuidaClick() { imgGuidaClick(); }
 
-void TfrmScadenzario::btnOKClick() { ApriModale<TfrmExpImminenti>(this); }
-void TfrmScadenzario::btnGiornoClick() { ApriModale<TfrmExpGiornaliere>(this); }
-void TfrmScadenzario::btnMeseClick() { ApriModale<TfrmExpMensili>(this); }
-void TfrmScadenzario::cmdEsportaClick() { ApriModale<TfrmExpScadenzario>(this); }
-void TfrmScadenzario::cmdDaConfermareClick() { ApriModale<TfrmDaConfermare>(this); }
-void TfrmScadenzario::cmdDaEffettuareClick() { ApriModale<TfrmConfermati>(this); }
-void TfrmScadenzario::cmdEffettuateClick() { ApriModale<TfrmNonConfermati>(this); }
-
-void TfrmScadenzario::cmdTrovaClick() {
-  ApriModale<TfrmTrovaScadenzario>(this, [this](const TSchedaScadenza& scheda, int numero) {
-    CaricaSchedaScadenza(scheda, numero);
+template <class F>
+void TfrmScadenzario::ApriSullAnno() {
+  ApriModaleCon<F>(this, [this](F& finestra) {
+    finestra.FileAnno = lblFile->text();
+    finestra.Destinazione = [this](const TSchedaScadenza& scheda, int numero) {
+      CaricaSchedaScadenza(scheda, numero);
+    };
   });
 }
+
+void TfrmScadenzario::btnOKClick() { ApriModale<TfrmExpImminenti>(this); }
+void TfrmScadenzario::btnGiornoClick() {
+  ApriModaleCon<TfrmExpGiornaliere>(
+      this, [this](TfrmExpGiornaliere& g) { g.Giorno = calAppuntamenti->selectedDate(); });
+}
+void TfrmScadenzario::btnMeseClick() {
+  ApriModaleCon<TfrmExpMensili>(
+      this, [this](TfrmExpMensili& g) { g.Giorno = calAppuntamenti->selectedDate(); });
+}
+void TfrmScadenzario::cmdEsportaClick() {
+  ApriModaleCon<TfrmExpScadenzario>(
+      this, [this](TfrmExpScadenzario& g) { g.FileAnno = lblFile->text(); });
+}
+void TfrmScadenzario::cmdDaConfermareClick() { ApriSullAnno<TfrmDaConfermare>(); }
+void TfrmScadenzario::cmdDaEffettuareClick() { ApriSullAnno<TfrmConfermati>(); }
+void TfrmScadenzario::cmdEffettuateClick() { ApriSullAnno<TfrmNonConfermati>(); }
+void TfrmScadenzario::cmdTrovaClick() { ApriSullAnno<TfrmTrovaScadenzario>(); }
 
 void TfrmScadenzario::cmdImportaClick() {
   ApriModale<TfrmTrovaMagazzino>(

@@ -77,6 +77,10 @@ class TfrmScadenzario : public TSchedaBase, public Ui::TfrmScadenzario {
   std::array<QWidget*, 23> ControlliScheda() const;
   void TogliSelezioni();
   TArchivio ApriAnno() const;
+  // A summary list or the search over the open year's file, modal: the
+  // record chosen in it is loaded into the card.
+  template <class F>
+  void ApriSullAnno();
   void ScansioneAvviso();
   void ImpostaBanner(bool assenti, bool presenti);
 };

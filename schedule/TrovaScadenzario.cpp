@@ -3,7 +3,8 @@
 #include "common/core/Elenchi.h"
 #include "common/core/Formati.h"
 #include "common/core/SchedaScadenza.h"
-#include "schedule/ElencoScadenze.h"
+#include "common/core/Testo.h"
+#include "common/ui/Controlli.h"
 
 TfrmTrovaScadenzario* frmTrovaScadenzario = nullptr;
 
@@ -17,7 +18,8 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* owner) : TFinestraTrova(owne
   ImpostaCornice(*this, QStringLiteral(":/img/lists/banner-risultati.svg"));
   using S = TSchedaScadenza;
   // The criteria in their Return order.
-  ImpostaCampi(*this, {ApriAnnoScadenzario, &FormaRigaScadenza(), RigaScadenza},
+  const auto apri = [this] { return ApriArchivioScadenzeLettura(Trim(FileAnno)); };
+  ImpostaCampi(*this, {apri, &FormaRigaScadenza(), RigaScadenza},
                {{txtData, effData, &S::DataScadenza},
                 {txtOra, effOra, &S::OraScadenza},
                 {txtPagatore, effPagatore, &S::Codice},
@@ -37,7 +39,7 @@ void TfrmTrovaScadenzario::FormCreate() { ImpostaFormati(); }
 
 void TfrmTrovaScadenzario::FormShow() {
   AzzeraElenco();
-  txtData->setFocus();
+  PortaFuoco(txtData);
 }
 
 QString TfrmTrovaScadenzario::TitoloStampa() const {

@@ -12,6 +12,10 @@ class TfrmTrovaScadenzario : public TFinestraTrova<TSchedaScadenza>,
  public:
   explicit TfrmTrovaScadenzario(QWidget* owner = nullptr);
 
+  // Set by the caller before it shows the search: the path of the year file
+  // to search (the schedule card's lblFile; trimmed here).
+  QString FileAnno;
+
  protected:
   void FormShow() override;
   QString TitoloStampa() const override;

@@ -4,6 +4,7 @@
 
 #include "common/core/Guasto.h"
 #include "common/core/Testo.h"
+#include "common/ui/Controlli.h"
 #include "common/ui/Messaggi.h"
 #include "shell/ArchivioPassword.h"
 #include "shell/Crypt.h"
@@ -37,7 +38,7 @@ void TfrmCambiaPassword::FormShow() {
   txtPasswordNew->clear();
   txtConferma->clear();
   lblMemory->clear();
-  txtPasswordOld->setFocus();
+  PortaFuoco(txtPasswordOld);
 }
 
 void TfrmCambiaPassword::AggiornaOK() {
@@ -55,13 +56,13 @@ void TfrmCambiaPassword::txtConfermaKeyUp(TTasto&) { AggiornaOK(); }
 
 // Return goes round the three edits and never submits.
 void TfrmCambiaPassword::txtPasswordOldKeyDown(TTasto& tasto) {
-  if (tasto.Key == vk::Return) txtPasswordNew->setFocus();
+  if (tasto.Key == vk::Return) PortaFuoco(txtPasswordNew);
 }
 void TfrmCambiaPassword::txtPasswordNewKeyDown(TTasto& tasto) {
-  if (tasto.Key == vk::Return) txtConferma->setFocus();
+  if (tasto.Key == vk::Return) PortaFuoco(txtConferma);
 }
 void TfrmCambiaPassword::txtConfermaKeyDown(TTasto& tasto) {
-  if (tasto.Key == vk::Return) txtPasswordOld->setFocus();
+  if (tasto.Key == vk::Return) PortaFuoco(txtPasswordOld);
 }
 
 void TfrmCambiaPassword::cmdOKClick() {
@@ -71,7 +72,7 @@ void TfrmCambiaPassword::cmdOKClick() {
     if (!ArchivioPassword::Corrisponde(lblMemory->text(), txtPasswordOld->text())) {
       ShowMessage(QStringLiteral("Attenzione: vecchia password errata."));
       txtPasswordOld->clear();
-      txtPasswordOld->setFocus();
+      PortaFuoco(txtPasswordOld);
       return;
     }
     if (Trim(txtPasswordNew->text()) != Trim(txtConferma->text())) {
@@ -80,7 +81,7 @@ void TfrmCambiaPassword::cmdOKClick() {
                          "E' necessario reinserire entrambi i valori."));
       txtPasswordNew->clear();
       txtConferma->clear();
-      txtPasswordNew->setFocus();
+      PortaFuoco(txtPasswordNew);
       return;
     }
     // The store keeps one byte per character.
@@ -91,7 +92,7 @@ void TfrmCambiaPassword::cmdOKClick() {
           "E' necessario reinserire entrambi i valori."));
       txtPasswordNew->clear();
       txtConferma->clear();
-      txtPasswordNew->setFocus();
+      PortaFuoco(txtPasswordNew);
       return;
     }
     lblMemory->setText(ArchivioPassword::Normalizza(txtPasswordNew->text()));
@@ -113,5 +114,5 @@ void TfrmCambiaPassword::FormClose() {
   frmPassword->txtPassword->clear();
   frmPassword->lblMemory->clear();
   frmPassword->Show();
-  frmPassword->txtPassword->setFocus();
+  PortaFuoco(frmPassword->txtPassword);
 }

@@ -5,6 +5,7 @@
 #include "common/core/Guasto.h"
 #include "common/core/Testo.h"
 #include "common/ui/Applicazione.h"
+#include "common/ui/Controlli.h"
 #include "common/ui/Messaggi.h"
 #include "shell/ArchivioPassword.h"
 #include "shell/Avvio.h"
@@ -26,7 +27,7 @@ TfrmPassword::TfrmPassword(QWidget* owner) : TForm(owner) {
   connect(btnCambiaPassword, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
 }
 
-void TfrmPassword::FormShow() { txtPassword->setFocus(); }
+void TfrmPassword::FormShow() { PortaFuoco(txtPassword); }
 
 // The gate is the main window: closing it ends the program.
 void TfrmPassword::FormClose() { Application::Terminate(); }
@@ -52,7 +53,7 @@ void TfrmPassword::cmdOKClick() {
       MessageDlg(QStringLiteral("Attenzione: password errata."), TipoMessaggio::Avviso,
                  Pulsanti::OkAnnulla);
       txtPassword->clear();
-      txtPassword->setFocus();
+      PortaFuoco(txtPassword);
     }
   } catch (const std::exception& e) {
     ShowMessage(

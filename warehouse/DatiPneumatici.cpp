@@ -21,7 +21,7 @@ TfrmDatiPneumatici::TfrmDatiPneumatici(QWidget* owner) : TForm(owner) {
     auto [edit, eff] = campi[i];
     Eventi::Evidenzia(edit, eff);
     Eventi::OnKeyDown(edit, [prossimo = ritorno[i]](TTasto& t) {
-      if (t.Key == vk::Return) prossimo->setFocus();
+      if (t.Key == vk::Return) PortaFuoco(prossimo);
     });
   }
   connect(btnApplica, &QPushButton::clicked, this, &TfrmDatiPneumatici::btnApplicaClick);
@@ -34,7 +34,7 @@ void TfrmDatiPneumatici::FormCreate() {
   for (QLineEdit* e : {txtConsumo, txtAderenza, txtRumore, txtOnde}) e->setMaxLength(30);
 }
 
-void TfrmDatiPneumatici::FormShow() { txtConsumo->setFocus(); }
+void TfrmDatiPneumatici::FormShow() { PortaFuoco(txtConsumo); }
 
 void TfrmDatiPneumatici::ImpostaInformazioni(const TAltreInformazioni& informazioni) {
   for (int i = 0; i < 4; ++i) ScriviTesto(Campi()[i], informazioni[i]);

@@ -30,7 +30,7 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner) : TForm(owner) {
 
 // The quantity is what the user came to type.
 void TfrmGiacenza::FormShow() {
-  txtAggiunta->setFocus();
+  PortaFuoco(txtAggiunta);
   txtAggiunta->selectAll();
 }
 
@@ -72,7 +72,7 @@ void TfrmGiacenza::txtGiacenzaExit() { Lascia(txtGiacenza); }
 void TfrmGiacenza::txtAggiuntaExit() { Lascia(txtAggiunta); }
 
 void TfrmGiacenza::Filtro(QLineEdit* edit, QWidget* prossimo, TTasto& t) {
-  TastoNumeroORitorno(t, false, [prossimo] { prossimo->setFocus(); });
+  TastoNumeroORitorno(t, false, [prossimo] { PortaFuoco(prossimo); });
   if (t.Key == vk::Return) return;
   const bool modifica =
       t.Key != vk::Back && t.Key != vk::Delete && t.Key != vk::Left && t.Key != vk::Right;

@@ -425,7 +425,11 @@ void TfrmMagazzino::cmdTrovaClick() {
   });
 }
 
-void TfrmMagazzino::cmdSottoscortaClick() { ApriModale<TfrmSottoscorta>(this); }
+void TfrmMagazzino::cmdSottoscortaClick() {
+  ApriModale<TfrmSottoscorta>(this, [this](const TSchedaProdotto& scheda, int numero) {
+    CaricaSchedaProdotto(scheda, numero);
+  });
+}
 void TfrmMagazzino::cmdEsportaClick() { ApriModale<TfrmExpMagazzino>(this); }
 
 // The sheet shows the card as it stands, saved or not.

@@ -3,7 +3,7 @@
 #include "common/core/Elenchi.h"
 #include "common/core/Formati.h"
 #include "common/core/SchedaProdotto.h"
-#include "warehouse/Magazzino.h"
+#include "common/ui/Controlli.h"
 
 TfrmSottoscorta* frmSottoscorta = nullptr;
 
@@ -35,13 +35,13 @@ void TfrmSottoscorta::FormShow() {
         [](const TSchedaProdotto& p) { return InEsaurimento(p).value_or(false); }, righe);
     archivio.Chiudi();
   });
-  if (!guasto) txtTrova->setFocus();
+  if (!guasto) PortaFuoco(txtTrova);
   AvvisaLetturaIncompleta(guasto, this);
 }
 
 void TfrmSottoscorta::lstRecordsDblClick() {
   RitrovaSchedaScelta<TSchedaProdotto>(ApriArchivioProdottiLettura, RigaProdotto,
-                                       [](const TSchedaProdotto& scheda, int numero) {
-                                         frmMagazzino->CaricaSchedaProdotto(scheda, numero);
+                                       [this](const TSchedaProdotto& scheda, int numero) {
+                                         if (Destinazione) Destinazione(scheda, numero);
                                        });
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "common/core/SchedaProdotto.h"
 #include "common/ui/FinestraElenco.h"
 #include "ui_CorniceElenco.h"
 #include "ui_Sottoscorta.h"
@@ -11,7 +14,11 @@ class TfrmSottoscorta : public TFinestraElenco,
  public:
   explicit TfrmSottoscorta(QWidget* owner = nullptr);
 
-  // RitrovaScheda: the chosen product goes to the product card.
+  // Set by the caller: takes the product chosen with a double click and its
+  // record number. Without it the double click loads nothing.
+  std::function<void(const TSchedaProdotto& scheda, int numero)> Destinazione;
+
+  // RitrovaScheda: the chosen product goes to the caller.
   void lstRecordsDblClick();
 
  protected:

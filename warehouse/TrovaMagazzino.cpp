@@ -3,6 +3,7 @@
 #include "common/core/Elenchi.h"
 #include "common/core/Formati.h"
 #include "common/core/SchedaProdotto.h"
+#include "common/ui/Controlli.h"
 
 TfrmTrovaMagazzino* frmTrovaMagazzino = nullptr;
 
@@ -36,7 +37,7 @@ void TfrmTrovaMagazzino::FormCreate() { ImpostaFormati(); }
 
 void TfrmTrovaMagazzino::FormShow() {
   AzzeraElenco();
-  txtCodice->setFocus();
+  PortaFuoco(txtCodice);
 }
 
 QString TfrmTrovaMagazzino::TitoloStampa() const {

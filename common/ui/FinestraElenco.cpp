@@ -1,4 +1,5 @@
 #include "common/ui/FinestraElenco.h"
+#include "common/ui/Controlli.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -115,7 +116,7 @@ int TFinestraElenco::ContaRighe() const { return lista_->count(); }
 
 void TFinestraElenco::PreparaTrova() {
   trova_->clear();
-  trova_->setFocus();
+  PortaFuoco(trova_);
 }
 
 void TFinestraElenco::SvuotaElenco() { SvuotaListaElenco(lista_); }
@@ -179,7 +180,7 @@ void TFinestraRicerca::ImpostaRicerca(Ui::TCorniceElenco& cornice,
     QLineEdit* prossimo = criteri[(i + 1) % criteri.size()].edit;
     Eventi::Evidenzia(criteri[i].edit, criteri[i].evidenziatore);
     Eventi::OnKeyDown(criteri[i].edit, [prossimo](TTasto& t) {
-      if (t.Key == vk::Return) prossimo->setFocus();
+      if (t.Key == vk::Return) PortaFuoco(prossimo);
     });
   }
   controlli_.lblTrovate->raise();

@@ -54,7 +54,7 @@ class TFinestraTrova : public TFinestraRicerca {
   // Where the window searches: how its file opens, the line of a record in
   // the list, and the line again as a function (for re-finding the record).
   struct TArchivioRicerca {
-    TArchivio (*apri)();
+    std::function<TArchivio()> apri;
     const TFormaRiga<S>* forma;
     QString (*riga)(const S&);
   };

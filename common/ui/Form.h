@@ -47,7 +47,9 @@ class TForm : public QWidget {
   bool InEsecuzioneModale() const { return modale_; }
 
   // The window is closing: its close handler has run and it is about to
-  // hide. app/ sets the applications' to show the start menu.
+  // hide. app/ sets the applications' to show the start menu; a caller may
+  // set it on the window it opens (the inventory start window hides its wait
+  // label when the list closes).
   std::function<void()> InChiusura;
 
  signals:

@@ -142,6 +142,14 @@ void ApriModale(QWidget* proprietario, D destinazione) {
   finestra->Destinazione = std::move(destinazione);
   finestra->ShowModal();
 }
+// The same, `prepara` giving the window what it works on (its data, its
+// Destinazione) before it is shown.
+template <class F, class P>
+void ApriModaleCon(QWidget* proprietario, P prepara) {
+  auto finestra = std::make_unique<F>(proprietario);
+  prepara(*finestra);
+  finestra->ShowModal();
+}
 
 // The messages both cards give.
 inline const QString kModificheSalvate =

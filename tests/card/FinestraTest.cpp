@@ -415,12 +415,13 @@ TEST_F(Finestra, TheSearchTheUnderStockListAndTheExportOpenFreshOwnedModalWindow
       aperta = w;
       EXPECT_EQ(w->parentWidget(), frmMagazzino);
       EXPECT_TRUE(w->isModal());
-      if constexpr (std::is_same_v<T, TfrmTrovaMagazzino>) {
-        // The product chosen in the search comes to the card with its number.
+      if constexpr (!std::is_same_v<T, TfrmExpMagazzino>) {
+        // The product chosen in the search or the list comes to the card with its number.
+        const int n = std::is_same_v<T, TfrmSottoscorta> ? 5 : 3;
         ASSERT_TRUE(w->Destinazione);
-        w->Destinazione(Prodotto(3), 3);
-        EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("3"));
-        EXPECT_EQ(frmMagazzino->ComponiScheda().Codice, Prodotto(3).Codice);
+        w->Destinazione(Prodotto(n), n);
+        EXPECT_EQ(frmMagazzino->lblPosizione->text(), QString::number(n));
+        EXPECT_EQ(frmMagazzino->ComponiScheda().Codice, Prodotto(n).Codice);
       }
       w->Close();
     });

@@ -84,9 +84,18 @@ class Elenco : public FinestreTest {
     w->Show();
     return w;
   }
+  // The under-stock list as the product card opens it: the chosen product goes to the card.
+  std::unique_ptr<TfrmSottoscorta> NuovaSottoscorta() {
+    auto w = std::make_unique<TfrmSottoscorta>(frmMagazzino);
+    w->Destinazione = [](const TSchedaProdotto& scheda, int numero) {
+      frmMagazzino->CaricaSchedaProdotto(scheda, numero);
+    };
+    w->Show();
+    return w;
+  }
   std::unique_ptr<TfrmRiepilogo> NuovoInventario(const QString& tipologia) {
-    frmMenuRiepilogo->txtTipologia->setText(tipologia);
     auto w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
+    w->Tipologia = tipologia;
     w->Show();
     return w;
   }
@@ -441,8 +450,8 @@ TEST_F(Elenco, InventoryInRunsOfRecordsAddsInFileOrderAndKeepsWhatCameBeforeAFai
   // Record 5 cannot be read: the four before it are listed, the header and
   // the running total are theirs, and the fill stops there.
   TArchivio::GuastoLetturaProva(5);
-  frmMenuRiepilogo->txtTipologia->setText(QStringLiteral("var"));
   w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
+  w->Tipologia = QStringLiteral("var");
   const QString info = w->panInfo->text();
   w->Show();
   // The warning comes once the window is on screen.
@@ -505,10 +514,8 @@ TEST_F(Elenco, InventoryHelpAndClose) {
   EXPECT_EQ(
       visti[1].split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts).size(), 3);
 
-  frmMenuRiepilogo->lblAttendere->show();
   QTest::mouseClick(w->btnEsci, Qt::LeftButton);
   EXPECT_FALSE(w->isVisible());
-  EXPECT_FALSE(frmMenuRiepilogo->lblAttendere->isVisible());
 }
 
 TEST_F(Elenco, InventoryStartWindow) {
@@ -524,8 +531,8 @@ TEST_F(Elenco, InventoryStartWindow) {
   QTest::keyClick(frmMenuRiepilogo->txtTipologia, Qt::Key_Tab);
   EXPECT_EQ(frmMenuRiepilogo->focusWidget(), frmMenuRiepilogo->btnVisualizza);
 
-  // A mouse press shows the wait label under the modal list, which reads the
-  // type itself and hides the label when it closes.
+  // A mouse press shows the wait label under the modal list, which lists the
+  // type typed; the label goes when the list closes.
   QStringList codici;
   bool attesaVisibile = false;
   QuandoSiApre<TfrmRiepilogo>([&](TfrmRiepilogo* r) {
@@ -595,8 +602,7 @@ TEST_F(Elenco, DoubleClickLoadsTheRecordOfTheLineClicked) {
   }
 
   // The under-stock list lists records 1 to 3 only; its second twin is record 3.
-  auto sottoscorta = std::make_unique<TfrmSottoscorta>(frmMagazzino);
-  sottoscorta->Show();
+  auto sottoscorta = NuovaSottoscorta();
   ASSERT_EQ(Codici(sottoscorta->lstRecords), (QStringList{"A1", "A1", "B1"}));
   DoppioClic(sottoscorta->lstRecords, 1);
   EXPECT_FALSE(sottoscorta->isVisible());
@@ -604,8 +610,7 @@ TEST_F(Elenco, DoubleClickLoadsTheRecordOfTheLineClicked) {
   EXPECT_EQ(frmMagazzino->ComponiScheda().Descrizione, QStringLiteral("seconda"));
 
   // A line of its own loads its record.
-  auto altra = std::make_unique<TfrmSottoscorta>(frmMagazzino);
-  altra->Show();
+  auto altra = NuovaSottoscorta();
   DoppioClic(altra->lstRecords, 2);
   EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("2"));
   EXPECT_EQ(frmMagazzino->ComponiScheda().Codice, QStringLiteral("B1"));
@@ -615,8 +620,7 @@ TEST_F(Elenco, DoubleClickLoadsTheRecordOfTheLineClicked) {
 TEST_F(Elenco, DoubleClickReadsTheRecordAfreshAndRescansWhenTheFileChanged) {
   ScriviGemelli();
   frmMagazzino->Show();
-  auto sottoscorta = std::make_unique<TfrmSottoscorta>(frmMagazzino);
-  sottoscorta->Show();
+  auto sottoscorta = NuovaSottoscorta();
   ASSERT_EQ(Codici(sottoscorta->lstRecords), (QStringList{"A1", "A1", "B1"}));
   // Meanwhile another workstation changes record 1 outside its line: the
   // record is loaded as it is now.
@@ -631,8 +635,7 @@ TEST_F(Elenco, DoubleClickReadsTheRecordAfreshAndRescansWhenTheFileChanged) {
 
   // Record 3, the line clicked, now holds another product: the scan finds
   // the line in the last twin left, record 4.
-  auto altra = std::make_unique<TfrmSottoscorta>(frmMagazzino);
-  altra->Show();
+  auto altra = NuovaSottoscorta();
   ASSERT_EQ(Codici(altra->lstRecords), (QStringList{"A1", "A1", "B1"}));
   a = ApriArchivioProdotti();
   a.Riscrivi(3, TSchedaProdotto::Decodifica(a.Leggi(2)).Codifica());

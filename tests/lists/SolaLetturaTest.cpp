@@ -54,7 +54,6 @@ TEST_F(ElencoSolaLettura, SearchUnderStockListInventoryAndDoubleClickReadTheFile
   sottoscorta->Show();
   EXPECT_EQ(Righe(sottoscorta->lstRecords), 2);
 
-  frmMenuRiepilogo->txtTipologia->clear();
   auto inventario = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
   inventario->Show();
   EXPECT_EQ(Righe(inventario->lstRecords), 3);

@@ -153,6 +153,21 @@ TEST_F(Avviso, TheCalendarStartsOnTodayAndTheStartPanelHasNoHintLine) {
 
 using Finestra = Scadenzario;
 
+// The year field is full (four characters) when the window comes: it is
+// selected, so typing another year replaces it instead of being refused.
+TEST_F(Finestra, TheYearTypedReplacesThePresetOne) {
+  Mostra();
+  Attiva();
+  EXPECT_EQ(f->focusWidget(), f->txtAnno);
+  QTest::keyClicks(f->txtAnno, QStringLiteral("2027"));
+  EXPECT_EQ(f->txtAnno->text(), QStringLiteral("2027"));
+  Scrivi(f->txtAnno, QStringLiteral("27"));
+  Clic(f->btnApri);
+  EXPECT_EQ(f->focusWidget(), f->txtAnno);
+  QTest::keyClicks(f->txtAnno, QStringLiteral("2028"));
+  EXPECT_EQ(f->txtAnno->text(), QStringLiteral("2028"));
+}
+
 TEST_F(Finestra, TheHintLineFollowsThePointerOverCommandsAndBackground) {
   ApriAnno();
   EXPECT_EQ(f->panInfo->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));

@@ -61,30 +61,31 @@ QStringList Codici(const TListaElenco* l) {
 
 class ElenchiScadenze : public FinestreTest {
  protected:
-  void SetUp() override {
-    FinestreTest::SetUp();
-    frmScadenzario->lblFile->setText(QStringLiteral("  ") + Anno() + QStringLiteral(" "));
-  }
   QString Anno() const { return Percorso(QStringLiteral("2025.sca")); }
   void Scrivi(const std::vector<R>& schede) {
     TArchivio a = ApriArchivioScadenze(Anno());
     for (const R& r : schede) a.Aggiungi(Scheda(r).Codifica());
     a.Chiudi();
   }
+  // A list or the search given the year file as the schedule card gives it
+  // (the label's text, blanks and all) and without its record.
   template <class T>
-  std::unique_ptr<T> Apri() {
+  std::unique_ptr<T> Nuova() {
     auto w = std::make_unique<T>(frmScadenzario);
-    w->Show();
+    w->FileAnno = QStringLiteral("  ") + Anno() + QStringLiteral(" ");
     return w;
   }
-  std::unique_ptr<TfrmTrovaScadenzario> NuovaRicerca() {
-    auto w = std::make_unique<TfrmTrovaScadenzario>(frmScadenzario);
+  // As the schedule card opens it: the chosen record goes to the card.
+  template <class T>
+  std::unique_ptr<T> Apri() {
+    auto w = Nuova<T>();
     w->Destinazione = [](const TSchedaScadenza& s, int n) {
       frmScadenzario->CaricaSchedaScadenza(s, n);
     };
     w->Show();
     return w;
   }
+  std::unique_ptr<TfrmTrovaScadenzario> NuovaRicerca() { return Apri<TfrmTrovaScadenzario>(); }
 };
 
 }  // namespace
@@ -369,7 +370,7 @@ TEST_F(ElenchiScadenze, SearchDoubleClickGoesToItsCallerOnly) {
   // Opened by nobody who waits for a record (whatever its hidden label
   // says), a double click loads nothing and closes the window.
   frmScadenzario->lblPosizione->setText(QStringLiteral("9"));
-  auto w = std::make_unique<TfrmTrovaScadenzario>(frmScadenzario);
+  auto w = Nuova<TfrmTrovaScadenzario>();
   w->lblMemory->setText(QStringLiteral("Scadenzario"));
   w->Show();
   w->btnCercaClick();

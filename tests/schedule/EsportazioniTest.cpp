@@ -3,11 +3,11 @@
 #include <QFileInfo>
 #include <memory>
 
-#include "common/ui/GrigliaScadenze.h"
 #include "schedule/ExpGiornaliere.h"
 #include "schedule/ExpImminenti.h"
 #include "schedule/ExpMensili.h"
 #include "schedule/ExpScadenzario.h"
+#include "schedule/RiempimentoGriglie.h"
 #include "tests/harness/Excel.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/LibreOffice.h"

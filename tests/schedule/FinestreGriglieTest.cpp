@@ -23,7 +23,7 @@
 
 namespace {
 
-// With the schedule window, whose calendar and open year the grids read.
+// With the schedule window, whose calendar and open year the grids are given.
 class FinestreGriglie : public FinestreTest {};
 
 // Runs `comando` of the schedule window and hands the grid window it opens,
@@ -62,13 +62,12 @@ const Finestra kFinestre[] = {
 }  // namespace
 
 TEST_F(FinestreGriglie, CaptionBannerHelpAndExit) {
-  // The all-records grid is reached from a year open in the card.
-  frmScadenzario->Show();
-  frmScadenzario->txtAnno->setText(QStringLiteral("2026"));
-  frmScadenzario->btnApriClick();
   for (const Finestra& f : kFinestre) {
     SCOPED_TRACE(f.caption);
     auto w = f.crea();
+    // The all-records grid is given a year (the day and month grids' day is today).
+    if (auto* anno = dynamic_cast<TfrmExpScadenzario*>(w.get()))
+      anno->FileAnno = Percorso(QStringLiteral("2026.sca"));
     auto* cornice = dynamic_cast<Ui::TCorniceGriglia*>(w.get());
     ASSERT_NE(cornice, nullptr);
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8(f.caption));
@@ -134,7 +133,30 @@ TEST_F(FinestreGriglie, TypedCellsAreExportedButNeverStored) {
   EXPECT_EQ(Colonna(w.Griglia(), 20), (QStringList{"12121000", "12121100"}));
 }
 
-TEST_F(FinestreGriglie, TheDayAndMonthGridsReadTheCalendar) {
+TEST_F(FinestreGriglie, EachGridListsWhatItIsGivenNotWhatTheCardShows) {
+  ScriviSchede(Percorso("2025.sca"),
+               {Scheda("05/03/2025", "09:00", "dato"), Scheda("06/03/2025", "09:00", "dopo")});
+  ScriviSchede(Percorso("2026.sca"), {Scheda("05/03/2026", "09:00", "della scheda")});
+  frmScadenzario->Show();
+  frmScadenzario->txtAnno->setText(QStringLiteral("2026"));
+  frmScadenzario->btnApriClick();
+  frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2026, 3, 5));
+  TfrmExpGiornaliere giorno;
+  giorno.Giorno = QDate(2025, 3, 5);
+  giorno.Show();
+  EXPECT_EQ(Colonna(giorno.Griglia(), 3), QStringList{"dato"});
+  TfrmExpMensili mese;
+  mese.Giorno = QDate(2025, 3, 20);
+  mese.Show();
+  EXPECT_EQ(Colonna(mese.Griglia(), 3), (QStringList{"dato", "dopo"}));
+  TfrmExpScadenzario anno;
+  anno.FileAnno = Percorso(QStringLiteral("2025.sca"));
+  anno.Show();
+  EXPECT_EQ(Colonna(anno.Griglia(), 3), (QStringList{"dato", "dopo"}));
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+TEST_F(FinestreGriglie, TheDayAndMonthGridsAreGivenTheCalendarsDay) {
   ScriviSchede(Percorso("2026.sca"),
                {Scheda("10/03/2026", "09:00", "dieci"), Scheda("02/03/2026", "09:00", "due"),
                 Scheda("05/03/2026", "09:00", "cinque")});
@@ -158,7 +180,7 @@ TEST_F(FinestreGriglie, TheDayAndMonthGridsReadTheCalendar) {
   });
 }
 
-TEST_F(FinestreGriglie, TheAllRecordsGridReadsTheYearOpenInTheCard) {
+TEST_F(FinestreGriglie, TheAllRecordsGridIsGivenTheYearOpenInTheCard) {
   ScriviSchede(Percorso("2025.sca"),
                {Scheda("10/03/2025", "09:00", "dieci"), Scheda("02/03/2025", "09:00", "due")});
   ScriviSchede(Percorso("2026.sca"), {Scheda("01/01/2026", "09:00", "altro anno")});

@@ -9,7 +9,7 @@
 
 #include "common/core/SchedaScadenza.h"
 #include "common/ui/Griglia.h"
-#include "common/ui/GrigliaScadenze.h"
+#include "schedule/RiempimentoGriglie.h"
 #include "tests/harness/Harness.h"
 #include "tests/schedule/SchedeGriglia.h"
 

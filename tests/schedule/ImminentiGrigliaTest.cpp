@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "common/ui/Esportazione.h"
-#include "common/ui/GrigliaScadenze.h"
 #include "schedule/ExpImminenti.h"
+#include "schedule/RiempimentoGriglie.h"
 #include "tests/harness/Harness.h"
 #include "tests/schedule/SchedeGriglia.h"
 

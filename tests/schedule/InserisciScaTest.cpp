@@ -323,6 +323,10 @@ TEST_F(Inserimento, ReturnCycleKeyFiltersLimitsAndLeavingRules) {
         w->txtTipologia, w->txtMarca,        w->txtDescrizione, w->txtAccessori,
         w->txtDettagli,  w->txtBeneficiario, w->txtCosto,       w->txtNote};
     EXPECT_EQ(w->focusWidget(), w->txtAvviso);
+    // The preset notice is selected: what is typed replaces it ("130" would
+    // warn 130 days before).
+    QTest::keyClicks(w->txtAvviso, QStringLiteral("30"));
+    EXPECT_EQ(w->txtAvviso->text(), QStringLiteral("30"));
     for (int i = 0; i < ciclo.size(); ++i) {
       QTest::keyClick(ciclo[i], Qt::Key_Return);
       EXPECT_EQ(w->focusWidget(), ciclo[(i + 1) % ciclo.size()])

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "common/core/ScadenzeImminenti.h"
-#include "common/ui/GrigliaScadenze.h"
+#include "schedule/RiempimentoGriglie.h"
 #include "tests/harness/Limiti.h"
 #include "tests/schedule/SchedeGriglia.h"
 

@@ -14,27 +14,19 @@
 
 namespace {
 
-// Eighty records in the 2026 file, named by the schedule card as an open year does.
-void PreparaAnno() {
-  const QString percorso = PercorsoAnno(QStringLiteral("2026"));
-  Generatori::ScriviArchivioScadenze(percorso, 80);
-  frmScadenzario->lblFile->setText(percorso);
-}
-
+// Eighty records in the 2026 file, given to the window as the schedule card
+// gives its open year.
 template <class T>
 T* NuovoElenco() {
-  PreparaAnno();
+  const QString percorso = PercorsoAnno(QStringLiteral("2026"));
+  Generatori::ScriviArchivioScadenze(percorso, 80);
   auto* w = new T(frmScadenzario);
+  w->FileAnno = percorso;
   Mostra(w);
   return w;
 }
 
-TfrmTrovaScadenzario* NuovaRicerca() {
-  PreparaAnno();
-  auto* w = new TfrmTrovaScadenzario(frmScadenzario);
-  Mostra(w);
-  return w;
-}
+TfrmTrovaScadenzario* NuovaRicerca() { return NuovoElenco<TfrmTrovaScadenzario>(); }
 
 }  // namespace
 

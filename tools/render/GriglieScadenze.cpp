@@ -1,6 +1,7 @@
 #include <QDate>
 #include <QFile>
 #include <QScrollBar>
+#include <functional>
 
 #include "common/core/Ambiente.h"
 #include "common/core/Date.h"
@@ -76,37 +77,45 @@ QString ScriviAnno(int anno) {
 }
 
 template <class W>
-W* Apri() {
+W* Apri(const std::function<void(W&)>& prepara = {}) {
   auto* w = new W();
+  if (prepara) prepara(*w);
   Mostra(w);
   return w;
 }
 
+// The year's file, given as the schedule card gives its open year.
+TfrmExpScadenzario* ApriAnno(int anno) {
+  const QString percorso = ScriviAnno(anno);
+  return Apri<TfrmExpScadenzario>([&](TfrmExpScadenzario& w) { w.FileAnno = percorso; });
+}
+
+// The day chosen on the schedule window's calendar, given as its grid
+// commands give it (the calendar stays on it, as for a user, and the start
+// panel's scenes after these show it).
+template <class W>
+W* ApriGiorno(const QDate& giorno) {
+  ScriviAnno(giorno.year());
+  frmScadenzario->calAppuntamenti->setSelectedDate(giorno);
+  return Apri<W>([](W& w) { w.Giorno = frmScadenzario->calAppuntamenti->selectedDate(); });
+}
+
 }  // namespace
 
-REGISTRA_SCENA("schedule-grid-all", [] {
-  frmScadenzario->lblFile->setText(ScriviAnno(2026));
-  return Apri<TfrmExpScadenzario>();
-});
+REGISTRA_SCENA("schedule-grid-all", [] { return ApriAnno(2026); });
 
 REGISTRA_SCENA("schedule-grid-all-right", [] {
-  frmScadenzario->lblFile->setText(ScriviAnno(2026));
-  auto* w = Apri<TfrmExpScadenzario>();
+  auto* w = ApriAnno(2026);
   w->grdRecords->horizontalScrollBar()->setValue(w->grdRecords->horizontalScrollBar()->maximum());
   w->cmdGuidaMouseMove();
   return w;
 });
 
-REGISTRA_SCENA("schedule-grid-day", [] {
-  ScriviAnno(2026);
-  frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2026, 3, 5));
-  return Apri<TfrmExpGiornaliere>();
-});
+REGISTRA_SCENA("schedule-grid-day",
+               [] { return ApriGiorno<TfrmExpGiornaliere>(QDate(2026, 3, 5)); });
 
 REGISTRA_SCENA("schedule-grid-month", [] {
-  ScriviAnno(2026);
-  frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2026, 3, 12));
-  auto* w = Apri<TfrmExpMensili>();
+  auto* w = ApriGiorno<TfrmExpMensili>(QDate(2026, 3, 12));
   w->grdRecords->horizontalScrollBar()->setValue(w->grdRecords->horizontalScrollBar()->maximum());
   return w;
 });

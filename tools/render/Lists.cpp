@@ -27,8 +27,8 @@ TfrmTrovaMagazzino* NuovaRicerca() {
 
 TfrmRiepilogo* NuovoInventario(const QString& tipologia) {
   PreparaProdotti();
-  frmMenuRiepilogo->txtTipologia->setText(tipologia);
   auto* w = new TfrmRiepilogo(frmMenuRiepilogo);
+  w->Tipologia = tipologia;
   Mostra(w);
   return w;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The four schedule grids: their columns, their exports and their fills.
+// The four schedule grids: their columns, their exports and their fills
+// (what they read from a record is common/core/GriglieScadenze.h).
 // The dated grids (imminent, day, month) show 21 columns, the all-records
 // grid the first 20; column 0 "N." is the listing number, columns 1 to 19
 // the record's fields (kCampiGrigliaScadenze), column 20 CodiceUnivoco.
@@ -21,7 +22,7 @@
 
 class TModelloGriglia;
 
-// (The settings table in GrigliaScadenze.cpp follows this order.)
+// (The settings table in RiempimentoGriglie.cpp follows this order.)
 enum class TipoGrigliaScadenze { Imminenti, Giornaliere, Mensili, Archivio };
 
 // Columns, banner, export and help of one of the four grids.

@@ -1,4 +1,4 @@
-#include "common/ui/GrigliaScadenze.h"
+#include "schedule/RiempimentoGriglie.h"
 
 #include <algorithm>
 #include <array>
