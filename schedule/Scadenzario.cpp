@@ -74,6 +74,12 @@ bool IsDate(const QString& testo) { return StrToDate(testo).has_value(); }
 TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TSchedaBase(owner) {
   setupUi(this);
   Prepara(Posizione::Massimizzata);
+  // The date and time drop-downs write their text in the plain face, not in
+  // their panels' bold.
+  QFont semplice = font();
+  semplice.setBold(false);
+  for (QComboBox* c : {txtGiorno, txtMese, txtOreApp, txtMinutiApp})
+    c->lineEdit()->setFont(semplice);
   ImpostaSfondo(QColor("#8FA3B8"), QColor("#FFFFFF"));
   MantieniCentrati({panAvvio, panContainer});
   const TRegoleScheda regole{

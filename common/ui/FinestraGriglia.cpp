@@ -18,7 +18,7 @@ void TFinestraGriglia::ImpostaCornice(Ui::TCorniceGriglia& cornice, QWidget* pan
   MantieniCentrati({pannello});
   cornice.imgLogo->setSorgente(impostazioni_.banner);
   cornice.grdRecords->ImpostaColonne(impostazioni_.colonne);
-  cornice.panInfo->adjustSize();
+  AdattaAllaPrimaApertura({cornice.panInfo});
 
   connect(cornice.cmdEsporta, &TImmagine::clicked, this, &TFinestraGriglia::cmdEsportaClick);
   connect(cornice.cmdGuida, &TImmagine::clicked, this, &TFinestraGriglia::cmdGuidaClick);

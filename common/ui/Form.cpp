@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPalette>
@@ -13,14 +14,6 @@
 #include "common/ui/Eventi.h"
 
 namespace {
-void ConvertiFont(QWidget* w) {
-  if (!w->testAttribute(Qt::WA_SetFont)) return;
-  QFont f = w->font();
-  if (!(f.resolveMask() & QFont::SizeResolved) || f.pointSizeF() <= 0) return;
-  f.setPixelSize(qRound(f.pointSizeF()));
-  w->setFont(f);
-}
-
 // The roles a style sheet's "color" sets, in every state; a style sheet per
 // label cost more at start-up than the rest of its window.
 void ApplicaColoreTesto(QWidget* w) {
@@ -28,27 +21,30 @@ void ApplicaColoreTesto(QWidget* w) {
   const QVariant colore = w->property("coloreTesto");
   if (!colore.isValid()) return;
   const QColor c = colore.value<QColor>();
-  QColor segnaposto = c;
-  segnaposto.setAlpha((c.alpha() + 1) / 2);
-  QPalette p = w->palette();
-  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    p.setColor(g, QPalette::ButtonText, c);
-    p.setColor(g, QPalette::WindowText, c);
-    p.setColor(g, QPalette::Text, c);
-    p.setColor(g, QPalette::PlaceholderText, segnaposto);
+  // Most controls share a few colours over the same palette: each palette
+  // is made once and shared.
+  static QHash<std::pair<qint64, QRgb>, QPalette> fatte;
+  const QPalette base = w->palette();
+  QPalette& p = fatte[{base.cacheKey(), c.rgba()}];
+  if (p.resolveMask() == 0) {
+    QColor segnaposto = c;
+    segnaposto.setAlpha((c.alpha() + 1) / 2);
+    p = base;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      p.setColor(g, QPalette::ButtonText, c);
+      p.setColor(g, QPalette::WindowText, c);
+      p.setColor(g, QPalette::Text, c);
+      p.setColor(g, QPalette::PlaceholderText, segnaposto);
+    }
   }
   w->setPalette(p);
 }
 
-void ApplicaProgettoA(QWidget* w) {
-  ConvertiFont(w);
-  ApplicaColoreTesto(w);
-}
 }  // namespace
 
 void ApplicaProgetto(QWidget* radice) {
-  ApplicaProgettoA(radice);
-  for (QWidget* w : radice->findChildren<QWidget*>()) ApplicaProgettoA(w);
+  ApplicaColoreTesto(radice);
+  for (QWidget* w : radice->findChildren<QWidget*>()) ApplicaColoreTesto(w);
 }
 
 TForm::TForm(QWidget* owner) : QWidget(owner) {

@@ -6,9 +6,9 @@
 // where it has one.
 //
 // Fonts: in the forms a font size is given in the layout's units (pixels),
-// so "Verdana 12" is written as point size 12; Prepara turns every size set
-// in the form into that pixel size. Controls without a font of their own use
-// Verdana 12.
+// so "Verdana 12" is written as point size 12; the build's uic step
+// (tools/uic) writes every size of a form as that pixel size. Controls
+// without a font of their own use Verdana 12.
 //
 // Text colours of labels are set in the forms as the colour property
 // coloreTesto rather than a style sheet; Prepara applies them.
@@ -89,7 +89,6 @@ class TForm : public QWidget {
   QList<QLabel*> daAdattare_;
 };
 
-// What a form sets that Qt does not apply by itself: font sizes in layout
-// units become pixel sizes, and a control's text colour (the dynamic property
-// coloreTesto) is written into its palette.
+// What a form sets that Qt does not apply by itself: a control's text colour
+// (the dynamic property coloreTesto) is written into its palette.
 void ApplicaProgetto(QWidget* radice);

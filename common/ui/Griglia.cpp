@@ -20,6 +20,17 @@
 TModelloGriglia::TModelloGriglia(QList<ColonnaGriglia> colonne, QObject* parent)
     : QAbstractTableModel(parent), colonne_(std::move(colonne)) {}
 
+void TModelloGriglia::ImpostaColonne(QList<ColonnaGriglia> colonne) {
+  // While updates are suspended, the reset that ends them tells the views.
+  const bool avvisa = sospensioni_ == 0;
+  if (avvisa) beginResetModel();
+  colonne_ = std::move(colonne);
+  righe_ = {};
+  tipi_ = {};
+  Libera();
+  if (avvisa) endResetModel();
+}
+
 void TModelloGriglia::Blocco::operator()(char* p) const { std::free(p); }
 
 size_t TModelloGriglia::Fine(const char* riga, unsigned char tipo, int c) {
@@ -430,7 +441,10 @@ TGriglia::TGriglia(QWidget* parent) : QTableView(parent) {
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   horizontalHeader()->setStretchLastSection(false);
-  ImpostaColonne({});
+  // One model for the grid's life: a view given a model connects to it and
+  // to its selection anew, which cost more than the rest of the grid.
+  modello_ = new TModelloGriglia({}, this);
+  setModel(modello_);
 }
 
 void TGriglia::updateGeometries() {
@@ -444,10 +458,7 @@ void TGriglia::showEvent(QShowEvent* e) {
 }
 
 void TGriglia::ImpostaColonne(QList<ColonnaGriglia> colonne) {
-  auto* nuovo = new TModelloGriglia(std::move(colonne), this);
-  TModelloGriglia* vecchio = modello_;
-  modello_ = nuovo;
-  setModel(nuovo);
-  delete vecchio;
-  for (int c = 0; c < nuovo->ColCount(); ++c) setColumnWidth(c, nuovo->Colonne()[c].larghezza);
+  modello_->ImpostaColonne(std::move(colonne));
+  for (int c = 0; c < modello_->ColCount(); ++c)
+    setColumnWidth(c, modello_->Colonne()[c].larghezza);
 }

@@ -41,6 +41,8 @@ class TModelloGriglia : public QAbstractTableModel {
 
   const QList<ColonnaGriglia>& Colonne() const { return colonne_; }
   int ColCount() const { return int(colonne_.size()); }
+  // New columns; the rows go (a reset for the views).
+  void ImpostaColonne(QList<ColonnaGriglia> colonne);
 
   // Data rows. New rows are empty; lowering the count drops the last rows.
   int RowCount() const { return int(righe_.size()); }
@@ -159,7 +161,7 @@ class TGriglia : public QTableView {
  public:
   explicit TGriglia(QWidget* parent = nullptr);
 
-  // Gives the grid its columns (and a new, empty model holding them).
+  // Gives the grid its columns; its model is emptied and holds them.
   void ImpostaColonne(QList<ColonnaGriglia> colonne);
   TModelloGriglia* Modello() const { return modello_; }
 

@@ -195,3 +195,33 @@ TEST_F(Griglia, ManyChangesWhileSuspendedReachTheViewsOnce) {
   m.ImpostaCella(2, 5, u"b");
   EXPECT_EQ(cambi.count(), 1);
 }
+
+// A grid given new columns keeps its view and model: the rows go, the view
+// shows the new headers and widths, and new rows take the new columns.
+TEST_F(Griglia, NewColumnsEmptyTheGridAndTheViewFollows) {
+  TGriglia vista;
+  vista.ImpostaColonne(TreColonne());
+  TModelloGriglia* m = vista.Modello();
+  m->SetRowCount(3);
+  m->ImpostaRiga(2, {u"3", u"gamma", u"delta"});
+  vista.resize(400, 200);
+  vista.show();
+  QSignalSpy azzeramenti(m, &QAbstractItemModel::modelReset);
+
+  vista.ImpostaColonne({{"colX", "Ics", 70, false}, {"colY", "Ipsilon", 110, true}});
+  EXPECT_EQ(vista.Modello(), m);
+  EXPECT_EQ(vista.model(), m);
+  EXPECT_EQ(azzeramenti.count(), 1);
+  EXPECT_EQ(m->RowCount(), 0);
+  EXPECT_EQ(m->ColCount(), 2);
+  EXPECT_EQ(vista.horizontalHeader()->count(), 2);
+  EXPECT_EQ(vista.columnWidth(0), 70);
+  EXPECT_EQ(vista.columnWidth(1), 110);
+  EXPECT_EQ(m->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+            QStringLiteral("Ipsilon"));
+  m->SetRowCount(1);
+  m->ImpostaRiga(0, {u"x", u"y"});
+  EXPECT_EQ(Riga(*m, 0), (QStringList{"x", "y"}));
+  EXPECT_TRUE(m->flags(m->index(0, 0)) & Qt::ItemIsEditable);
+  EXPECT_FALSE(m->flags(m->index(0, 1)) & Qt::ItemIsEditable);
+}
