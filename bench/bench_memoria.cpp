@@ -1,8 +1,9 @@
 // Memory: the resident set of the program (offscreen) with 100,000 generated
 // products (--records=N for another size) against the same with an empty
 // product file: after the windows are created, with the inventory list
-// open, after it is closed, with the export grid open, after it is closed,
-// and the peak. Each file is measured in a process of its own (this program
+// open, after it is closed (the window kept, as the program keeps its
+// windows) and after it is deleted, the same for the export grid, and the
+// peak. Each file is measured in a process of its own (this program
 // started again), so the peaks do not mix. Per product: the difference
 // between the two, divided by the products.
 
@@ -43,23 +44,26 @@ void Disegna() {
 }
 
 // The child: the folder's product file opened as a user would; prints
-// "rss-after-windows inventory-open inventory-closed grid-open grid-closed peak" in KiB.
+// "rss-after-windows inventory-open inventory-closed inventory-deleted grid-open grid-closed
+// grid-deleted peak" in KiB.
 int Figlio(int argc, char** argv) {
   TProgramma programma(argc, argv, TProgramma::Schermo::SenzaSchermo);
   Ambiente::ImpostaCartellaProgramma(qEnvironmentVariable("QUORVEL_BENCH_FOLDER"));
   CreaFinestre();
   Disegna();
   const long finestre = Stato("VmRSS");
-  long elencoAperto, elencoChiuso, grigliaAperta, grigliaChiusa;
+  long elencoAperto, elencoChiuso, elencoTolto, grigliaAperta, grigliaChiusa, grigliaTolta;
   {
     auto w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
     w->Show();
     Disegna();
     elencoAperto = Stato("VmRSS");
     w->Close();
-    w.reset();
     Disegna();
     elencoChiuso = Stato("VmRSS");
+    w.reset();
+    Disegna();
+    elencoTolto = Stato("VmRSS");
   }
   {
     auto w = std::make_unique<TfrmExpMagazzino>();
@@ -67,17 +71,19 @@ int Figlio(int argc, char** argv) {
     Disegna();
     grigliaAperta = Stato("VmRSS");
     w->Close();
-    w.reset();
     Disegna();
     grigliaChiusa = Stato("VmRSS");
+    w.reset();
+    Disegna();
+    grigliaTolta = Stato("VmRSS");
   }
-  std::printf("%ld %ld %ld %ld %ld %ld\n", finestre, elencoAperto, elencoChiuso, grigliaAperta,
-              grigliaChiusa, Stato("VmHWM"));
+  std::printf("%ld %ld %ld %ld %ld %ld %ld %ld\n", finestre, elencoAperto, elencoChiuso,
+              elencoTolto, grigliaAperta, grigliaChiusa, grigliaTolta, Stato("VmHWM"));
   std::fflush(stdout);
   std::_Exit(0);  // teardown is not what is measured
 }
 
-// The six figures of a child run over `prodotti` products, in KiB; empty on a failure.
+// The eight figures of a child run over `prodotti` products, in KiB; empty on a failure.
 QList<long> Misura(const QString& eseguibile, const QString& cartella, int prodotti) {
   Ambiente::ImpostaCartellaProgramma(cartella);
   QFile::remove(NomeArchivioProdotti());
@@ -95,7 +101,7 @@ QList<long> Misura(const QString& eseguibile, const QString& cartella, int prodo
   if (!p.waitForFinished(300000)) return {};
   QList<long> v;
   for (const QByteArray& n : p.readAllStandardOutput().trimmed().split(' ')) v << n.toLong();
-  return v.size() == 6 ? v : QList<long>{};
+  return v.size() == 8 ? v : QList<long>{};
 }
 
 }  // namespace
@@ -114,18 +120,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "A child run failed\n");
     return 1;
   }
-  const char* nomi[] = {"windows created",  "inventory open",     "inventory closed",
-                        "export grid open", "export grid closed", "peak (VmHWM)"};
+  const char* nomi[] = {"windows created",     "inventory open",   "inventory closed",
+                        "inventory deleted",   "export grid open", "export grid closed",
+                        "export grid deleted", "peak (VmHWM)"};
   std::printf(
       "Resident set (offscreen), empty product file and %d products, MiB, and the difference per "
       "product:\n",
       prodotti);
-  for (int i = 0; i < 6; ++i)
+  for (int i = 0; i < 8; ++i)
     std::printf("  %-20s %8.1f MiB %8.1f MiB   %6.0f B per product\n", nomi[i], vuoto[i] / 1024.0,
                 pieno[i] / 1024.0, double(pieno[i] - vuoto[i]) * 1024.0 / prodotti);
   std::printf(
-      "Kept after closing, above the figure before opening: inventory %.1f MiB, export grid %.1f "
-      "MiB\n",
-      (pieno[2] - pieno[0]) / 1024.0, (pieno[4] - pieno[2]) / 1024.0);
+      "Kept after closing (the window kept, as the program keeps it), above the same with an empty "
+      "product file: inventory %.1f MiB, export grid %.1f MiB\n",
+      (pieno[2] - vuoto[2]) / 1024.0, (pieno[5] - vuoto[5]) / 1024.0);
   return 0;
 }

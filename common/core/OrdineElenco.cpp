@@ -110,25 +110,25 @@ int ConfrontaUtf8Semplice(QByteArrayView a, QByteArrayView b) {
 }
 
 namespace {
-// The first 16 bytes of a line, folded, packed as TChiaveOrdine packs characters.
-struct TChiaveUtf8 {
-  quint64 alta, bassa;
-  size_t indice;
-};
-
 // Lines below which the runs are merged on the calling thread alone.
 constexpr size_t kLineePerFili = 30000;
-
-TChiaveUtf8 ChiaveUtf8(QByteArrayView riga, size_t indice) {
-  const auto* d = reinterpret_cast<const unsigned char*>(riga.data());
-  if (riga.size() >= 16) return {Otto(d), Otto(d + 8), indice};
-  quint64 parti[2] = {0, 0};
-  const qsizetype n = riga.size();
-  for (qsizetype i = 0; i < n; ++i)
-    parti[i / 8] |= quint64(MaiuscolaAZ8(d[i])) << (56 - 8 * (i % 8));
-  return {parti[0], parti[1], indice};
-}
 }  // namespace
+
+void TRigheElenco::Chiudi(const char* fine, int numero) {
+  const size_t n = size_t(fine - libero_);
+  const auto* d = reinterpret_cast<const unsigned char*>(libero_);
+  quint64 parti[2] = {0, 0};
+  if (n >= 16) {
+    parti[0] = Otto(d);
+    parti[1] = Otto(d + 8);
+  } else {
+    for (size_t i = 0; i < n; ++i)
+      parti[i / 8] |= quint64(MaiuscolaAZ8(d[i])) << (56 - 8 * (i % 8));
+  }
+  voci_.push_back({libero_, quint32(n), numero, parti[0], parti[1]});
+  libero_ += n;
+  liberi_ -= n;
+}
 
 void TRigheElenco::Aggiungi(QStringView riga, int numero) {
   QStringEncoder utf8(QStringEncoder::Utf8);
@@ -178,67 +178,135 @@ void TRigheElenco::Accoda(TRigheElenco&& altre) {
   altre = TRigheElenco();
 }
 
+namespace {
+// Runs f(k) for every k from 0 to quante - 1 on up to `fili` threads (the
+// runner's: with none to be had the calling thread does them all).
+template <class F>
+void Ripartisci(int fili, size_t quante, const F& f) {
+  InParallelo(int(quante), fili, [&f](int k) { f(size_t(k)); });
+}
+
+// Parts of the merge for each thread: more than one, so that a thread the
+// machine runs late leaves its parts to the others.
+constexpr int kPartiPerFilo = 4;
+}  // namespace
+
 void TRigheElenco::Ordina() {
   ChiudiSerie();
   // The order changes: the lines of the last block are no longer the last ones.
   primaDelBlocco_ = voci_.size() + 1;
-  size_t inizio = 0;
-  for (TSerie& s : serie_) {
-    if (!s.ordinata && s.fine - inizio > 1) {
-      // The packed keys decide almost every comparison without reading the lines.
-      std::vector<TChiaveUtf8> chiavi;
-      chiavi.reserve(s.fine - inizio);
-      for (size_t i = inizio; i < s.fine; ++i)
-        chiavi.push_back(ChiaveUtf8({voci_[i].testo, qsizetype(voci_[i].lunghezza)}, i));
-      std::stable_sort(
-          chiavi.begin(), chiavi.end(), [this](const TChiaveUtf8& a, const TChiaveUtf8& b) {
-            if (a.alta != b.alta) return a.alta < b.alta;
-            if (a.bassa != b.bassa) return a.bassa < b.bassa;
-            return ConfrontaUtf8(Testo(qsizetype(a.indice)), Testo(qsizetype(b.indice))) < 0;
-          });
-      std::vector<TVoce> ordinate;
-      ordinate.reserve(chiavi.size());
-      for (const TChiaveUtf8& c : chiavi) ordinate.push_back(voci_[c.indice]);
-      std::copy(ordinate.begin(), ordinate.end(), voci_.begin() + std::ptrdiff_t(inizio));
-    }
-    s.ordinata = true;
-    inizio = s.fine;
-  }
-  // Neighbouring runs merged two by two, the earlier first on equal lines,
-  // until one is left.
-  auto prima = [](const TVoce& a, const TVoce& b) {
-    return ConfrontaUtf8({a.testo, qsizetype(a.lunghezza)}, {b.testo, qsizetype(b.lunghezza)}) < 0;
+  const size_t n = voci_.size();
+  // For a few thousand lines the merge takes less than starting threads.
+  const int fili = n < kLineePerFili ? 1 : FiliPer(qsizetype(n), int(n));
+  // The packed keys decide almost every comparison without reading the lines.
+  auto confronta = [](const TVoce& a, const TVoce& b) {
+    if (a.alta != b.alta) return a.alta < b.alta ? -1 : 1;
+    if (a.bassa != b.bassa) return a.bassa < b.bassa ? -1 : 1;
+    return ConfrontaUtf8({a.testo, qsizetype(a.lunghezza)}, {b.testo, qsizetype(b.lunghezza)});
   };
-  std::vector<TVoce> appoggio;
-  while (serie_.size() > 1) {
-    appoggio.resize(voci_.size());
-    struct TUnione {
-      size_t da, meta, fine;
-    };
-    std::vector<TUnione> unioni;
-    std::vector<TSerie> unite;
-    size_t da = 0;
-    for (size_t k = 0; k < serie_.size(); k += 2) {
-      const size_t meta = serie_[k].fine;
-      const size_t fine = k + 1 < serie_.size() ? serie_[k + 1].fine : meta;
-      unioni.push_back({da, meta, fine});
-      unite.push_back({fine, true});
-      da = fine;
+  auto prima = [&confronta](const TVoce& a, const TVoce& b) { return confronta(a, b) < 0; };
+  {
+    std::vector<std::pair<size_t, size_t>> daOrdinare;
+    size_t inizio = 0;
+    for (TSerie& s : serie_) {
+      if (!s.ordinata && s.fine - inizio > 1) daOrdinare.push_back({inizio, s.fine});
+      s.ordinata = true;
+      inizio = s.fine;
     }
-    // The merges of a level are apart from each other; for a few thousand
-    // lines they take less than starting threads.
-    const int fili =
-        voci_.size() < kLineePerFili ? 1 : FiliPer(qsizetype(unioni.size()), int(unioni.size()));
-    InParallelo(int(unioni.size()), fili, [&](int k) {
-      const TUnione& u = unioni[size_t(k)];
-      std::merge(voci_.begin() + std::ptrdiff_t(u.da), voci_.begin() + std::ptrdiff_t(u.meta),
-                 voci_.begin() + std::ptrdiff_t(u.meta), voci_.begin() + std::ptrdiff_t(u.fine),
-                 appoggio.begin() + std::ptrdiff_t(u.da), prima);
+    Ripartisci(fili, daOrdinare.size(), [&](size_t k) {
+      std::stable_sort(voci_.begin() + std::ptrdiff_t(daOrdinare[k].first),
+                       voci_.begin() + std::ptrdiff_t(daOrdinare[k].second), prima);
     });
-    voci_.swap(appoggio);
-    serie_ = std::move(unite);
   }
-  voci_.shrink_to_fit();
+  if (serie_.size() < 2) {
+    voci_.shrink_to_fit();
+    return;
+  }
+  // Every run merged with every other at once, in parts of the result that
+  // the threads take in turn: one step, however many runs. Equal lines keep
+  // their places in voci_ (the runs in file order): lines in list order and
+  // equal ones by place is an order with no ties, so a line of the runs
+  // (a splitter) cuts every run where the part before it ends.
+  const size_t quanteSerie = serie_.size();
+  std::vector<size_t> inizi{0};
+  for (const TSerie& s : serie_) inizi.push_back(s.fine);
+  auto primaDi = [&](size_t i, size_t j) {
+    const int c = confronta(voci_[i], voci_[j]);
+    return c != 0 ? c < 0 : i < j;
+  };
+  const size_t parti = fili > 1 ? size_t(fili) * kPartiPerFilo : 1;
+  // tagli[k * quanteSerie + r]: where part k starts in run r.
+  std::vector<size_t> tagli((parti + 1) * quanteSerie);
+  for (size_t r = 0; r < quanteSerie; ++r) {
+    tagli[r] = inizi[r];
+    tagli[parti * quanteSerie + r] = inizi[r + 1];
+  }
+  if (parti > 1) {
+    // Splitters from samples of every run, spread evenly in the result.
+    std::vector<size_t> campioni;
+    const size_t voluti = 64 * parti;
+    for (size_t r = 0; r < quanteSerie; ++r) {
+      const size_t lunga = inizi[r + 1] - inizi[r];
+      const size_t m = lunga * voluti / n + 1;
+      for (size_t q = 0; q < m; ++q) campioni.push_back(inizi[r] + (2 * q + 1) * lunga / (2 * m));
+    }
+    std::sort(campioni.begin(), campioni.end(), primaDi);
+    for (size_t k = 1; k < parti; ++k) {
+      const size_t divisore = campioni[k * campioni.size() / parti];
+      for (size_t r = 0; r < quanteSerie; ++r) {
+        size_t lo = inizi[r], hi = inizi[r + 1];
+        while (lo < hi) {
+          const size_t mezzo = lo + (hi - lo) / 2;
+          if (primaDi(mezzo, divisore))
+            lo = mezzo + 1;
+          else
+            hi = mezzo;
+        }
+        tagli[k * quanteSerie + r] = lo;
+      }
+    }
+  }
+  std::vector<TVoce> unite(n);
+  Ripartisci(fili, parti, [&](size_t k) {
+    // The part's pieces of the runs, merged two by two, the earlier first
+    // on equal lines, until one is left in its place in the result.
+    struct TPezzo {
+      const TVoce* inizio;
+      size_t quante;
+    };
+    std::vector<TPezzo> pezzi;
+    size_t posto = 0, quante = 0;
+    for (size_t r = 0; r < quanteSerie; ++r) {
+      const size_t da = tagli[k * quanteSerie + r], a = tagli[(k + 1) * quanteSerie + r];
+      posto += da - inizi[r];
+      quante += a - da;
+      if (a > da) pezzi.push_back({voci_.data() + da, a - da});
+    }
+    if (pezzi.empty()) return;
+    int livelli = 0;
+    for (size_t m = pezzi.size(); m > 1; m = (m + 1) / 2) ++livelli;
+    std::vector<TVoce> appoggio(livelli > 1 ? quante : 0);
+    TVoce* const bersagli[2] = {unite.data() + posto, appoggio.data()};
+    int turno = livelli % 2 ? 0 : 1;  // the last level writes into the result
+    if (livelli == 0) std::copy_n(pezzi[0].inizio, pezzi[0].quante, bersagli[0]);
+    while (pezzi.size() > 1) {
+      TVoce* d = bersagli[turno];
+      std::vector<TPezzo> fusi;
+      for (size_t i = 0; i < pezzi.size(); i += 2) {
+        const TPezzo& x = pezzi[i];
+        TVoce* fine = i + 1 < pezzi.size()
+                          ? std::merge(x.inizio, x.inizio + x.quante, pezzi[i + 1].inizio,
+                                       pezzi[i + 1].inizio + pezzi[i + 1].quante, d, prima)
+                          : std::copy_n(x.inizio, x.quante, d);
+        fusi.push_back({d, size_t(fine - d)});
+        d = fine;
+      }
+      pezzi = std::move(fusi);
+      turno ^= 1;
+    }
+  });
+  voci_ = std::move(unite);
+  serie_.assign(1, {n, true});
 }
 
 namespace {

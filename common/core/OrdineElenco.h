@@ -48,12 +48,7 @@ class TRigheElenco {
     if (massimo > liberi_) NuovoBlocco(massimo);
     return libero_;
   }
-  void Chiudi(const char* fine, int numero) {
-    const size_t n = size_t(fine - libero_);
-    voci_.push_back({libero_, quint32(n), numero});
-    libero_ += n;
-    liberi_ -= n;
-  }
+  void Chiudi(const char* fine, int numero);
   // The lines of `altre` after these, their memory moved along.
   void Accoda(TRigheElenco&& altre);
   // The last block cut to what it holds, for lines that are to be kept.
@@ -74,6 +69,12 @@ class TRigheElenco {
     const char* testo;
     quint32 lunghezza;
     int numero;
+    // The line's first 16 bytes, a-z folded, packed so that comparing them as
+    // numbers compares those bytes in list order (a shorter line padded with
+    // 0, which comes before every byte, as a beginning must): taken while the
+    // line is at hand, they decide almost every comparison of the sort
+    // without reading the lines, which lie far apart in memory.
+    quint64 alta, bassa;
   };
   struct TSerie {
     size_t fine;  // one past its last line in voci_

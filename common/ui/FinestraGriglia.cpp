@@ -1,5 +1,6 @@
 #include "common/ui/FinestraGriglia.h"
 
+#include "common/core/Memoria.h"
 #include "common/ui/Esportazione.h"
 #include "common/ui/Eventi.h"
 #include "common/ui/Guida.h"
@@ -40,6 +41,12 @@ void TFinestraGriglia::ImpostaCornice(Ui::TCorniceGriglia& cornice, QWidget* pan
 }
 
 TModelloGriglia& TFinestraGriglia::Griglia() const { return *cornice_->grdRecords->Modello(); }
+
+void TFinestraGriglia::FormClose() {
+  const bool molte = Griglia().RowCount() >= kRigheDaRestituire;
+  Griglia().SetRowCount(0);
+  if (molte) RestituisciMemoria();
+}
 
 void TFinestraGriglia::FineRiempimento(const std::exception_ptr& guasto) {
   letturaIncompleta_ = AvvisaLetturaIncompleta(guasto, this);

@@ -44,6 +44,9 @@ class TFinestraGriglia : public TForm {
 
   TModelloGriglia& Griglia() const;
 
+  // The rows go with the window, which fills them again at every show.
+  void FormClose() override;
+
  protected:
   TFinestraGriglia(QWidget* owner, TImpostazioniGriglia impostazioni);
 

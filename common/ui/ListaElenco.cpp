@@ -2,6 +2,7 @@
 
 #include <QItemSelectionModel>
 
+#include "common/core/Memoria.h"
 #include "common/core/Testo.h"
 
 int TModelloElenco::rowCount(const QModelIndex& genitore) const {
@@ -33,9 +34,11 @@ void TModelloElenco::Aggiungi(TRigheElenco&& righe) {
 }
 
 void TModelloElenco::Svuota() {
+  const bool molte = righe_.Conta() >= kRigheDaRestituire;
   beginResetModel();
   righe_ = TRigheElenco();
   endResetModel();
+  if (molte) RestituisciMemoria();
 }
 
 TListaElenco::TListaElenco(QWidget* genitore) : QListView(genitore) { setModel(&modello_); }

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include "common/core/Memoria.h"
 #include "common/ui/AttesaBlocco.h"
 
 namespace {
@@ -27,6 +28,7 @@ void RegistraSostituzioniFont() {
 
 TProgramma::TProgramma(int& argc, char** argv, Schermo schermo)
     : QApplication(Piattaforma(argc, schermo), argv) {
+  PreparaMemoria();
   setQuitOnLastWindowClosed(false);
   RegistraSostituzioniFont();
   // Message boxes and standard dialogs speak the user's language.

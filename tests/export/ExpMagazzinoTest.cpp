@@ -215,6 +215,17 @@ TEST_F(ExpMagazzino, ProductsFillOneRowEachInFileOrderWithTheirFieldsTrimmed) {
   EXPECT_FALSE(Riga(0).contains(Prodotto("c").Sottoscorta));
 }
 
+TEST_F(ExpMagazzino, AClosedGridKeepsNoRowsAndTheNextShowFillsItAgain) {
+  ScriviProdotti(Percorso("Magazzino.pro"), {Prodotto("c").Codifica(), Prodotto("a").Codifica()});
+  w->Show();
+  ASSERT_EQ(Griglia().RowCount(), 2);
+  QTest::mouseClick(w->cmdEsci, Qt::LeftButton);
+  EXPECT_EQ(Griglia().RowCount(), 0);
+  w->Show();
+  ASSERT_EQ(Griglia().RowCount(), 2);
+  EXPECT_EQ(Riga(1), RigaAttesa("a", 2));
+}
+
 TEST_F(ExpMagazzino, AProductFileThatCannotBeOpenedGivesAnEmptyGridAndAWarning) {
   ASSERT_TRUE(QDir().mkpath(Percorso("Magazzino.pro")));
   w->Show();

@@ -220,14 +220,20 @@ TEST_F(Raccolta, LinesGatheredInRunsTakeTheListOrderAndKeepTheirNumbers) {
   // Short lines from a small alphabet, so that equal lines, prefixes and ties
   // are common; several runs, some sorted before they are joined. Few lines
   // are merged on one thread, many on several, or on the calling thread alone
-  // when no thread can be had.
+  // when no thread can be had. Then the same after pieces of a long
+  // beginning, which the sort's first 16 bytes cannot tell apart.
   // Around a-z and A-Z, and bytes above 0x7F (U+1EA0 starts with 0xE1, as 'a' | 0x80).
   const char16_t alfabeto[] = u"aAbB _z\u00E8\u00C8\u0001\u20AC`{@[yZ\u1EA0\u00FF";
   const int lettere = int(std::size(alfabeto)) - 2;
-  const struct { int massimo, concessi; } casi[] = {{400, -1}, {9000, -1}, {9000, 1}, {9000, 0}};
-  for (const auto [massimo, concessi] : casi) {
+  const QString comune = QStringLiteral("ART-000123   Caff\u00E8 macinato ");
+  const struct {
+    int massimo, concessi;
+    bool davanti;
+  } casi[] = {{400, -1, false}, {9000, -1, false}, {9000, 1, false},
+              {9000, 0, false}, {9000, -1, true},  {9000, 0, true}};
+  for (const auto [massimo, concessi, davanti] : casi) {
     const FiliConcessi fili(concessi);
-    Casuale c(std::uint64_t(7 + massimo));
+    Casuale c(std::uint64_t(7 + massimo + davanti));
     std::vector<std::pair<QString, int>> tutte;
     TRigheElenco righe;
     int numero = 0;
@@ -235,7 +241,7 @@ TEST_F(Raccolta, LinesGatheredInRunsTakeTheListOrderAndKeepTheirNumbers) {
       TRigheElenco altre;
       const int quante = serie == 3 ? 0 : (serie == 5 ? 1 : c.Tra(2, massimo));
       for (int i = 0; i < quante; ++i) {
-        QString r;
+        QString r = davanti ? comune.left(c.Tra(0, int(comune.size()))) : QString();
         for (int k = c.Tra(0, 40); k > 0; --k) r += QChar(alfabeto[c.Tra(0, lettere)]);
         tutte.push_back({r, ++numero});
         (serie == 0 ? righe : altre).Aggiungi(r, numero);
@@ -250,9 +256,9 @@ TEST_F(Raccolta, LinesGatheredInRunsTakeTheListOrderAndKeepTheirNumbers) {
     ASSERT_EQ(righe.Conta(), qsizetype(tutte.size()));
     for (size_t i = 0; i < tutte.size(); ++i) {
       ASSERT_EQ(righe.Riga(qsizetype(i)), tutte[i].first)
-          << massimo << "/" << concessi << ": " << i;
+          << massimo << "/" << concessi << "/" << davanti << ": " << i;
       ASSERT_EQ(righe.Numero(qsizetype(i)), tutte[i].second)
-          << massimo << "/" << concessi << ": " << i;
+          << massimo << "/" << concessi << "/" << davanti << ": " << i;
     }
   }
 }
