@@ -75,24 +75,19 @@ void Digita(QLineEdit* edit, const QString& testo) {
 
 class Elenco : public FinestreTest {
  protected:
-  // A search as the product card opens it: the chosen product goes to the card.
-  std::unique_ptr<TfrmTrovaMagazzino> NuovaRicerca() {
-    auto w = std::make_unique<TfrmTrovaMagazzino>(frmMagazzino);
+  // A window as the product card opens it (the search, the under-stock
+  // list): the chosen product goes to the card.
+  template <class W>
+  static std::unique_ptr<W> DallaScheda() {
+    auto w = std::make_unique<W>(frmMagazzino);
     w->Destinazione = [](const TSchedaProdotto& scheda, int numero) {
       frmMagazzino->CaricaSchedaProdotto(scheda, numero);
     };
     w->Show();
     return w;
   }
-  // The under-stock list as the product card opens it: the chosen product goes to the card.
-  std::unique_ptr<TfrmSottoscorta> NuovaSottoscorta() {
-    auto w = std::make_unique<TfrmSottoscorta>(frmMagazzino);
-    w->Destinazione = [](const TSchedaProdotto& scheda, int numero) {
-      frmMagazzino->CaricaSchedaProdotto(scheda, numero);
-    };
-    w->Show();
-    return w;
-  }
+  std::unique_ptr<TfrmTrovaMagazzino> NuovaRicerca() { return DallaScheda<TfrmTrovaMagazzino>(); }
+  std::unique_ptr<TfrmSottoscorta> NuovaSottoscorta() { return DallaScheda<TfrmSottoscorta>(); }
   std::unique_ptr<TfrmRiepilogo> NuovoInventario(const QString& tipologia) {
     auto w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
     w->Tipologia = tipologia;
