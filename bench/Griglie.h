@@ -13,7 +13,9 @@
 //    no file system in it), and fill plus export of a fresh window;
 //  - the yardsticks for the export, each handed the export's bytes ready, so
 //    timed for their writing alone: one write of all the bytes, the same in
-//    writes of a megabyte (the export's own), and ordinary
+//    writes of a megabyte (the export's own), one write put in place as the
+//    export puts its file (a new file flushed to the disk, then renamed over
+//    the former one), and ordinary
 //    buffered writers of the same bytes cut into the export's pieces (each
 //    tag, each cell's text): QFile with its buffer, fwrite, QTextStream;
 //  - fill plus export with the data file dropped from the page cache first.
@@ -28,6 +30,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -148,6 +151,15 @@ inline bool ScriviUnaVolta(const QString& percorso, const TPezzi& p) {
   const bool ok = u.write(p.dati) == p.dati.size();
   u.close();
   return ok && u.error() == QFileDevice::NoError;
+}
+
+// The same bytes written once the way the export puts its file in place: a
+// new file beside the former one, flushed to the disk, renamed over it.
+inline bool ScriviUnaVoltaAlSicuro(const QString& percorso, const TPezzi& p) {
+  QSaveFile u(percorso);
+  if (!u.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  const bool ok = u.write(p.dati) == p.dati.size();
+  return u.commit() && ok;
 }
 
 // The same bytes in writes of a megabyte, as the export hands them to the file.
@@ -341,6 +353,7 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
       {"fill+export", [&] { return fresca(false, true); }},
       {"single write", [&] { return scrittura(ScriviUnaVolta); }},
       {"1 MB writes", [&] { return scrittura(ScriviAMegabyte); }},
+      {"single write, flushed", [&] { return scrittura(ScriviUnaVoltaAlSicuro); }},
       {"QFile buffered", [&] { return scrittura(ScriviQFile); }},
       {"fwrite", [&] { return scrittura(ScriviFwrite); }},
       {"QTextStream", [&] { return scrittura(ScriviQTextStream); }},
@@ -355,8 +368,8 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
     misure.push_back({"flush per piece", [&] { return scrittura(ScriviFlushPerPezzo); }});
 
   // The writers' output checked once, untimed.
-  for (auto scrivi :
-       {ScriviUnaVolta, ScriviAMegabyte, ScriviQFile, ScriviFwrite, ScriviQTextStream}) {
+  for (auto scrivi : {ScriviUnaVolta, ScriviAMegabyte, ScriviUnaVoltaAlSicuro, ScriviQFile,
+                      ScriviFwrite, ScriviQTextStream}) {
     scrivi(confronto, *pezzi);
     controllaConfronto();
   }
@@ -411,6 +424,11 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
       "them):\n");
   for (const char* nome : {"fill+export", "export", "export-1-core"})
     Misure::Riga(nome, "1 MB writes");
+  std::printf(
+      "The same against one write put in place as the export puts its file (a new file beside\n"
+      "the former one, flushed to the disk before it is renamed over it):\n");
+  for (const char* nome : {"single write, flushed", "fill+export", "export", "export-1-core"})
+    Misure::Riga(nome, "single write, flushed");
   std::printf(
       "The export written to /dev/null (its own work, no file system), against the export:\n");
   Misure::Riga("export-to-null", "export");
