@@ -179,13 +179,6 @@ void TRigheElenco::Accoda(TRigheElenco&& altre) {
 }
 
 namespace {
-// Runs f(k) for every k from 0 to quante - 1 on up to `fili` threads (the
-// runner's: with none to be had the calling thread does them all).
-template <class F>
-void Ripartisci(int fili, size_t quante, const F& f) {
-  InParallelo(int(quante), fili, [&f](int k) { f(size_t(k)); });
-}
-
 // Parts of the merge for each thread: more than one, so that a thread the
 // machine runs late leaves its parts to the others.
 constexpr int kPartiPerFilo = 4;
@@ -213,9 +206,10 @@ void TRigheElenco::Ordina() {
       s.ordinata = true;
       inizio = s.fine;
     }
-    Ripartisci(fili, daOrdinare.size(), [&](size_t k) {
-      std::stable_sort(voci_.begin() + std::ptrdiff_t(daOrdinare[k].first),
-                       voci_.begin() + std::ptrdiff_t(daOrdinare[k].second), prima);
+    InParallelo(int(daOrdinare.size()), fili, [&](int k) {
+      const auto [da, a] = daOrdinare[size_t(k)];
+      std::stable_sort(voci_.begin() + std::ptrdiff_t(da), voci_.begin() + std::ptrdiff_t(a),
+                       prima);
     });
   }
   if (serie_.size() < 2) {
@@ -267,7 +261,8 @@ void TRigheElenco::Ordina() {
     }
   }
   std::vector<TVoce> unite(n);
-  Ripartisci(fili, parti, [&](size_t k) {
+  InParallelo(int(parti), fili, [&](int parte) {
+    const size_t k = size_t(parte);
     // The part's pieces of the runs, merged two by two, the earlier first
     // on equal lines, until one is left in its place in the result.
     struct TPezzo {
