@@ -3,10 +3,16 @@
 #include <QLineEdit>
 #include <QValidator>
 
+namespace {
+// The characters a number field takes, however they arrive.
+bool CarattereNumero(QChar c, bool virgola) {
+  return (c >= u'0' && c <= u'9') || (virgola && c == u',');
+}
+}  // namespace
+
 void FiltraTastoNumero(TTasto& t, bool virgola) {
   if (t.Key == vk::Back || t.Key == vk::Delete || t.Key == vk::Left || t.Key == vk::Right) return;
-  if (t.Key == 0 && t.KeyChar >= u'0' && t.KeyChar <= u'9') return;
-  if (t.Key == 0 && virgola && t.KeyChar == u',') return;
+  if (t.Key == 0 && CarattereNumero(t.KeyChar, virgola)) return;
   t.Key = 0;
   t.KeyChar = QChar();
 }
@@ -42,7 +48,7 @@ class TValidatoreNumero : public QValidator {
       ++fine;
     QString tenuto;
     for (QChar c : QStringView(testo).mid(inizio, testo.size() - inizio - fine))
-      if ((c >= u'0' && c <= u'9') || (virgola_ && c == u',')) tenuto += c;
+      if (CarattereNumero(c, virgola_)) tenuto += c;
     if (tenuto.size() == testo.size() - inizio - fine) return Acceptable;
     testo = testo.left(inizio) + tenuto + testo.right(fine);
     cursore = int(inizio + tenuto.size());
