@@ -284,8 +284,6 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
   const char* raffreddamento = nullptr;
   double inCache = -1;
 
-  // Each measure runs once and gives its milliseconds, or a negative number when it went wrong.
-  using Misura = std::function<double()>;
   auto cronometro = [](const std::function<bool()>& f) {
     Quiete();
     QElapsedTimer c;
@@ -316,7 +314,7 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
     if (QFile(confronto).size() != pezzi->dati.size()) return -1.0;
     return ms;
   };
-  std::vector<std::pair<std::string, Misura>> misure = {
+  std::vector<Misure::Misura> misure = {
       {"scan-in-runs", [&] { return scansione(false); }},
       {"scan-in-runs-1-thread", [&] { return scansione(true); }},
       {"fill", [&] { return fresca(false, false); }},
@@ -378,28 +376,8 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
     return 1;
   }
 
-  int giro = 0;
-  benchmark::RegisterBenchmark(
-      "BM_Alternati",
-      [&](benchmark::State& state) {
-        for (auto _ : state) {
-          double totale = 0;
-          bool ok = true;
-          for (size_t i = 0; i < misure.size(); ++i) {
-            auto& [nome, misura] = misure[(i + size_t(giro)) % misure.size()];
-            const double ms = misura();
-            ok = ok && ms >= 0;
-            if (ms >= 0) Misure::Tempi()[nome].push_back(ms);
-            totale += std::max(ms, 0.0);
-          }
-          ++giro;
-          state.SetIterationTime(totale / 1000.0);
-          if (!ok) state.SkipWithError("a measure went wrong (row count, export or write)");
-        }
-      })
-      ->Unit(benchmark::kMillisecond)
-      ->UseManualTime()
-      ->Iterations(10);
+  Misure::InTurno("BM_Alternati", std::move(misure), 10,
+                  "a measure went wrong (row count, export or write)");
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,14 +1,16 @@
 #pragma once
 // What the benchmarks share for their side-by-side summaries: the number of
-// records from the command line, the times of every run by name, min and
-// median, and the heap in use.
+// records from the command line, measures timed in turn, the times of every
+// run by name, min and median, and the heap in use.
 
+#include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +36,42 @@ inline int Record(int& argc, char** argv, int predefinito) {
 inline std::map<std::string, std::vector<double>>& Tempi() {
   static std::map<std::string, std::vector<double>> t;
   return t;
+}
+
+// A measure: its name, and what times it once, giving its milliseconds or a
+// negative number when it went wrong.
+using Misura = std::pair<std::string, std::function<double()>>;
+
+// Registers the benchmark `nome`: each of `iterazioni` iterations times every
+// measure once, in turn, starting one further along the list each time, so
+// that a change in the machine's load weighs on them all alike; the times go
+// to Tempi() and the iteration's time is their sum. A measure that went wrong
+// fails the benchmark with `errore`.
+inline void InTurno(const char* nome, std::vector<Misura> misure, int iterazioni,
+                    const char* errore) {
+  benchmark::RegisterBenchmark(
+      nome,
+      [misure = std::move(misure), errore, giro = size_t(0)](benchmark::State& state) mutable {
+        for (auto _ : state) {
+          double totale = 0;
+          bool ok = true;
+          for (size_t i = 0; i < misure.size(); ++i) {
+            auto& [nome, misura] = misure[(i + giro) % misure.size()];
+            const double ms = misura();
+            ok = ok && ms >= 0;
+            if (ms >= 0) {
+              Tempi()[nome].push_back(ms);
+              totale += ms;
+            }
+          }
+          ++giro;
+          state.SetIterationTime(totale / 1000.0);
+          if (!ok) state.SkipWithError(errore);
+        }
+      })
+      ->Unit(benchmark::kMillisecond)
+      ->UseManualTime()
+      ->Iterations(iterazioni);
 }
 
 inline double Minimo(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }

@@ -331,35 +331,19 @@ int main(int argc, char** argv) {
                   {"quorvel", {qui, {QStringLiteral("--child=quorvel-painted")}, {}, true}});
   }
 
-  // Each iteration starts every child once, in turn, one further along the
-  // list each time, so that a loaded machine weighs on all alike.
-  int giro = 0;
-  benchmark::RegisterBenchmark(
-      "BM_Avvii",
-      [&](benchmark::State& state) {
-        for (auto _ : state) {
-          double totale = 0;
-          bool tutti = true;
-          for (size_t i = 0; i < misure.size(); ++i) {
-            const TMisura& m = misure[(i + size_t(giro)) % misure.size()];
-            bool ok = false;
-            const TVisto v = Esegui(m.figlio, ok);
-            tutti = tutti && ok;
-            if (!ok) continue;
-            const double ms = m.figlio.finePerByte ? v.byte : v.dipinta;
-            Misure::Tempi()[m.nome].push_back(ms);
-            if (gConX && v.mappata >= 0 && !m.figlio.finePerByte)
-              Misure::Tempi()[std::string(m.nome) + "-mapped"].push_back(v.mappata);
-            totale += ms;
-          }
-          ++giro;
-          state.SetIterationTime(totale / 1000.0);
-          if (!tutti) state.SkipWithError("a child showed no window");
-        }
-      })
-      ->Unit(benchmark::kMillisecond)
-      ->UseManualTime()
-      ->Iterations(20);
+  // Every child started once per iteration, in turn (the mapped time beside
+  // the painted one under X).
+  std::vector<Misure::Misura> avvii;
+  for (const TMisura& m : misure)
+    avvii.push_back({m.nome, [m] {
+                       bool ok = false;
+                       const TVisto v = Esegui(m.figlio, ok);
+                       if (!ok) return -1.0;
+                       if (gConX && v.mappata >= 0 && !m.figlio.finePerByte)
+                         Misure::Tempi()[std::string(m.nome) + "-mapped"].push_back(v.mappata);
+                       return m.figlio.finePerByte ? v.byte : v.dipinta;
+                     }});
+  Misure::InTurno("BM_Avvii", std::move(avvii), 20, "a child showed no window");
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 

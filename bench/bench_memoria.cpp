@@ -52,33 +52,28 @@ int Figlio(int argc, char** argv) {
   CreaFinestre();
   Disegna();
   const long finestre = Stato("VmRSS");
-  long elencoAperto, elencoChiuso, elencoTolto, grigliaAperta, grigliaChiusa, grigliaTolta;
-  {
-    auto w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
+  // A window shown, closed (hidden, as the program keeps it) and deleted:
+  // the resident set after each.
+  struct TPassi {
+    long aperta, chiusa, tolta;
+  };
+  auto passi = [](auto w) {
+    TPassi r{};
     w->Show();
     Disegna();
-    elencoAperto = Stato("VmRSS");
+    r.aperta = Stato("VmRSS");
     w->Close();
     Disegna();
-    elencoChiuso = Stato("VmRSS");
+    r.chiusa = Stato("VmRSS");
     w.reset();
     Disegna();
-    elencoTolto = Stato("VmRSS");
-  }
-  {
-    auto w = std::make_unique<TfrmExpMagazzino>();
-    w->Show();
-    Disegna();
-    grigliaAperta = Stato("VmRSS");
-    w->Close();
-    Disegna();
-    grigliaChiusa = Stato("VmRSS");
-    w.reset();
-    Disegna();
-    grigliaTolta = Stato("VmRSS");
-  }
-  std::printf("%ld %ld %ld %ld %ld %ld %ld %ld\n", finestre, elencoAperto, elencoChiuso,
-              elencoTolto, grigliaAperta, grigliaChiusa, grigliaTolta, Stato("VmHWM"));
+    r.tolta = Stato("VmRSS");
+    return r;
+  };
+  const TPassi elenco = passi(std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo));
+  const TPassi griglia = passi(std::make_unique<TfrmExpMagazzino>());
+  std::printf("%ld %ld %ld %ld %ld %ld %ld %ld\n", finestre, elenco.aperta, elenco.chiusa,
+              elenco.tolta, griglia.aperta, griglia.chiusa, griglia.tolta, Stato("VmHWM"));
   std::fflush(stdout);
   std::_Exit(0);  // teardown is not what is measured
 }
