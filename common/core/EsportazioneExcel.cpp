@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
 #include <array>
@@ -122,6 +123,10 @@ bool TestoNumero(TTestoCella s) {
   return s.Byte() ? TestoNumero(s.Byte8(), s.size()) : TestoNumero(s.Utf16(), s.size());
 }
 
+// The most decimals a number cell's format shows: the fifteen significant
+// digits a number text of the program's holds at most, after a point.
+constexpr int kMassimoDecimali = 15;
+
 // A growing block of the file's bytes.
 class Blocco {
  public:
@@ -141,19 +146,30 @@ class Blocco {
     usati_ += size_t(Codifica(inizio, s.utf16(), s.size()) - inizio);
   }
 
-  // A data cell: its start tag (marked as text or not), its text and its end tag.
-  void Cella(TTestoCella s, bool testo) {
-    static constexpr char kApri[] = "<td style=\"text-align: left;\">";
-    static constexpr char kApriTesto[] =
-        "<td class=t style=\"text-align: left;\" sdnum=\"1040;0;@\">";
-    static constexpr char kChiudi[] = "</td>";
-    char* const inizio = Spazio(sizeof kApriTesto + sizeof kChiudi + Massimo(s.size()));
-    char* d = testo ? std::copy_n(kApriTesto, sizeof kApriTesto - 1, inizio)
-                    : std::copy_n(kApri, sizeof kApri - 1, inizio);
-    d = s.Byte() ? CodificaByte(d, reinterpret_cast<const unsigned char*>(s.Byte8()), s.size())
-                 : Codifica(d, s.Utf16(), s.size());
-    std::memcpy(d, kChiudi, sizeof kChiudi - 1);
-    usati_ += size_t(d + sizeof kChiudi - 1 - inizio);
+  // A data cell: its start tag, its text and its end tag. An empty cell is
+  // left unmarked (LibreOffice would carry a format over to the next cell);
+  // in a number column a number text of the program's is a number cell, any
+  // other text is marked as text, so it can never become a formula.
+  void Cella(TTestoCella s, bool colonnaNumeri) {
+    if (s.isEmpty()) {
+      Scrivi("<td style=\"text-align: left;\"></td>");
+    } else if (colonnaNumeri && TestoNumero(s)) {
+      char* const inizio = Spazio(kMassimoCellaNumero + 4 * size_t(s.size()));
+      char* const fine = s.Byte() ? CellaNumero(inizio, s.Byte8(), s.size())
+                                  : CellaNumero(inizio, s.Utf16(), s.size());
+      usati_ += size_t(fine - inizio);
+    } else {
+      Dato(s);
+    }
+  }
+
+  // The cell's text alone, as Cella writes it in a text cell.
+  void TestoCella(TTestoCella s) {
+    char* const inizio = Spazio(Massimo(s.size()));
+    char* const fine =
+        s.Byte() ? CodificaByte(inizio, reinterpret_cast<const unsigned char*>(s.Byte8()), s.size())
+                 : Codifica(inizio, s.Utf16(), s.size());
+    usati_ += size_t(fine - inizio);
   }
 
   void Numero(int n) {
@@ -169,6 +185,69 @@ class Blocco {
   // At most 10 bytes per UTF-16 unit ("&#1114111;" for a surrogate pair), 5
   // per byte ("&#32;").
   static size_t Massimo(qsizetype n) { return size_t(n) * 10; }
+
+  static constexpr char kApriTesto[] =
+      "<td class=t style=\"text-align: left;\" sdnum=\"1040;0;@\">";
+  static constexpr char kChiudi[] = "</td>";
+
+  // A text cell: its start tag, the text escaped, the end tag.
+  void Dato(TTestoCella s) {
+    char* const inizio = Spazio(sizeof kApriTesto + sizeof kChiudi + Massimo(s.size()));
+    char* d = std::copy_n(kApriTesto, sizeof kApriTesto - 1, inizio);
+    d = s.Byte() ? CodificaByte(d, reinterpret_cast<const unsigned char*>(s.Byte8()), s.size())
+                 : Codifica(d, s.Utf16(), s.size());
+    std::memcpy(d, kChiudi, sizeof kChiudi - 1);
+    usati_ += size_t(d + sizeof kChiudi - 1 - inizio);
+  }
+
+  // The bytes of a number cell beyond four per character of its text.
+  static constexpr size_t kMassimoCellaNumero = 160 + kMassimoDecimali;
+
+  // The cell of a number text (TestoNumero) at d; returns the end. The value
+  // goes to LibreOffice (`sdval`) and to Excel (`x:num`) with a point before
+  // the decimals and no zeros in front, so no language reads it otherwise;
+  // the format has as many decimals as the text (at most kMassimoDecimali):
+  // LibreOffice's `sdnum` coded in English (1033), shown in the sheet's own
+  // language, and Excel's class of the same name. The text shown is the
+  // program's, which holds only digits, a comma and a minus: no escaping.
+  template <class C>
+  static char* CellaNumero(char* d, const C* p, qsizetype n) {
+    const C* const fine = p + n;
+    const C* intero = p + (*p == '-');
+    const C* virgola = intero;
+    while (virgola < fine && *virgola != ',') ++virgola;
+    const int decimali = std::min(virgola < fine ? int(fine - virgola - 1) : 0, kMassimoDecimali);
+
+    static constexpr char kApri[] = "<td class=n";
+    static constexpr char kStile[] = " style=\"text-align: left;\" sdval=\"";
+    static constexpr char kFormato[] = "\" sdnum=\"1033;0;0";
+    static constexpr char kNumero[] = "\" x:num=\"";
+    d = std::copy_n(kApri, sizeof kApri - 1, d);
+    d = std::to_chars(d, d + 2, decimali).ptr;
+    d = std::copy_n(kStile, sizeof kStile - 1, d);
+    // The value, written once and copied.
+    char* const valore = d;
+    if (intero != p) *d++ = '-';
+    while (virgola - intero > 1 && *intero == '0') ++intero;
+    if (intero == virgola) *d++ = '0';
+    for (; intero < virgola; ++intero) *d++ = char(*intero);
+    if (virgola + 1 < fine) {
+      *d++ = '.';
+      for (const C* c = virgola + 1; c < fine; ++c) *d++ = char(*c);
+    }
+    const size_t lunghezzaValore = size_t(d - valore);
+    d = std::copy_n(kFormato, sizeof kFormato - 1, d);
+    if (decimali > 0) {
+      *d++ = '.';
+      d = std::fill_n(d, decimali, '0');
+    }
+    d = std::copy_n(kNumero, sizeof kNumero - 1, d);
+    d = std::copy_n(valore, lunghezzaValore, d);
+    *d++ = '"';
+    *d++ = '>';
+    for (const C* c = p; c < fine; ++c) *d++ = char(*c);
+    return std::copy_n(kChiudi, sizeof kChiudi - 1, d);
+  }
 
   // Writes the text at d and returns the end.
   static char* Codifica(char* d, const char16_t* p, qsizetype n) {
@@ -482,8 +561,21 @@ void Intestazione(Blocco& b, const QString& nomeFoglio, const QList<ColonnaExcel
       "</x:ExcelWorksheets>"
       "</x:ExcelWorkbook>"
       "</xml><![endif]-->"
-      // Excel's text format for the cells marked as text.
-      "<style>.t{mso-number-format:\"\\@\";}</style>"
+      // Excel's text format for the cells marked as text, and its number
+      // formats for the number cells, by their decimals.
+      "<style>.t{mso-number-format:\"\\@\";}");
+  for (int d = 0; d <= kMassimoDecimali; ++d) {
+    b.Scrivi(".n");
+    b.Numero(d);
+    b.Scrivi("{mso-number-format:\"0");
+    if (d > 0) {
+      b.Scrivi("\\.");
+      for (int k = 0; k < d; ++k) b.Scrivi("0");
+    }
+    b.Scrivi("\";}");
+  }
+  b.Scrivi(
+      "</style>"
       "</head>"
       "<body>"
       "<table x:str>");
@@ -513,12 +605,7 @@ void Righe(Blocco& b, int da, int a, const CelleEsportate& riga, std::vector<TTe
   for (int r = da; r < a; ++r) {
     riga(r, celle.data());
     b.Scrivi("<tr>");
-    for (size_t k = 0; k < celle.size(); ++k) {
-      const TTestoCella c = TrimEsportato(celle[k]);
-      // An empty cell is left unmarked: LibreOffice would carry its format
-      // over to the next cell, and a number there would be read as text.
-      b.Cella(c, !c.isEmpty() && !(numeri[k] && TestoNumero(c)));
-    }
+    for (size_t k = 0; k < celle.size(); ++k) b.Cella(TrimEsportato(celle[k]), numeri[k]);
     b.Scrivi("</tr>");
   }
 }
@@ -614,12 +701,46 @@ void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
 }
 
 QByteArray CodificaEsportata(TTestoCella s) {
-  // A data cell as the export writes it, without its tags.
   Blocco b;
-  b.Cella(s, false);
-  const QByteArrayView cella(b.Dati(), qsizetype(b.Usati()));
-  const qsizetype inizio = cella.indexOf('>') + 1;
-  return cella.sliced(inizio, cella.size() - inizio - qsizetype(sizeof "</td>" - 1)).toByteArray();
+  b.TestoCella(s);
+  return QByteArray(b.Dati(), qsizetype(b.Usati()));
+}
+
+QByteArray CellaEsportata(TTestoCella s, TipoColonnaExcel tipo) {
+  Blocco b;
+  b.Cella(TrimEsportato(s), tipo == TipoColonnaExcel::Numero);
+  return QByteArray(b.Dati(), qsizetype(b.Usati()));
+}
+
+// The rule for a whole cell, plainly: after the same trimming, an empty cell
+// bare; a number text in a number column as a number, its value the text
+// with a point and no zeros in front, its format the text's decimals (at
+// most kMassimoDecimali); any other text marked as text.
+QByteArray CellaEsportataSemplice(TTestoCella s, TipoColonnaExcel tipo) {
+  const TTestoCella t = TrimEsportato(s);
+  const QString testo =
+      t.Byte() ? FromCp1252(t.Byte8(), t.size()) : QStringView(t.Utf16(), t.size()).toString();
+  if (testo.isEmpty()) return "<td style=\"text-align: left;\"></td>";
+  static const QRegularExpression numero(QStringLiteral("^(-?)([0-9]*)(?:,([0-9]*))?$"));
+  const QRegularExpressionMatch m = numero.match(testo);
+  const bool cifre = testo.contains(QRegularExpression(QStringLiteral("[0-9]")));
+  if (tipo == TipoColonnaExcel::Testo || !m.hasMatch() || !cifre)
+    return "<td class=t style=\"text-align: left;\" sdnum=\"1040;0;@\">" +
+           CodificaEsportataSemplice(t) + "</td>";
+  QString intero = m.captured(2);
+  while (intero.startsWith(u'0') && intero.size() > 1) intero.remove(0, 1);
+  if (intero.isEmpty()) intero = QStringLiteral("0");
+  const QString decimali = m.captured(3);
+  QString valore = m.captured(1) + intero;
+  if (!decimali.isEmpty()) valore += u'.' + decimali;
+  const int mostrati = std::min<int>(int(decimali.size()), kMassimoDecimali);
+  QString formato = QStringLiteral("0");
+  if (mostrati > 0) formato += u'.' + QString(mostrati, u'0');
+  return QStringLiteral(
+             "<td class=n%1 style=\"text-align: left;\" sdval=\"%2\" sdnum=\"1033;0;%3\" "
+             "x:num=\"%2\">%4</td>")
+      .arg(QString::number(mostrati), valore, formato, testo)
+      .toLatin1();
 }
 
 // The rule one character at a time: the bytes read as their characters, a

@@ -27,8 +27,11 @@
 // programs (LibreOffice reads the cell's number format "@" from `sdnum`, Excel
 // `mso-number-format` from its class), so it reads back as exactly its text:
 // "=1+1" never becomes a formula and "0012345" keeps its zeros. A number
-// column holds amounts or quantities, which the sheet reads as numbers; a cell
-// of it that is not a plain number text ("12,50", "-3") is written as text.
+// column holds amounts or quantities, which the sheet reads as numbers in any
+// language: a number text ("12,50", "-3") carries its value with a point
+// (LibreOffice `sdval`, Excel `x:num`) and a format with its decimals, so
+// "2,90" shows as 2,90 in an Italian sheet and is 2.9 in an English one; a
+// cell of it that is not a plain number text is written as text.
 enum class TipoColonnaExcel { Testo, Numero };
 
 struct ColonnaExcel {
@@ -77,3 +80,11 @@ void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
 // must agree with. For a text or for a Windows-1252 text's bytes alike.
 QByteArray CodificaEsportata(TTestoCella s);
 QByteArray CodificaEsportataSemplice(TTestoCella s);
+
+// A whole data cell of a column of the kind given, from its start tag to its
+// end tag, as the export writes it, and the same by the plain rule. A cell of
+// a number column holding a number text of the program's ("12,50", "-3")
+// carries its value in a form no language reads otherwise and a format with
+// the text's decimals; any other text is marked as text.
+QByteArray CellaEsportata(TTestoCella s, TipoColonnaExcel tipo);
+QByteArray CellaEsportataSemplice(TTestoCella s, TipoColonnaExcel tipo);

@@ -95,3 +95,24 @@ TEST_F(Codifica, TheRuleItself) {
     EXPECT_EQ(CodificaEsportata(cella), c.atteso) << c.testo.toStdString();
   }
 }
+
+TEST_F(Codifica, CellsOfBothKindsAsThePlainRule) {
+  // Texts that are number texts, or nearly: digits, commas, minus signs,
+  // blanks and controls around them, zeros in front, long runs of decimals.
+  std::mt19937 g(292929);
+  static const char16_t scelte[] = {u'0', u'0',  u'1', u'5', u'9', u',', u',', u'-',
+                                    u' ', u'\t', 0x7F, u'x', u'.', u'+', u'E', 0x00E8};
+  for (int prova = 0; prova < 40000; ++prova) {
+    QString t;
+    const int n = g() % 8 == 0 ? int(g() % 90) : int(g() % 12);
+    for (int k = 0; k < n; ++k)
+      t += QChar(g() % 3 == 0 ? scelte[g() % std::size(scelte)] : char16_t(u'0' + g() % 10));
+    for (const TipoColonnaExcel tipo : {TipoColonnaExcel::Numero, TipoColonnaExcel::Testo}) {
+      const QByteArray attesa = CellaEsportataSemplice(TTestoCella(QStringView(t)), tipo);
+      ASSERT_EQ(CellaEsportata(TTestoCella(QStringView(t)), tipo), attesa) << t.toStdString();
+      const QByteArray byte = ToCp1252(t);
+      ASSERT_EQ(CellaEsportata(TTestoCella::Cp1252(byte.constData(), byte.size()), tipo), attesa)
+          << t.toStdString();
+    }
+  }
+}

@@ -17,11 +17,30 @@ TEST_F(TipiCelle, NumberColumnsKeepNumberTextsAndMarkEverythingElseAsText) {
   };
   using Excel::Dato;
   using Excel::Numero;
+  // A number cell as the file holds it: its value, its decimals, its text.
+  auto numero = [](const QByteArray& valore, int decimali, const QByteArray& testo) {
+    const QByteArray formato = decimali ? "0." + QByteArray(decimali, '0') : "0";
+    return "<td class=n" + QByteArray::number(decimali) + " style=\"text-align: left;\" sdval=\"" +
+           valore + "\" sdnum=\"1033;0;" + formato + "\" x:num=\"" + valore + "\">" + testo +
+           "</td>";
+  };
   const std::vector<Caso> casi = {
-      {"=1+1", "12,50", Dato("=1+1"), Numero("12,50")},
-      {"0012345", "-3", Dato("0012345"), Numero("-3")},
-      {"12,50", " 0 ", Dato("12,50"), Numero("0")},
-      {"@A1", ",5", Dato("@A1"), Numero(",5")},
+      {"=1+1", "12,50", Dato("=1+1"), numero("12.50", 2, "12,50")},
+      {"0012345", "-3", Dato("0012345"), numero("-3", 0, "-3")},
+      {"12,50", " 0 ", Dato("12,50"), numero("0", 0, "0")},
+      {"0,125", "0,125", Dato("0,125"), numero("0.125", 3, "0,125")},
+      {"x", "1234,5678", Dato("x"), numero("1234.5678", 4, "1234,5678")},
+      {"x", "-4,50", Dato("x"), numero("-4.50", 2, "-4,50")},
+      // The value has no zeros in front and a digit before its point; the
+      // text stays as it was.
+      {"@A1", ",5", Dato("@A1"), numero("0.5", 1, ",5")},
+      {"x", "-,25", Dato("x"), numero("-0.25", 2, "-,25")},
+      {"x", "007", Dato("x"), numero("7", 0, "007")},
+      {"x", "00,10", Dato("x"), numero("0.10", 2, "00,10")},
+      {"x", "5,", Dato("x"), numero("5", 0, "5,")},
+      // Past fifteen decimals the format shows fifteen; the value keeps them all.
+      {"x", "0,12345678901234567", Dato("x"),
+       numero("0.12345678901234567", 15, "0,12345678901234567")},
       // What is not a number text of the program's is text in a number column too.
       {"+39 333", "=1+1", Dato("+39 333"), Dato("=1+1")},
       {"-2+3", "-2+3", Dato("-2+3"), Dato("-2+3")},
@@ -34,7 +53,7 @@ TEST_F(TipiCelle, NumberColumnsKeepNumberTextsAndMarkEverythingElseAsText) {
       // An empty cell has nothing to mark, in either column; a mark there
       // would reach the number after it in LibreOffice.
       {"x", "", Dato("x"), Numero("")},
-      {" ", "12,50", Numero(""), Numero("12,50")},
+      {" ", "12,50", Numero(""), numero("12.50", 2, "12,50")},
   };
   const QList<ColonnaExcel> colonne = {{"Nome", 100, TipoColonnaExcel::Testo},
                                        {"Prezzo", 80, TipoColonnaExcel::Numero}};

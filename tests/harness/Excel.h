@@ -5,6 +5,15 @@
 
 namespace Excel {
 
+// Excel's number formats of the header, by decimals: ".n0" "0", ".n1" "0.0",
+// ... ".n15" with fifteen decimals.
+inline QByteArray FormatiNumeri() {
+  QByteArray f = ".n0{mso-number-format:\"0\";}";
+  for (int d = 1; d <= 15; ++d)
+    f += ".n" + QByteArray::number(d) + "{mso-number-format:\"0\\." + QByteArray(d, '0') + "\";}";
+  return f;
+}
+
 // The header of every export, up to the title row, for the sheet `foglio`.
 inline QByteArray Intestazione(const QByteArray& foglio) {
   return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
@@ -17,8 +26,8 @@ inline QByteArray Intestazione(const QByteArray& foglio) {
          "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False"
          "</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>"
          "False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
-         "</x:ExcelWorkbook></xml><![endif]--><style>.t{mso-number-format:\"\\@\";}</style></head>"
-         "<body><table x:str>";
+         "</x:ExcelWorkbook></xml><![endif]--><style>.t{mso-number-format:\"\\@\";}" +
+         FormatiNumeri() + "</style></head><body><table x:str>";
 }
 
 inline const QByteArray kFine = "</table></body></html>";
@@ -34,9 +43,18 @@ inline QByteArray Dato(const QByteArray& testo) {
   return "<td class=t style=\"text-align: left;\" sdnum=\"1040;0;@\">" + testo + "</td>";
 }
 
-// An unmarked data cell: a number text in a number column, or an empty cell.
+// A data cell of a number column: a number text written with its value and
+// a format with its decimals (for texts without zeros in front, "12,50",
+// "-3"), or an empty cell, unmarked.
 inline QByteArray Numero(const QByteArray& testo) {
-  return "<td style=\"text-align: left;\">" + testo + "</td>";
+  if (testo.isEmpty()) return "<td style=\"text-align: left;\"></td>";
+  QByteArray valore = testo;
+  valore.replace(',', '.');
+  const qsizetype virgola = testo.indexOf(',');
+  const int decimali = virgola < 0 ? 0 : int(testo.size() - virgola - 1);
+  const QByteArray formato = decimali > 0 ? "0." + QByteArray(decimali, '0') : "0";
+  return "<td class=n" + QByteArray::number(decimali) + " style=\"text-align: left;\" sdval=\"" +
+         valore + "\" sdnum=\"1033;0;" + formato + "\" x:num=\"" + valore + "\">" + testo + "</td>";
 }
 
 }  // namespace Excel
