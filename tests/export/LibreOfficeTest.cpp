@@ -2,6 +2,9 @@
 // holds comes back exactly as its text, never as a formula, codes keep their
 // zeros, and the amounts and quantities are numbers the sheet can add up.
 
+#include <array>
+#include <vector>
+
 #include "common/core/SchedaProdotto.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/LibreOffice.h"
@@ -77,5 +80,73 @@ TEST_F(LibreOfficeProdotti, CardsComeBackAsTypedAndAmountsAsNumbers) {
       EXPECT_EQ(ods[c].tipo, "float") << "column " << c << ": " << ods[c].testo.toStdString();
       EXPECT_EQ(ods[c].valore, valore) << "column " << c;
     }
+  }
+}
+
+TEST_F(LibreOfficeProdotti, AmountsAreTheSameNumbersInEnglishAndInItalianAndShowAsTyped) {
+  // Stock, cost, value, price, VAT rate, price with VAT; a code that looks
+  // like an amount; and one amount that is not a number text of the program's.
+  struct Caso {
+    QString codice;
+    std::array<QString, 6> testi;
+    std::array<double, 6> valori;
+  };
+  const std::vector<Caso> casi = {
+      {"2,90", {"3", "0,125", "0,375", "2,90", "22", "3,54"}, {3, 0.125, 0.375, 2.9, 22, 3.54}},
+      {"A-1", {"-3", "1234,5678", "10,00", "0,50", "4", "0,52"}, {-3, 1234.5678, 10, 0.5, 4, 0.52}},
+      {"B",
+       {"12000", "12,50", "150000,00", "1000,00", "0", "1000,00"},
+       {12000, 12.5, 150000, 1000, 0, 1000}},
+  };
+  QByteArray archivio;
+  for (const Caso& c : casi) {
+    TSchedaProdotto p;
+    p.Codice = c.codice;
+    p.Giacenza = c.testi[0];
+    p.Costo = c.testi[1];
+    p.Valore = c.testi[2];
+    p.Prezzo = c.testi[3];
+    p.PercIva = c.testi[4];
+    p.PrezzoConIva = c.testi[5];
+    archivio += p.Codifica();
+  }
+  TSchedaProdotto p;
+  p.Codice = "C";
+  p.Costo = "12 pezzi";
+  archivio += p.Codifica();
+  ScriviFile(Percorso("Magazzino.pro"), archivio);
+  TfrmExpMagazzino w;
+  w.Show();
+  messaggi.Rispondi(Risposta::Si);
+  messaggi.Rispondi(Risposta::No);
+  w.cmdEsportaClick();
+
+  const int colonne[] = {11, 12, 13, 14, 15, 16};  // in the sheet, from 0
+  for (const auto lingua : {LibreOffice::Lingua::Inglese, LibreOffice::Lingua::Italiano}) {
+    const bool italiano = lingua == LibreOffice::Lingua::Italiano;
+    SCOPED_TRACE(italiano ? "it_IT.UTF-8" : "C.UTF-8");
+    const LibreOffice::Foglio f = LibreOffice::Leggi(
+        Percorso("Magazzino.xls"), Percorso(italiano ? "lo-it" : "lo-en"), lingua);
+    ASSERT_TRUE(f.errore.isEmpty()) << f.errore.toStdString();
+    ASSERT_EQ(f.ods.size(), casi.size() + 2);
+    for (size_t r = 0; r < casi.size(); ++r) {
+      const QList<LibreOffice::CellaOds>& riga = f.ods[qsizetype(r) + 1];
+      ASSERT_GE(riga.size(), 17);
+      EXPECT_EQ(riga[0].tipo, "string");
+      EXPECT_EQ(riga[0].testo, casi[r].codice);
+      for (size_t k = 0; k < 6; ++k) {
+        const LibreOffice::CellaOds& cella = riga[colonne[k]];
+        SCOPED_TRACE(casi[r].testi[k].toStdString());
+        EXPECT_EQ(cella.tipo, "float");
+        EXPECT_EQ(cella.valore.toDouble(), casi[r].valori[k]) << cella.valore.toStdString();
+        // What the program's windows show, decimals and all.
+        if (italiano) {
+          EXPECT_EQ(cella.testo, casi[r].testi[k]);
+        }
+      }
+    }
+    const LibreOffice::CellaOds& testo = f.ods.last()[12];
+    EXPECT_EQ(testo.tipo, "string");
+    EXPECT_EQ(testo.testo, "12 pezzi");
   }
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -14,10 +15,27 @@ namespace {
 // The first start of a profile takes a few seconds, a loaded machine many more.
 constexpr int kAttesaMs = 240000;
 
+struct Impostazioni {
+  const char* lcAll;   // the environment's language
+  const char* locale;  // the profile's
+  const char* codice;  // LibreOffice's number for the language
+};
+
+Impostazioni ImpostazioniDi(Lingua lingua) {
+  return lingua == Lingua::Italiano ? Impostazioni{"it_IT.UTF-8", "it-IT", "1040"}
+                                    : Impostazioni{"C.UTF-8", "en-US", "1033"};
+}
+
 // Runs a program to its end; its standard output, or the reason it failed.
+// `lcAll`, when given, is the language of its environment.
 bool Esegui(const QString& programma, const QStringList& argomenti, QByteArray& uscita,
-            QString& errore) {
+            QString& errore, const char* lcAll = nullptr) {
   QProcess p;
+  if (lcAll) {
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(lcAll));
+    p.setProcessEnvironment(ambiente);
+  }
   p.start(programma, argomenti);
   if (!p.waitForStarted(kAttesaMs)) {
     errore = programma + QStringLiteral(": ") + p.errorString();
@@ -40,30 +58,59 @@ bool Esegui(const QString& programma, const QStringList& argomenti, QByteArray& 
   return true;
 }
 
-// Converts `file` into `cartella` with the output filter `filtro`; the path
-// of the file written.
-QString Converti(const QString& file, const QString& cartella, const QString& estensione,
-                 const QString& filtro, QString& errore) {
+// A fresh profile in `cartella` whose locale is the language's: LibreOffice
+// takes its language from the environment on Linux, from the system's
+// settings elsewhere; the profile's locale decides in both.
+bool PreparaProfilo(const QString& cartella, const Impostazioni& lingua, QString& errore) {
+  const QString utente = cartella + QStringLiteral("/profilo/user");
+  QDir().mkpath(utente);
+  QFile f(utente + QStringLiteral("/registrymodifications.xcu"));
+  if (f.exists()) return true;
+  if (!f.open(QIODevice::WriteOnly)) {
+    errore = f.fileName() + QStringLiteral(": ") + f.errorString();
+    return false;
+  }
+  f.write(
+      QByteArray(
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+          "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+          "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+          "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+          "<item oor:path=\"/org.openoffice.Setup/L10N\"><prop oor:name=\"ooSetupSystemLocale\" "
+          "oor:op=\"fuse\"><value>") +
+      lingua.locale + "</value></prop></item>\n</oor:items>\n");
+  return true;
+}
+
+// Converts the files into `cartella` with the output filter `filtro`, all in
+// one run of soffice; the paths of the files written, in their order.
+QStringList Converti(const QStringList& file, const QString& cartella, const QString& estensione,
+                     const QString& filtro, const Impostazioni& lingua, QString& errore) {
+  if (!PreparaProfilo(cartella, lingua, errore)) return {};
   const QString profilo = QUrl::fromLocalFile(cartella + QStringLiteral("/profilo")).toString();
   const QString uscita = cartella + QLatin1Char('/') + estensione;
   QDir().mkpath(uscita);
-  // The HTML import reads numbers in the language it is given: Italian, as
-  // on the shop's computers ("12,50" is twelve and a half).
-  const QStringList argomenti = {QStringLiteral("-env:UserInstallation=") + profilo,
-                                 QStringLiteral("--headless"),
-                                 QStringLiteral("--norestore"),
-                                 QStringLiteral("--infilter=HTML (StarCalc):1040"),
-                                 QStringLiteral("--convert-to"),
-                                 filtro,
-                                 QStringLiteral("--outdir"),
-                                 uscita,
-                                 file};
+  // The HTML import reads the numbers of the cells in the user's language,
+  // as the spreadsheet of a user with that language opens the file.
+  const QStringList argomenti = QStringList{QStringLiteral("-env:UserInstallation=") + profilo,
+                                            QStringLiteral("--headless"),
+                                            QStringLiteral("--norestore"),
+                                            QStringLiteral("--infilter=HTML (StarCalc)"),
+                                            QStringLiteral("--convert-to"),
+                                            filtro,
+                                            QStringLiteral("--outdir"),
+                                            uscita} +
+                                file;
   QByteArray ignorata;
-  if (!Esegui(Programma(), argomenti, ignorata, errore)) return {};
-  const QString scritto = uscita + QLatin1Char('/') + QFileInfo(file).completeBaseName() +
-                          QLatin1Char('.') + estensione;
-  if (!QFileInfo::exists(scritto)) errore = QStringLiteral("soffice wrote no ") + scritto;
-  return scritto;
+  if (!Esegui(Programma(), argomenti, ignorata, errore, lingua.lcAll)) return {};
+  QStringList scritti;
+  for (const QString& f : file) {
+    scritti << uscita + QLatin1Char('/') + QFileInfo(f).completeBaseName() + QLatin1Char('.') +
+                   estensione;
+    if (!QFileInfo::exists(scritti.last()))
+      errore = QStringLiteral("soffice wrote no ") + scritti.last();
+  }
+  return scritti;
 }
 
 // RFC 4180 as LibreOffice writes it: commas, fields in double quotes where
@@ -167,32 +214,46 @@ QString Programma() {
   return QFileInfo::exists(mac) ? mac : QString();
 }
 
-Foglio Leggi(const QString& file, const QString& cartella) {
-  Foglio f;
+QList<Foglio> Leggi(const QStringList& file, const QString& cartella, Lingua lingua) {
+  QList<Foglio> fogli(file.size());
+  auto errore = [&fogli](const QString& e) {
+    for (Foglio& f : fogli) f.errore = e;
+    return fogli;
+  };
   QDir().mkpath(cartella);
+  const Impostazioni impostazioni = ImpostazioniDi(lingua);
+  QString e;
   // Token 10 "true": a formula is written as its text ("=1+1"), every other
-  // cell as it shows; UTF-8 (76), comma and double quote.
-  const QString csv =
+  // cell as its value; UTF-8 (76), comma and double quote.
+  const QStringList csv =
       Converti(file, cartella, QStringLiteral("csv"),
-               QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,1040,false,"
-                              "true,false,true,false"),
-               f.errore);
-  if (!f.errore.isEmpty()) return f;
-  QFile c(csv);
-  if (!c.open(QIODevice::ReadOnly)) {
-    f.errore = csv + QStringLiteral(": ") + c.errorString();
-    return f;
+               QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,%1,false,"
+                              "true,false,true,false")
+                   .arg(QLatin1String(impostazioni.codice)),
+               impostazioni, e);
+  if (!e.isEmpty()) return errore(e);
+  const QStringList ods =
+      Converti(file, cartella, QStringLiteral("ods"), QStringLiteral("ods"), impostazioni, e);
+  if (!e.isEmpty()) return errore(e);
+  for (qsizetype i = 0; i < file.size(); ++i) {
+    Foglio& f = fogli[i];
+    QFile c(csv[i]);
+    if (!c.open(QIODevice::ReadOnly)) {
+      f.errore = csv[i] + QStringLiteral(": ") + c.errorString();
+      continue;
+    }
+    f.csv = LeggiCsv(QString::fromUtf8(c.readAll()));
+    if (!Esegui(QStringLiteral("unzip"),
+                {QStringLiteral("-p"), ods[i], QStringLiteral("content.xml")}, f.contenuto,
+                f.errore))
+      continue;
+    f.ods = LeggiOds(f.contenuto);
   }
-  f.csv = LeggiCsv(QString::fromUtf8(c.readAll()));
+  return fogli;
+}
 
-  const QString ods =
-      Converti(file, cartella, QStringLiteral("ods"), QStringLiteral("ods"), f.errore);
-  if (!f.errore.isEmpty()) return f;
-  if (!Esegui(QStringLiteral("unzip"), {QStringLiteral("-p"), ods, QStringLiteral("content.xml")},
-              f.contenuto, f.errore))
-    return f;
-  f.ods = LeggiOds(f.contenuto);
-  return f;
+Foglio Leggi(const QString& file, const QString& cartella, Lingua lingua) {
+  return Leggi(QStringList{file}, cartella, lingua).value(0);
 }
 
 }  // namespace LibreOffice

@@ -1,8 +1,9 @@
 #pragma once
 // An exported spreadsheet file as LibreOffice reads it: converted headless,
-// as an Italian user's LibreOffice opens it, to CSV (formulas written as their
-// text, the others as the cell's text) and to .ods, whose content.xml tells
-// for each cell its value type and whether it holds a formula.
+// as the LibreOffice of an Italian or of an English user opens it, to CSV
+// (formulas written as their text, the others as the cell's value) and to
+// .ods, whose content.xml tells for each cell its value type, its value,
+// what it shows and whether it holds a formula.
 //
 // Each conversion runs its own soffice with a profile of its own in the
 // test's folder, so tests can run side by side.
@@ -31,7 +32,18 @@ struct Foglio {
   QString errore;              // why a conversion failed; empty when both worked
 };
 
-// Reads `file` through LibreOffice, working in `cartella` (created).
-Foglio Leggi(const QString& file, const QString& cartella);
+// The user's language: the environment soffice runs in (LC_ALL) and its
+// profile's locale, which LibreOffice reads numbers and shows them in.
+enum class Lingua {
+  Italiano,  // it_IT.UTF-8: "12,50" is twelve and a half
+  Inglese,   // C.UTF-8: "12.50" is twelve and a half, "12,50" is 1250
+};
+
+// Reads `file` through LibreOffice, working in `cartella` (created; one per
+// call: it holds the profile of the language given).
+Foglio Leggi(const QString& file, const QString& cartella, Lingua lingua = Lingua::Italiano);
+// The same for several files at once (one soffice for them all), in their order.
+QList<Foglio> Leggi(const QStringList& file, const QString& cartella,
+                    Lingua lingua = Lingua::Italiano);
 
 }  // namespace LibreOffice

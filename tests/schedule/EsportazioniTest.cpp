@@ -1,7 +1,10 @@
 // The four schedule exports: their files, sheets, titles and rows.
 
 #include <QFileInfo>
+#include <array>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "schedule/ExpGiornaliere.h"
 #include "schedule/ExpImminenti.h"
@@ -172,6 +175,72 @@ TEST_F(EsportazioniLibreOffice, TheDayExportComesBackAsTypedWithItsKeyAndAmounts
       EXPECT_EQ(f.csv[1][c], attese[c]) << "column " << c;
       EXPECT_EQ(cella.tipo, "string") << "column " << c;
       EXPECT_EQ(cella.testo, attese[c]) << "column " << c;
+    }
+  }
+}
+
+TEST_F(EsportazioniLibreOffice, EveryExportGivesTheSameAmountsInEnglishAndInItalian) {
+  // Cost, price with VAT and stock; in the sheet from 0: columns 10, 14, 15.
+  struct Caso {
+    QString codice;
+    std::array<QString, 3> testi;
+    std::array<double, 3> valori;
+  };
+  const std::vector<Caso> casi = {
+      {"A", {"0,125", "2,90", "3"}, {0.125, 2.9, 3}},
+      {"B", {"1234,5678", "10,00", "-3"}, {1234.5678, 10, -3}},
+  };
+  QList<TSchedaScadenza> schede;
+  for (const Caso& c : casi) {
+    TSchedaScadenza s = Scheda("14/12/2026", "08:00", c.codice, "5");
+    s.Costo = c.testi[0];
+    s.PrezzoConIva = c.testi[1];
+    s.Giacenza = c.testi[2];
+    schede << s;
+  }
+  ScriviSchede(Percorso("2026.sca"), schede);
+  TfrmExpScadenzario archivio;
+  RiempiScadenzario(archivio.Griglia(), Percorso("2026.sca"));
+  TfrmExpImminenti imminenti;
+  RiempiImminenti(imminenti.Griglia(), QDate(2026, 12, 12));
+  TfrmExpGiornaliere giorno;
+  RiempiGiornaliere(giorno.Griglia(), QStringLiteral("14/12/2026"));
+  TfrmExpMensili mese;
+  RiempiMensili(mese.Griglia(), QStringLiteral("12/12/2026"));
+  QStringList file;
+  for (TFinestraGriglia* w :
+       std::initializer_list<TFinestraGriglia*>{&archivio, &imminenti, &giorno, &mese}) {
+    ASSERT_EQ(w->Griglia().RowCount(), qsizetype(casi.size()));
+    w->cmdEsportaClick();
+  }
+  for (const char* f : {"Scadenze_Articoli.xls", "Scadenze_Imminenti.xls",
+                        "Scadenze_Giornaliere.xls", "Scadenze_Mensili.xls"})
+    file << Percorso(f);
+
+  for (const auto lingua : {LibreOffice::Lingua::Inglese, LibreOffice::Lingua::Italiano}) {
+    const bool italiano = lingua == LibreOffice::Lingua::Italiano;
+    const QList<LibreOffice::Foglio> fogli =
+        LibreOffice::Leggi(file, Percorso(italiano ? "lo-it" : "lo-en"), lingua);
+    for (qsizetype i = 0; i < file.size(); ++i) {
+      SCOPED_TRACE((file[i] + (italiano ? " it_IT.UTF-8" : " C.UTF-8")).toStdString());
+      const LibreOffice::Foglio& f = fogli[i];
+      ASSERT_TRUE(f.errore.isEmpty()) << f.errore.toStdString();
+      ASSERT_EQ(f.ods.size(), qsizetype(casi.size()) + 1);
+      for (size_t r = 0; r < casi.size(); ++r) {
+        const QList<LibreOffice::CellaOds>& riga = f.ods[qsizetype(r) + 1];
+        ASSERT_GE(riga.size(), 16);
+        EXPECT_EQ(riga[2].testo, casi[r].codice);
+        const int colonne[] = {10, 14, 15};
+        for (size_t k = 0; k < 3; ++k) {
+          const LibreOffice::CellaOds& cella = riga[colonne[k]];
+          SCOPED_TRACE(casi[r].testi[k].toStdString());
+          EXPECT_EQ(cella.tipo, "float");
+          EXPECT_EQ(cella.valore.toDouble(), casi[r].valori[k]) << cella.valore.toStdString();
+          if (italiano) {
+            EXPECT_EQ(cella.testo, casi[r].testi[k]);
+          }
+        }
+      }
     }
   }
 }
