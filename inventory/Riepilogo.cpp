@@ -73,10 +73,9 @@ void TfrmRiepilogo::FormShow() {
   if (guasto) {
     // The lines and the sum of what was read stay, the sum unformatted and
     // the count line untouched: neither passes for the inventory's total.
-    letturaIncompleta_ = AvvisaLetturaIncompleta(guasto, this);
+    AvvisaLetturaIncompleta(guasto, this);
     return;
   }
-  letturaIncompleta_.clear();
   lblTotale->setText(TotaleInventario(lblTotale->text()));
   panInfo->setText(
       QStringLiteral("Il presente inventario contiene %1 articoli.").arg(lstRecords->count()));
@@ -88,11 +87,8 @@ QString TfrmRiepilogo::TitoloStampa() const {
 }
 
 QStringList TfrmRiepilogo::RigheExtraStampa() const {
-  QStringList righe = {QStringLiteral("--------------------------"),
-                       QStringLiteral("VALORE TOTALE: ") + Trim(lblTotale->text())};
-  // A page printed from a partial read says so under its total.
-  if (!letturaIncompleta_.isEmpty()) righe << kLetturaIncompleta << letturaIncompleta_;
-  return righe;
+  return {QStringLiteral("--------------------------"),
+          QStringLiteral("VALORE TOTALE: ") + Trim(lblTotale->text())};
 }
 
 void TfrmRiepilogo::btnEsciClick() { Close(); }

@@ -27,10 +27,6 @@ class TfrmRiepilogo : public TFinestraElenco, public Ui::TfrmRiepilogo {
 
  private:
   void FormCreate();
-
-  // After a fill that could not read the whole file: the file and the cause,
-  // which the print-out adds under the total; empty after a complete fill.
-  QString letturaIncompleta_;
 };
 
 // The inventory's help page, shown by the list and by the start window.

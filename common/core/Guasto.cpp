@@ -11,6 +11,17 @@ QString DescrizioneGuasto(const QString& file, const QString& motivo) {
   return QStringLiteral("File \"%1\": %2.").arg(nome, motivo);
 }
 
+QString DescrizioneGuasto(const std::exception_ptr& guasto) {
+  if (!guasto) return {};
+  try {
+    std::rethrow_exception(guasto);
+  } catch (const std::exception& e) {
+    return DescrizioneGuasto(e);
+  } catch (...) {
+  }
+  return DescrizioneGuasto(QString(), QStringLiteral("errore imprevisto"));
+}
+
 QString DescrizioneGuasto(const std::exception& e) {
   if (const auto* f = dynamic_cast<const EFileCondiviso*>(&e))
     return DescrizioneGuasto(f->file(), f->motivo());

@@ -12,3 +12,5 @@
 QString DescrizioneGuasto(const std::exception& e);
 // The same from a file's path and a reason.
 QString DescrizioneGuasto(const QString& file, const QString& motivo);
+// The same for a failure caught and kept; empty when there is none.
+QString DescrizioneGuasto(const std::exception_ptr& guasto);

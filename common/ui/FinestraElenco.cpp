@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "common/core/Elenchi.h"
+#include "common/core/Guasto.h"
 #include "common/ui/ListaElenco.h"
 #include "common/ui/StampaElenco.h"
 #include "ui_CorniceElenco.h"
@@ -133,6 +134,7 @@ std::exception_ptr TFinestraElenco::RiempiElenco(
   righe.Ordina();
   lista_->Aggiungi(std::move(righe));
   if (!guasto) CompletaListaElenco(lista_);
+  letturaIncompleta_ = DescrizioneGuasto(guasto);
   return guasto;
 }
 
@@ -155,7 +157,7 @@ void TFinestraElenco::txtTrovaKeyDown(TTasto& tasto) {
 }
 
 void TFinestraElenco::btnStampaClick() {
-  StampaElenco(this, TitoloStampa(), Righe(), RigheExtraStampa());
+  StampaElenco(this, TitoloStampa(), Righe(), RigheExtraStampa(), letturaIncompleta_);
 }
 
 void TFinestraElenco::btnChiudiClick() { Close(); }

@@ -52,7 +52,8 @@ class TFinestraElenco : public TForm {
   void btnTrovaClick();
   // Return in the find edit moves the focus to "Trova"; other keys are the edit's.
   void txtTrovaKeyDown(TTasto& tasto);
-  // "Stampa": the list report with the window's title, lines and extra lines.
+  // "Stampa": the list report with the window's title, lines and extra lines;
+  // after a fill that could not read the whole file, with its warning.
   void btnStampaClick();
   void btnChiudiClick();
 
@@ -93,7 +94,8 @@ class TFinestraElenco : public TForm {
   // or any other exception, caught here); a fill that completes also widens
   // the items and shows the scroll bars. Gives the failure that ended it,
   // null when the whole file was read: the window shows its warning
-  // (AvvisaLetturaIncompleta) once the rest of what it read is in place.
+  // (AvvisaLetturaIncompleta) once the rest of what it read is in place. The
+  // print-out of the list carries the same warning until the next fill.
   std::exception_ptr RiempiElenco(const std::function<void(TRigheElenco&)>& raccogli);
 
   // The double click: RitrovaScheda over the data file that `apri` opens,
@@ -126,6 +128,9 @@ class TFinestraElenco : public TForm {
   QLineEdit* trova_ = nullptr;
   QPushButton* pulsanteTrova_ = nullptr;
   QString& ultimaChiave_;
+  // What the last fill could not read (the file and the cause); empty after
+  // a complete fill.
+  QString letturaIncompleta_;
 };
 
 // The two search windows: a panel of criteria first; "Cerca" runs the search

@@ -75,17 +75,8 @@ QString LetturaIncompleta(const std::exception& e) {
 
 QString AvvisaLetturaIncompleta(const std::exception_ptr& guasto, QWidget* finestra) {
   if (!guasto) return {};
-  QString testo, causa;
-  try {
-    std::rethrow_exception(guasto);
-  } catch (const std::exception& e) {
-    testo = LetturaIncompleta(e);
-    causa = DescrizioneGuasto(e);
-  } catch (...) {
-    causa = DescrizioneGuasto(QString(), QStringLiteral("errore imprevisto"));
-    testo = kLetturaIncompleta + kLfCrLfCr + causa;
-  }
-  AvvisaSopra(finestra, testo);
+  const QString causa = DescrizioneGuasto(guasto);
+  AvvisaSopra(finestra, kLetturaIncompleta + kLfCrLfCr + causa);
   return causa;
 }
 

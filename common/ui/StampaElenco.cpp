@@ -1,5 +1,7 @@
 #include "common/ui/StampaElenco.h"
 
+#include "common/core/Testo.h"
+#include "common/ui/Messaggi.h"
 #include "common/ui/Report.h"
 
 namespace {
@@ -8,12 +10,19 @@ constexpr double kAltezzaRiga = 12.822;
 }  // namespace
 
 void PreparaElenco(TReport& report, const QString& titolo, const QStringList& righe,
-                   const QStringList& righeExtra) {
-  if (TOggettoReport* t = report.TrovaOggetto(QStringLiteral("txtTitolo"))) t->ImpostaTesto(titolo);
+                   const QStringList& righeExtra, const QString& letturaIncompleta) {
+  if (TOggettoReport* t = report.TrovaOggetto(QStringLiteral("txtTitolo")))
+    t->ImpostaTesto(ControlliInBianco(titolo));
   TOggettoReport* testo = report.TrovaOggetto(QStringLiteral("txtRiepilogo"));
   if (testo) {
-    testo->righe.clear();
-    testo->righe << righe << righeExtra;
+    QStringList& r = testo->righe;
+    r.clear();
+    r.reserve(righe.size() + righeExtra.size() + 5);
+    const QStringList avviso = {kLetturaIncompleta, letturaIncompleta};
+    if (!letturaIncompleta.isEmpty()) r << avviso << QString();
+    for (const QString& riga : righe) r << ControlliInBianco(riga);
+    for (const QString& riga : righeExtra) r << ControlliInBianco(riga);
+    if (!letturaIncompleta.isEmpty()) r << avviso;
     testo->ImpostaAltezza(testo->righe.size() * kAltezzaRiga);
     if (TBandaReport* dati = report.TrovaBanda(QStringLiteral("MasterData")))
       dati->altezza = testo->geometria.height() + 10;
@@ -22,8 +31,8 @@ void PreparaElenco(TReport& report, const QString& titolo, const QStringList& ri
 }
 
 void StampaElenco(QWidget* parent, const QString& titolo, const QStringList& righe,
-                  const QStringList& righeExtra) {
+                  const QStringList& righeExtra, const QString& letturaIncompleta) {
   TReport report(QString::fromLatin1(kDesignElenco));
-  PreparaElenco(report, titolo, righe, righeExtra);
+  PreparaElenco(report, titolo, righe, righeExtra, letturaIncompleta);
   report.Stampa(parent);
 }

@@ -21,7 +21,9 @@ using TRigheScheda = std::array<TRigaScheda, 24>;
 inline constexpr auto kDesignScheda = "SchedaInformativa";
 
 // Fills the design with the title and the rows (row 1 first), sets the
-// footer to the date and time of now, and prepares the one page anew.
+// footer to the date and time of now, and prepares the one page anew. Each
+// value is one line, its control characters printed as blanks (what the
+// record holds is not changed).
 void StampaScheda(TReport& report, const QString& titolo, const TRigheScheda& righe);
 
 // The same on a fresh copy of the design, then printed: the print dialog

@@ -50,3 +50,18 @@ inline QMap<QString, QString> InfoPdf(const QString& file) {
   }
   return info;
 }
+
+// Where a print-out made from a partial read carries its warning: `avviso`
+// (the warning's lines, as TestoPdf gives them) stands before `prima` (the
+// first line printed) and again after `ultima` (the last one); "" when it
+// does, otherwise what is missing.
+inline QString AvvisoAttorno(const QString& testo, const QStringList& avviso, const QString& prima,
+                             const QString& ultima) {
+  const QString a = avviso.join(QLatin1Char('\n'));
+  const qsizetype inizio = testo.indexOf(prima), fine = testo.lastIndexOf(ultima);
+  if (inizio < 0 || fine < 0) return QStringLiteral("the lines are not printed");
+  const qsizetype sopra = testo.indexOf(a), sotto = testo.lastIndexOf(a);
+  if (sopra < 0 || sopra > inizio) return QStringLiteral("no warning before the first line");
+  if (sotto < fine) return QStringLiteral("no warning after the last line");
+  return {};
+}

@@ -249,6 +249,14 @@ TEST_F(Elenco, AReadFailureShowsTheLinesReadWithOneWarning) {
       kLetturaIncompleta + kLfCrLfCr +
       QStringLiteral("File \"Magazzino.pro\": errore di lettura o scrittura sul disco.");
 
+  // A print-out of the lines read says what the screen said, before the
+  // first line and after the last, so a reorder list on paper does not pass
+  // for complete.
+  const QStringList avvisoStampato = {
+      kLetturaIncompleta,
+      QStringLiteral("File \"Magazzino.pro\": errore di lettura o scrittura sul disco.")};
+  const bool pdf = StrumentiPdfPresenti();
+
   auto scorte = std::make_unique<TfrmSottoscorta>(frmMagazzino);
   scorte->Show();
   QCoreApplication::processEvents();
@@ -257,6 +265,15 @@ TEST_F(Elenco, AReadFailureShowsTheLinesReadWithOneWarning) {
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_EQ(messaggi.mostrati[0].testo, avviso);
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
+  if (pdf) {
+    QTest::mouseClick(scorte->btnStampa, Qt::LeftButton);
+    ASSERT_EQ(stampa.fileProdotti.size(), 1);
+    const QString testo = TestoPdf(stampa.fileProdotti.last());
+    EXPECT_EQ(
+        AvvisoAttorno(testo, avvisoStampato, QStringLiteral("D Due"), QStringLiteral("E Uno")),
+        QString())
+        << testo.toStdString();
+  }
   scorte->Close();
 
   // The search shows what it found before the failure, and says it is not all.
@@ -268,6 +285,15 @@ TEST_F(Elenco, AReadFailureShowsTheLinesReadWithOneWarning) {
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_EQ(messaggi.mostrati[0].testo, avviso);
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
+  if (pdf) {
+    QTest::mouseClick(w->btnStampa, Qt::LeftButton);
+    ASSERT_EQ(stampa.fileProdotti.size(), 2);
+    const QString testo = TestoPdf(stampa.fileProdotti.last());
+    EXPECT_EQ(
+        AvvisoAttorno(testo, avvisoStampato, QStringLiteral("D Due"), QStringLiteral("E Uno")),
+        QString())
+        << testo.toStdString();
+  }
 }
 
 TEST_F(Elenco, QuickFindInTheList) {
@@ -465,15 +491,17 @@ TEST_F(Elenco, InventoryInRunsOfRecordsAddsInFileOrderAndKeepsWhatCameBeforeAFai
             kLetturaIncompleta + kLfCrLfCr +
                 QStringLiteral("File \"Magazzino.pro\": errore di lettura o scrittura sul disco."));
 
-  // Its print-out says so under the total.
+  // Its print-out says so before the first product and under the total.
   if (!StrumentiPdfPresenti()) return;
   QTest::mouseClick(w->btnStampa, Qt::LeftButton);
   ASSERT_EQ(stampa.fileProdotti.size(), 1);
   const QString testo = TestoPdf(stampa.fileProdotti[0]);
-  const int totale = testo.indexOf(QStringLiteral("VALORE TOTALE: 0,025625\n"));
-  EXPECT_GE(totale, 0) << testo.toStdString();
-  EXPECT_GT(testo.indexOf(kLetturaIncompleta), totale) << testo.toStdString();
-  EXPECT_GT(testo.indexOf(QStringLiteral("File \"Magazzino.pro\": errore di lettura")), totale);
+  EXPECT_EQ(AvvisoAttorno(testo,
+                          {kLetturaIncompleta, QStringLiteral("File \"Magazzino.pro\": errore di "
+                                                              "lettura o scrittura sul disco.")},
+                          QStringLiteral("C1 "), QStringLiteral("VALORE TOTALE: 0,025625\n")),
+            QString())
+      << testo.toStdString();
 }
 
 TEST_F(Elenco, InventoryPrintAddsTheTotalLines) {
@@ -494,6 +522,35 @@ TEST_F(Elenco, InventoryPrintAddsTheTotalLines) {
   EXPECT_LT(acqua, birra);
   EXPECT_LT(birra, trattini);
   EXPECT_LT(trattini, totale);
+}
+
+TEST_F(Elenco, AStoredLineBreakPrintsAsBlanksOnTheProductsOwnLine) {
+  RICHIEDE_STRUMENTI_PDF();
+  // A name pasted with CR, LF, CR LF, a tab, DEL and a C1 control, between
+  // two ordinary products.
+  const QString nome = QStringLiteral("Riga1\rRiga2\nRiga3\r\nRiga4\tT\u007FU\u008DV");
+  ScriviProdotti({{"A1", "Acqua", "Bevande", "1", "0", "1"},
+                  {"B1", nome, "Bevande", "2", "0", "22,5"},
+                  {"C1", "Caffe", "Bevande", "3", "0", "333"}});
+  const QByteArray archivio = LeggiFile(Percorso("Magazzino.pro"));
+  auto w = NuovoInventario(QString());
+  QTest::mouseClick(w->btnStampa, Qt::LeftButton);
+  ASSERT_EQ(stampa.fileProdotti.size(), 1);
+  const QStringList righe = TestoPdf(stampa.fileProdotti[0]).split(QLatin1Char('\n'));
+  // Each product is one line, its value at its end: nothing of it stands on
+  // a line of its own or between the lines of the others, and each control
+  // character is a blank (no box in its place).
+  const QStringList attese = {
+      "A1 Acqua Fattorie Bianchi Scad. 31/12/2027 Costo: \u20AC 1,00 Giacenza: 1 Valore: \u20AC 1",
+      "B1 Riga1 Riga2 Riga3 Riga4 T U V Fattorie Bi Scad. 31/12/2027 Costo: \u20AC 1,00 "
+      "Giacenza: 2 Valore: \u20AC 22,5",
+      "C1 Caffe Fattorie Bianchi Scad. 31/12/2027 Costo: \u20AC 1,00 Giacenza: 3 Valore: \u20AC "
+      "333"};
+  const qsizetype primo = righe.indexOf(attese[0]);
+  ASSERT_GE(primo, 0) << righe.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(righe.mid(primo, 3), attese) << righe.join(QLatin1Char('\n')).toStdString();
+  // The print changes nothing stored.
+  EXPECT_EQ(LeggiFile(Percorso("Magazzino.pro")), archivio);
 }
 
 TEST_F(Elenco, InventoryHelpAndClose) {

@@ -175,6 +175,46 @@ TEST_F(ElenchiScadenze, AReadFailureInTheMiddleKeepsTheLinesReadAndWarns) {
                 QStringLiteral("File \"2025.sca\": errore di lettura o scrittura sul disco."));
 }
 
+TEST_F(ElenchiScadenze, APrintOfAPartialReadSaysItIsIncomplete) {
+  RICHIEDE_STRUMENTI_PDF();
+  const QString si = kSi;
+  Scrivi({{"C1", si, "No"}, {"C2", si, si}, {"C3", si, si}, {"C4", si, "No"}, {"C5", si, si}});
+  const Tratti tratti(2);
+  TArchivio::GuastoLetturaProva(4);
+  const QStringList avviso = {
+      kLetturaIncompleta,
+      QStringLiteral("File \"2025.sca\": errore di lettura o scrittura sul disco.")};
+  // Each list with the first and the last line it shows.
+  struct Caso {
+    std::unique_ptr<TFinestraElenco> w;
+    QString prima, ultima;
+  };
+  auto ricerca = Apri<TfrmTrovaScadenzario>();
+  ricerca->btnCercaClick();
+  Caso casi[] = {{Apri<TfrmDaConfermare>(), "C1", "C2"},
+                 {Apri<TfrmConfermati>(), "C1", "C1"},
+                 {Apri<TfrmNonConfermati>(), "C2", "C2"},
+                 {std::move(ricerca), "C1", "C2"}};
+  QCoreApplication::processEvents();
+  for (Caso& c : casi) {
+    SCOPED_TRACE(c.w->metaObject()->className());
+    const qsizetype stampe = stampa.fileProdotti.size();
+    c.w->btnStampaClick();
+    ASSERT_EQ(stampa.fileProdotti.size(), stampe + 1);
+    const QString testo = TestoPdf(stampa.fileProdotti.last());
+    EXPECT_EQ(AvvisoAttorno(testo, avviso, QStringLiteral("Cod. ") + c.prima,
+                            QStringLiteral("Cod. ") + c.ultima),
+              QString())
+        << testo.toStdString();
+  }
+
+  // A fill that reads the whole file again prints without the warning.
+  TArchivio::GuastoLetturaProva(0);
+  auto intera = Apri<TfrmDaConfermare>();
+  intera->btnStampaClick();
+  EXPECT_FALSE(TestoPdf(stampa.fileProdotti.last()).contains(kLetturaIncompleta));
+}
+
 TEST_F(ElenchiScadenze, DoubleClickLoadsTheRecordOfTheLineClickedNotItsTwin) {
   // Record 1 is unpaid; record 3, later in the file, gives the same line but
   // is paid and has other notes.
