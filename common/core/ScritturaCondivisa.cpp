@@ -203,9 +203,17 @@ bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati, GuastoSc
     if (!ok) codice = errno;
     return ok;
   };
+  // What stands at the path must take a write, as a file written in place
+  // would: a folder there, or a file that may not be written, fails with the
+  // system's reason for it rather than the saver's words.
+  const auto accessibile = [&percorso] {
+    QFile prova(percorso);
+    if (prova.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly)) return true;
+    return errno == ENOENT;
+  };
   // Flushed and checked before the commit: a commit does not always notice
   // that the last write failed, and would put a cut-off file in place.
-  const bool ok = passo([&] { return file.open(QIODevice::WriteOnly); }) &&
+  const bool ok = passo(accessibile) && passo([&] { return file.open(QIODevice::WriteOnly); }) &&
                   passo([&] { return file.write(dati) == dati.size(); }) &&
                   passo([&] { return file.flush(); }) &&
                   passo([&] { return file.error() == QFileDevice::NoError; }) &&

@@ -96,6 +96,8 @@ void ImpostaInizioAttesa(TInizioAttesa inizio);
 
 // Replaces a file whole: the new content is written aside, flushed and
 // checked, then put in place, so a failure leaves the old one as it was.
-// Returns false on failure, with the cause and a message in `guasto`.
+// Returns false on failure, with the cause and a message in `guasto`; a
+// folder or a file that may not be written at the path is refused with its
+// own reason ("al posto del file c'è una cartella", read-only).
 bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati,
                        GuastoScrittura* guasto = nullptr);

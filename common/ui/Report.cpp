@@ -17,6 +17,7 @@
 
 #include "common/core/Ambiente.h"
 #include "common/core/Date.h"
+#include "common/core/Guasto.h"
 #include "common/core/ScritturaCondivisa.h"
 #include "common/ui/Messaggi.h"
 #include "common/ui/Stampante.h"
@@ -352,18 +353,21 @@ bool AggiungiInfoPdf(QByteArray& pdf, const QByteArray& voci) {
 
 }  // namespace
 
-QString MessaggioErroreStampa() {
-  return QStringLiteral("Attenzione: il sistema non permette di stampare il documento.") +
-         kLfCrLfCr +
-         QStringLiteral(
-             "Accertarsi che la stampante sia accesa, collegata e correttamente configurata.");
+QString MessaggioErroreStampa(const QString& guasto) {
+  const QString testo =
+      QStringLiteral("Attenzione: il sistema non permette di stampare il documento.") + kLfCrLfCr +
+      QStringLiteral(
+          "Accertarsi che la stampante sia accesa, collegata e correttamente configurata.");
+  return guasto.isEmpty() ? testo : testo + kLfCrLfCr + guasto;
 }
 
-QString MessaggioErrorePdf() {
-  return QStringLiteral("Attenzione: il sistema non permette di creare il file PDF.") + kLfCrLfCr +
-         QStringLiteral(
-             "Accertarsi che il file non sia già aperto in un altro programma e di possedere "
-             "i privilegi di scrittura nella cartella di installazione del programma.");
+QString MessaggioErrorePdf(const QString& guasto) {
+  const QString testo =
+      QStringLiteral("Attenzione: il sistema non permette di creare il file PDF.") + kLfCrLfCr +
+      QStringLiteral(
+          "Accertarsi che il file non sia già aperto in un altro programma e di possedere "
+          "i privilegi di scrittura nella cartella di installazione del programma.");
+  return guasto.isEmpty() ? testo : testo + kLfCrLfCr + guasto;
 }
 
 void TOggettoReport::ImpostaTesto(const QString& testo) {
@@ -533,6 +537,15 @@ bool TReport::Stampa(QWidget* parent) {
   }
   if (sequenza.empty()) return true;
 
+  // Printed to a file: made in memory and written as the card's PDF is, so a
+  // full disk or a folder in the file's place is found and named.
+  if (stampante.outputFormat() == QPrinter::PdfFormat && !stampante.outputFileName().isEmpty()) {
+    const QString file = stampante.outputFileName();
+    QString guasto;
+    if (ScriviPdf(file, sequenza, {nome_, {}, {}, nome_}, guasto)) return true;
+    MessageDlg(MessaggioErroreStampa(guasto), TipoMessaggio::Avviso, Pulsanti::Ok);
+    return false;
+  }
   QPainter p;
   bool ok = p.begin(&stampante);
   if (ok) {
@@ -548,6 +561,16 @@ bool TReport::Stampa(QWidget* parent) {
 
 bool TReport::EsportaPdf(const QString& percorso, const TImpostazioniPdf& impostazioni) {
   if (preparate_.empty()) Prepara();
+  std::vector<int> tutte(preparate_.size());
+  for (size_t i = 0; i < tutte.size(); ++i) tutte[i] = static_cast<int>(i);
+  QString guasto;
+  if (ScriviPdf(percorso, tutte, impostazioni, guasto)) return true;
+  MessageDlg(MessaggioErrorePdf(guasto), TipoMessaggio::Avviso, Pulsanti::Ok);
+  return false;
+}
+
+bool TReport::ScriviPdf(const QString& percorso, const std::vector<int>& pagine,
+                        const TImpostazioniPdf& impostazioni, QString& guasto) const {
   QBuffer memoria;
   memoria.open(QIODevice::WriteOnly);
   bool ok;
@@ -564,23 +587,24 @@ bool TReport::EsportaPdf(const QString& percorso, const TImpostazioniPdf& impost
     QPainter p;
     ok = p.begin(&pdf);
     if (ok) {
-      std::vector<int> tutte(preparate_.size());
-      for (size_t i = 0; i < tutte.size(); ++i) tutte[i] = static_cast<int>(i);
-      ok = DisegnaPagine(pdf, p, tutte);
+      ok = DisegnaPagine(pdf, p, pagine);
       ok = p.end() && ok;
     }
   }
-  QByteArray dati = memoria.data();
-  if (ok) {
-    QByteArray voci;
-    if (!impostazioni.soggetto.isEmpty()) voci += "\n/Subject " + TestoPdf(impostazioni.soggetto);
-#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
-    if (!impostazioni.autore.isEmpty()) voci += "\n/Author " + TestoPdf(impostazioni.autore);
-#endif
-    if (!voci.isEmpty()) AggiungiInfoPdf(dati, voci);
-    // Written aside and then put in place, so a failure leaves the old file whole.
-    ok = ScriviFileAtomico(percorso, dati);
+  if (!ok) {
+    guasto = DescrizioneGuasto(percorso, QStringLiteral("impossibile comporre il documento"));
+    return false;
   }
-  if (!ok) MessageDlg(MessaggioErrorePdf(), TipoMessaggio::Avviso, Pulsanti::Ok);
-  return ok;
+  QByteArray dati = memoria.data();
+  QByteArray voci;
+  if (!impostazioni.soggetto.isEmpty()) voci += "\n/Subject " + TestoPdf(impostazioni.soggetto);
+#if QT_VERSION < QT_VERSION_CHECK(6, 9, 0)
+  if (!impostazioni.autore.isEmpty()) voci += "\n/Author " + TestoPdf(impostazioni.autore);
+#endif
+  if (!voci.isEmpty()) AggiungiInfoPdf(dati, voci);
+  // Written aside and then put in place, so a failure leaves the old file whole.
+  GuastoScrittura g;
+  if (ScriviFileAtomico(percorso, dati, &g)) return true;
+  guasto = DescrizioneGuasto(percorso, g.motivo);
+  return false;
 }

@@ -136,15 +136,22 @@ class TReport {
 
   // The print dialog (printer, copies, pages), then the prepared pages on the
   // chosen printer. Cancelling prints nothing and says nothing; a printer that
-  // fails gets a message. True when the pages went to the printer.
+  // fails gets a message, and a print to a file is written as EsportaPdf
+  // writes, its failure named with the file and the cause. True when the
+  // pages went to the printer.
   bool Stampa(QWidget* parent);
   // The prepared pages as a PDF file, replacing any file of that name. A file
-  // that cannot be written gets a message and is left as it was.
+  // that cannot be written is left as it was and gets a message naming it
+  // and the cause (a full disk, a folder in its place, ...).
   bool EsportaPdf(const QString& percorso, const TImpostazioniPdf& impostazioni);
 
  private:
   bool DisegnaPagine(QPagedPaintDevice& dispositivo, QPainter& p,
                      const std::vector<int>& pagine) const;
+  // The pages as a PDF document written whole at `percorso`; on failure
+  // false and, in `guasto`, the file and the cause.
+  bool ScriviPdf(const QString& percorso, const std::vector<int>& pagine,
+                 const TImpostazioniPdf& impostazioni, QString& guasto) const;
 
   bool valido_ = false;
   QString nome_;
@@ -152,6 +159,7 @@ class TReport {
   std::vector<TPaginaPreparata> preparate_;
 };
 
-// The messages of a print or an export that failed.
-QString MessaggioErroreStampa();
-QString MessaggioErrorePdf();
+// The messages of a print or an export that failed, with the paragraph that
+// names the file and the cause (DescrizioneGuasto) when there is one.
+QString MessaggioErroreStampa(const QString& guasto = {});
+QString MessaggioErrorePdf(const QString& guasto = {});

@@ -59,7 +59,8 @@ TEST_F(ControlliStampati, EachControlCharacterIsABlankOnTheRowsOwnLine) {
     EXPECT_TRUE(righe.contains(QStringLiteral("Note: Alfa Beta Gamma Delta Epsilon")))
         << righe.join(QLatin1Char('\n')).toStdString();
     // Nothing of the value on a line of its own.
-    EXPECT_FALSE(righe.contains(QStringLiteral("Due"))) << righe.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(righe.contains(QStringLiteral("Due")))
+        << righe.join(QLatin1Char('\n')).toStdString();
   }
   // The records keep what they hold.
   EXPECT_EQ(prodotto.Codice, kSpezzato);

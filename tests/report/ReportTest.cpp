@@ -322,12 +322,14 @@ TEST_F(Report, ACancelledPrintDialogPrintsNothingAndSaysNothing) {
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
-TEST_F(Report, APrinterThatFailsGetsAMessage) {
+TEST_F(Report, APrintToAFileThatFailsGetsAMessageNamingTheFileAndTheCause) {
   // The test printer writes stampa-1.pdf; a folder in its place makes it fail.
   ASSERT_TRUE(QDir().mkpath(Percorso("stampa-1.pdf")));
   StampaElenco(nullptr, QStringLiteral("Riepilogo"), Righe(5), {});
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
-  EXPECT_EQ(messaggi.mostrati[0].testo, MessaggioErroreStampa());
+  EXPECT_EQ(messaggi.mostrati[0].testo,
+            MessaggioErroreStampa() + kLfCrLfCr +
+                QStringLiteral("File \"stampa-1.pdf\": al posto del file c'è una cartella."));
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
   EXPECT_EQ(messaggi.mostrati[0].pulsanti, Pulsanti::Ok);
   EXPECT_TRUE(MessaggioErroreStampa().startsWith(QStringLiteral("Attenzione: ")));
@@ -371,7 +373,9 @@ TEST_F(Report, APdfThatCannotBeWrittenGetsAMessageAndNoCrash) {
   StampaScheda(r, QStringLiteral("SCHEDA ARTICOLO"), TRigheScheda{});
   EXPECT_FALSE(r.EsportaPdf(file, TImpostazioniPdf{}));
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
-  EXPECT_EQ(messaggi.mostrati[0].testo, MessaggioErrorePdf());
+  EXPECT_EQ(messaggi.mostrati[0].testo,
+            MessaggioErrorePdf() + kLfCrLfCr +
+                QStringLiteral("File \"Prova.pdf\": al posto del file c'è una cartella."));
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
   EXPECT_TRUE(MessaggioErrorePdf().startsWith(QStringLiteral("Attenzione: ")));
   EXPECT_EQ(MessaggioErrorePdf().split(kLfCrLfCr).size(), 2);

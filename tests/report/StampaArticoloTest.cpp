@@ -4,10 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
+#include <vector>
 
 #include "common/core/Ambiente.h"
 #include "common/ui/Report.h"
 #include "tests/harness/Campioni.h"
+#include "tests/harness/Limiti.h"
 #include "tests/report/Aiuti.h"
 #include "warehouse/StampaArticolo.h"
 
@@ -170,8 +173,42 @@ TEST_F(StampaArticoloTest, APdfThatCannotBeWrittenGivesAMessageAndNoQuestion) {
   ASSERT_TRUE(QDir().mkpath(file));
   CreaPdfArticolo(nullptr, Campioni::ProdottoCompleto());
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
-  EXPECT_EQ(messaggi.mostrati[0].testo, MessaggioErrorePdf());
+  EXPECT_EQ(messaggi.mostrati[0].testo,
+            MessaggioErrorePdf() + kLfCrLfCr +
+                QStringLiteral("File \"Articolo.pdf\": al posto del file c'è una cartella."));
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
   EXPECT_TRUE(aperture.empty());
   EXPECT_TRUE(QFileInfo(file).isDir());
+}
+
+TEST_F(StampaArticoloTest, ThePdfAndAPrintToAFileOnAFullDiskSaySoAndKeepTheFormerFile) {
+  // Each makes its file where a former one stands; the disk takes no more
+  // than a few bytes per file.
+  struct Caso {
+    const char* file;
+    std::function<void()> comando;
+    QString messaggio;
+  };
+  const std::vector<Caso> casi = {
+      {"Articolo.pdf", [] { CreaPdfArticolo(nullptr, Campioni::ProdottoCompleto()); },
+       MessaggioErrorePdf()},
+      {"stampa-1.pdf", [] { StampaArticolo(nullptr, Campioni::ProdottoCompleto()); },
+       MessaggioErroreStampa()},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.file);
+    messaggi.mostrati.clear();
+    ScriviFile(Percorso(c.file), "prima");
+    {
+      const LimiteDimensioneFile disco(64);
+      c.comando();
+    }
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].testo,
+              c.messaggio + kLfCrLfCr + QStringLiteral("File \"") + c.file +
+                  QStringLiteral("\": spazio esaurito sul disco o file troppo grande."));
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
+    EXPECT_EQ(LeggiFile(Percorso(c.file)), "prima");
+  }
+  EXPECT_TRUE(aperture.empty());
 }
