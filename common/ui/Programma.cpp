@@ -6,6 +6,7 @@
 
 #include "common/core/Memoria.h"
 #include "common/ui/AttesaBlocco.h"
+#include "common/ui/Incolla.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ TProgramma::TProgramma(int& argc, char** argv, Schermo schermo)
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     installTranslator(&traduzioni_);
   MostraAttesaBlocchi();
+  // A text pasted into a one-line edit stays on one line, in every window.
+  SuUnaRigaOvunque();
 }
 
 TProgramma::~TProgramma() { MostraAttesaBlocchi(false); }

@@ -18,7 +18,9 @@ class TProgramma : public QApplication {
   // the user's language, and no end of the program when the last window
   // hides (the long-lived windows hide and show each other; only the
   // program's own three exits end it). A save that waits for a lock held
-  // elsewhere shows the busy cursor and takes no input meanwhile.
+  // elsewhere shows the busy cursor and takes no input meanwhile. A text
+  // pasted or dropped into any one-line edit has its control characters
+  // turned into blanks (SuUnaRigaOvunque).
   TProgramma(int& argc, char** argv, Schermo schermo = Schermo::Reale);
   ~TProgramma() override;
 

@@ -1,17 +1,39 @@
 #include "common/ui/TastiNumero.h"
 
+#include <QKeySequence>
 #include <QLineEdit>
-#include <QValidator>
+
+#include "common/ui/Incolla.h"
 
 namespace {
 // The characters a number field takes, however they arrive.
 bool CarattereNumero(QChar c, bool virgola) {
   return (c >= u'0' && c <= u'9') || (virgola && c == u',');
 }
+
+// One of the platform's keys for "paste", which the edit itself acts on.
+bool TastoIncolla(const TTasto& t) {
+  Qt::Key tasto;
+  if (t.Key >= 'A' && t.Key <= 'Z')
+    tasto = Qt::Key(Qt::Key_A + (t.Key - 'A'));
+  else if (t.Key == vk::Insert)
+    tasto = Qt::Key_Insert;
+  else if (t.Key >= vk::F1 && t.Key < vk::F1 + 24)
+    tasto = Qt::Key(Qt::Key_F1 + (t.Key - vk::F1));
+  else
+    return false;
+  const QKeyCombination premuto(
+      t.Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier),
+      tasto);
+  for (const QKeySequence& s : QKeySequence::keyBindings(QKeySequence::Paste))
+    if (s.count() == 1 && s[0] == premuto) return true;
+  return false;
+}
 }  // namespace
 
 void FiltraTastoNumero(TTasto& t, bool virgola) {
   if (t.Key == vk::Back || t.Key == vk::Delete || t.Key == vk::Left || t.Key == vk::Right) return;
+  if (TastoIncolla(t)) return;
   if (t.Key == 0 && CarattereNumero(t.KeyChar, virgola)) return;
   t.Key = 0;
   t.KeyChar = QChar();
@@ -25,44 +47,11 @@ void TastoNumeroORitorno(TTasto& t, bool virgola, const std::function<void()>& a
   FiltraTastoNumero(t, virgola);
 }
 
-namespace {
-
-// Judges each change against the text before it: what the change adds keeps
-// only the characters the keys take. A change with no undo step behind it is
-// the program's (setText clears the steps) and stays whole.
-class TValidatoreNumero : public QValidator {
- public:
-  TValidatoreNumero(QLineEdit* edit, bool virgola)
-      : QValidator(edit), edit_(edit), virgola_(virgola), prima_(edit->text()) {
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { prima_ = t; });
-  }
-
-  State validate(QString& testo, int& cursore) const override {
-    if (!edit_->isUndoAvailable()) return Acceptable;
-    qsizetype inizio = 0;
-    while (inizio < prima_.size() && inizio < testo.size() && prima_[inizio] == testo[inizio])
-      ++inizio;
-    qsizetype fine = 0;
-    while (fine < prima_.size() - inizio && fine < testo.size() - inizio &&
-           prima_[prima_.size() - 1 - fine] == testo[testo.size() - 1 - fine])
-      ++fine;
-    QString tenuto;
-    for (QChar c : QStringView(testo).mid(inizio, testo.size() - inizio - fine))
-      if (CarattereNumero(c, virgola_)) tenuto += c;
-    if (tenuto.size() == testo.size() - inizio - fine) return Acceptable;
-    testo = testo.left(inizio) + tenuto + testo.right(fine);
-    cursore = int(inizio + tenuto.size());
-    return Acceptable;
-  }
-
- private:
-  QLineEdit* edit_;
-  bool virgola_;
-  QString prima_;
-};
-
-}  // namespace
-
 void SoloNumero(QLineEdit* edit, bool virgola) {
-  edit->setValidator(new TValidatoreNumero(edit, virgola));
+  RegolaAggiunta(edit, [virgola](QStringView aggiunta) {
+    QString tenuta;
+    for (QChar c : aggiunta)
+      if (CarattereNumero(c, virgola)) tenuta += c;
+    return tenuta;
+  });
 }

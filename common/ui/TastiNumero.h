@@ -1,6 +1,8 @@
 #pragma once
 // The keys a number edit takes: digits, Backspace, Delete, Left and Right,
-// and the comma where the number has decimals. Any other key is refused
+// and the comma where the number has decimals; and the keyboard's paste
+// (Ctrl+V, Shift+Insert: the platform's own keys for it), which pastes as
+// the menu's "Incolla" does, through SoloNumero. Any other key is refused
 // (its code and its character both cleared).
 
 #include <functional>

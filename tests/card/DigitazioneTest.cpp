@@ -223,7 +223,8 @@ TEST_F(Digitazione, TheNumberStillBeingTypedIsStoredInItsStoredForm) {
 // Pasted text goes through the same rule as the keys: a number field keeps
 // the digits (and the comma where it takes one) of what is pasted, wherever
 // the cursor is; what the program wrote there stays. The typing limit cuts
-// the pasted text first, as in every edit.
+// the pasted text first, as in every edit. The menu's "Incolla", Ctrl+V and
+// Shift+Insert paste alike; a text field's paste is one line.
 TEST_F(Digitazione, PastingIntoANumberFieldKeepsOnlyWhatItsKeysWouldTake) {
   struct Caso {
     QLineEdit* edit;
@@ -241,18 +242,28 @@ TEST_F(Digitazione, PastingIntoANumberFieldKeepsOnlyWhatItsKeysWouldTake) {
       {frmMagazzino->txtPercIva, "", 0, "22%", "22",
        2},  // the typing limit first, as for any paste
       {frmMagazzino->txtPrezzo_con_Iva, "", 0, "€ 2,08", "2,08", 4},
-      // A text field takes whatever is pasted.
+      {frmMagazzino->txtCosto, "1", 1, "0,\r\n5\t", "10,5", 4},
+      // A text field takes what is pasted, on one line.
       {frmMagazzino->txtNote, "Da ordinare", 3, "subito ", "Da subito ordinare", 10},
+      {frmMagazzino->txtCodice, "", 0, "Riga1\r\nRiga2\tT", "Riga1  Riga2 T", 14},
   };
-  for (const Caso& c : casi) {
-    SCOPED_TRACE((c.edit->objectName() + QLatin1Char(' ') + c.incollato).toStdString());
-    c.edit->setFocus();
-    ScriviTesto(c.edit, c.prima);
-    c.edit->setCursorPosition(c.cursore);
-    QGuiApplication::clipboard()->setText(c.incollato);
-    c.edit->paste();
-    EXPECT_EQ(c.edit->text(), c.dopo);
-    EXPECT_EQ(c.edit->cursorPosition(), c.cursoreDopo);
+  const std::pair<const char*, std::function<void(QLineEdit*)>> modi[] = {
+      {"Incolla", [](QLineEdit* e) { e->paste(); }},
+      {"Ctrl+V", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier); }},
+      {"Shift+Insert", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier); }},
+  };
+  for (const auto& [modo, incolla] : modi) {
+    for (const Caso& c : casi) {
+      SCOPED_TRACE((modo + QLatin1Char(' ') + c.edit->objectName() + QLatin1Char(' ') + c.incollato)
+                       .toStdString());
+      c.edit->setFocus();
+      ScriviTesto(c.edit, c.prima);
+      c.edit->setCursorPosition(c.cursore);
+      QGuiApplication::clipboard()->setText(c.incollato);
+      incolla(c.edit);
+      EXPECT_EQ(c.edit->text(), c.dopo);
+      EXPECT_EQ(c.edit->cursorPosition(), c.cursoreDopo);
+    }
   }
 }
 
