@@ -22,7 +22,7 @@ void PreparaElenco(TReport& report, const QString& titolo, const QStringList& ri
     if (!letturaIncompleta.isEmpty()) r << avviso << QString();
     for (const QString& riga : righe) r << ControlliInBianco(riga);
     for (const QString& riga : righeExtra) r << ControlliInBianco(riga);
-    if (!letturaIncompleta.isEmpty()) r << avviso;
+    if (!letturaIncompleta.isEmpty()) r << QString() << avviso;
     testo->ImpostaAltezza(testo->righe.size() * kAltezzaRiga);
     if (TBandaReport* dati = report.TrovaBanda(QStringLiteral("MasterData")))
       dati->altezza = testo->geometria.height() + 10;
