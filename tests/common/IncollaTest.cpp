@@ -54,13 +54,12 @@ TEST_F(Incolla, APasteOrADropIsOneLineInEveryWindow) {
   auto trova = std::make_unique<TfrmTrovaMagazzino>(frmMagazzino);
   auto trovaScadenze = std::make_unique<TfrmTrovaScadenzario>(frmScadenzario);
   auto esporta = std::make_unique<TfrmExpMagazzino>(frmMagazzino);
-  for (QWidget* w : std::initializer_list<QWidget*>{frmPassword, frmMagazzino, frmMenuRiepilogo,
-                                                    frmScadenzario, trova.get(),
-                                                    trovaScadenze.get(), esporta.get()})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{frmPassword, frmMagazzino, frmMenuRiepilogo, frmScadenzario,
+                                       trova.get(), trovaScadenze.get(), esporta.get()})
     w->show();
   // A cell of the grid being edited.
-  esporta->grdRecords->setCurrentIndex(
-      esporta->Griglia().index(0, TfrmExpMagazzino::colAccessori));
+  esporta->grdRecords->setCurrentIndex(esporta->Griglia().index(0, TfrmExpMagazzino::colAccessori));
   QTest::keyClick(esporta->grdRecords, Qt::Key_F2);
   auto* cella = esporta->grdRecords->findChild<QLineEdit*>();
   ASSERT_NE(cella, nullptr);

@@ -134,16 +134,10 @@ TEST_F(LibreOfficeProdotti, AmountsAreTheSameNumbersInEnglishAndInItalianAndShow
       ASSERT_GE(riga.size(), 17);
       EXPECT_EQ(riga[0].tipo, "string");
       EXPECT_EQ(riga[0].testo, casi[r].codice);
-      for (size_t k = 0; k < 6; ++k) {
-        const LibreOffice::CellaOds& cella = riga[colonne[k]];
-        SCOPED_TRACE(casi[r].testi[k].toStdString());
-        EXPECT_EQ(cella.tipo, "float");
-        EXPECT_EQ(cella.valore.toDouble(), casi[r].valori[k]) << cella.valore.toStdString();
-        // What the program's windows show, decimals and all.
-        if (italiano) {
-          EXPECT_EQ(cella.testo, casi[r].testi[k]);
-        }
-      }
+      // In Italian what the program's windows show, decimals and all.
+      for (size_t k = 0; k < 6; ++k)
+        EXPECT_TRUE(LibreOffice::CellaNumero(riga[colonne[k]], lingua, casi[r].testi[k],
+                                             casi[r].valori[k]));
     }
     const LibreOffice::CellaOds& testo = f.ods.last()[12];
     EXPECT_EQ(testo.tipo, "string");

@@ -214,6 +214,21 @@ QString Programma() {
   return QFileInfo::exists(mac) ? mac : QString();
 }
 
+::testing::AssertionResult CellaNumero(const CellaOds& cella, Lingua lingua, const QString& testo,
+                                       double valore) {
+  if (cella.tipo != QStringLiteral("float"))
+    return ::testing::AssertionFailure()
+           << testo.toStdString() << " reads as " << cella.tipo.toStdString() << " \""
+           << cella.testo.toStdString() << "\"";
+  if (cella.valore.toDouble() != valore)
+    return ::testing::AssertionFailure()
+           << testo.toStdString() << " reads as the number " << cella.valore.toStdString();
+  if (lingua == Lingua::Italiano && cella.testo != testo)
+    return ::testing::AssertionFailure()
+           << testo.toStdString() << " shows as " << cella.testo.toStdString();
+  return ::testing::AssertionSuccess();
+}
+
 QList<Foglio> Leggi(const QStringList& file, const QString& cartella, Lingua lingua) {
   QList<Foglio> fogli(file.size());
   auto errore = [&fogli](const QString& e) {

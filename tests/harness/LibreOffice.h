@@ -8,6 +8,8 @@
 // Each conversion runs its own soffice with a profile of its own in the
 // test's folder, so tests can run side by side.
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -38,6 +40,12 @@ enum class Lingua {
   Italiano,  // it_IT.UTF-8: "12,50" is twelve and a half
   Inglese,   // C.UTF-8: "12.50" is twelve and a half, "12,50" is 1250
 };
+
+// A cell of a number column as the sheet of `lingua` reads it: a number,
+// `valore`, whatever the language; in Italian it shows `testo`, the program's
+// own text.
+::testing::AssertionResult CellaNumero(const CellaOds& cella, Lingua lingua, const QString& testo,
+                                       double valore);
 
 // Reads `file` through LibreOffice, working in `cartella` (created; one per
 // call: it holds the profile of the language given).

@@ -255,7 +255,17 @@ TEST_F(Elenco, AReadFailureShowsTheLinesReadWithOneWarning) {
   const QStringList avvisoStampato = {
       kLetturaIncompleta,
       QStringLiteral("File \"Magazzino.pro\": errore di lettura o scrittura sul disco.")};
-  const bool pdf = StrumentiPdfPresenti();
+  const auto stampaConAvviso = [&](QPushButton* stampaLista) {
+    if (!StrumentiPdfPresenti()) return;
+    const qsizetype prima = stampa.fileProdotti.size();
+    QTest::mouseClick(stampaLista, Qt::LeftButton);
+    ASSERT_EQ(stampa.fileProdotti.size(), prima + 1);
+    const QString testo = TestoPdf(stampa.fileProdotti.last());
+    EXPECT_EQ(
+        AvvisoAttorno(testo, avvisoStampato, QStringLiteral("D Due"), QStringLiteral("E Uno")),
+        QString())
+        << testo.toStdString();
+  };
 
   auto scorte = std::make_unique<TfrmSottoscorta>(frmMagazzino);
   scorte->Show();
@@ -265,15 +275,7 @@ TEST_F(Elenco, AReadFailureShowsTheLinesReadWithOneWarning) {
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_EQ(messaggi.mostrati[0].testo, avviso);
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
-  if (pdf) {
-    QTest::mouseClick(scorte->btnStampa, Qt::LeftButton);
-    ASSERT_EQ(stampa.fileProdotti.size(), 1);
-    const QString testo = TestoPdf(stampa.fileProdotti.last());
-    EXPECT_EQ(
-        AvvisoAttorno(testo, avvisoStampato, QStringLiteral("D Due"), QStringLiteral("E Uno")),
-        QString())
-        << testo.toStdString();
-  }
+  stampaConAvviso(scorte->btnStampa);
   scorte->Close();
 
   // The search shows what it found before the failure, and says it is not all.
@@ -285,15 +287,7 @@ TEST_F(Elenco, AReadFailureShowsTheLinesReadWithOneWarning) {
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_EQ(messaggi.mostrati[0].testo, avviso);
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
-  if (pdf) {
-    QTest::mouseClick(w->btnStampa, Qt::LeftButton);
-    ASSERT_EQ(stampa.fileProdotti.size(), 2);
-    const QString testo = TestoPdf(stampa.fileProdotti.last());
-    EXPECT_EQ(
-        AvvisoAttorno(testo, avvisoStampato, QStringLiteral("D Due"), QStringLiteral("E Uno")),
-        QString())
-        << testo.toStdString();
-  }
+  stampaConAvviso(w->btnStampa);
 }
 
 TEST_F(Elenco, QuickFindInTheList) {

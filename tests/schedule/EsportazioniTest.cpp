@@ -231,15 +231,9 @@ TEST_F(EsportazioniLibreOffice, EveryExportGivesTheSameAmountsInEnglishAndInItal
         ASSERT_GE(riga.size(), 16);
         EXPECT_EQ(riga[2].testo, casi[r].codice);
         const int colonne[] = {10, 14, 15};
-        for (size_t k = 0; k < 3; ++k) {
-          const LibreOffice::CellaOds& cella = riga[colonne[k]];
-          SCOPED_TRACE(casi[r].testi[k].toStdString());
-          EXPECT_EQ(cella.tipo, "float");
-          EXPECT_EQ(cella.valore.toDouble(), casi[r].valori[k]) << cella.valore.toStdString();
-          if (italiano) {
-            EXPECT_EQ(cella.testo, casi[r].testi[k]);
-          }
-        }
+        for (size_t k = 0; k < 3; ++k)
+          EXPECT_TRUE(LibreOffice::CellaNumero(riga[colonne[k]], lingua, casi[r].testi[k],
+                                               casi[r].valori[k]));
       }
     }
   }
