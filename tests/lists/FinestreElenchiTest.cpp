@@ -255,16 +255,12 @@ TEST_F(Elenco, AReadFailureShowsTheLinesReadWithOneWarning) {
   const QStringList avvisoStampato = {
       kLetturaIncompleta,
       QStringLiteral("File \"Magazzino.pro\": errore di lettura o scrittura sul disco.")};
+  // Read back at the end: the reader runs as a child process, and no fill
+  // may start its threads after that in a ThreadSanitizer build.
   const auto stampaConAvviso = [&](QPushButton* stampaLista) {
-    if (!StrumentiPdfPresenti()) return;
     const qsizetype prima = stampa.fileProdotti.size();
     QTest::mouseClick(stampaLista, Qt::LeftButton);
     ASSERT_EQ(stampa.fileProdotti.size(), prima + 1);
-    const QString testo = TestoPdf(stampa.fileProdotti.last());
-    EXPECT_EQ(
-        AvvisoAttorno(testo, avvisoStampato, QStringLiteral("D Due"), QStringLiteral("E Uno")),
-        QString())
-        << testo.toStdString();
   };
 
   auto scorte = std::make_unique<TfrmSottoscorta>(frmMagazzino);
@@ -288,6 +284,16 @@ TEST_F(Elenco, AReadFailureShowsTheLinesReadWithOneWarning) {
   EXPECT_EQ(messaggi.mostrati[0].testo, avviso);
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
   stampaConAvviso(w->btnStampa);
+
+  if (!StrumentiPdfPresenti()) return;
+  for (const QString& file : stampa.fileProdotti) {
+    const QString testo = TestoPdf(file);
+    EXPECT_EQ(
+        AvvisoAttorno(testo, avvisoStampato, QStringLiteral("D Due"), QStringLiteral("E Uno")),
+        QString())
+        << testo.toStdString();
+  }
+  EXPECT_EQ(stampa.fileProdotti.size(), 2);
 }
 
 TEST_F(Elenco, QuickFindInTheList) {

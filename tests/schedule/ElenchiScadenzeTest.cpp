@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -195,24 +196,26 @@ TEST_F(ElenchiScadenze, APrintOfAPartialReadSaysItIsIncomplete) {
                  {Apri<TfrmConfermati>(), "C1", "C1"},
                  {Apri<TfrmNonConfermati>(), "C2", "C2"},
                  {std::move(ricerca), "C1", "C2"}};
-  QCoreApplication::processEvents();
-  for (Caso& c : casi) {
-    SCOPED_TRACE(c.w->metaObject()->className());
-    const qsizetype stampe = stampa.fileProdotti.size();
-    c.w->btnStampaClick();
-    ASSERT_EQ(stampa.fileProdotti.size(), stampe + 1);
-    const QString testo = TestoPdf(stampa.fileProdotti.last());
-    EXPECT_EQ(AvvisoAttorno(testo, avviso, QStringLiteral("Cod. ") + c.prima,
-                            QStringLiteral("Cod. ") + c.ultima),
-              QString())
-        << testo.toStdString();
-  }
-
   // A fill that reads the whole file again prints without the warning.
   TArchivio::GuastoLetturaProva(0);
   auto intera = Apri<TfrmDaConfermare>();
+  QCoreApplication::processEvents();
+  // Printed first, read back after: the reader runs as a child process, and
+  // no fill may start its threads after that in a ThreadSanitizer build.
+  for (Caso& c : casi) c.w->btnStampaClick();
   intera->btnStampaClick();
-  EXPECT_FALSE(TestoPdf(stampa.fileProdotti.last()).contains(kLetturaIncompleta));
+  ASSERT_EQ(stampa.fileProdotti.size(), std::size(casi) + 1);
+  for (size_t i = 0; i < std::size(casi); ++i) {
+    SCOPED_TRACE(casi[i].w->metaObject()->className());
+    const QString testo = TestoPdf(stampa.fileProdotti[qsizetype(i)]);
+    EXPECT_EQ(AvvisoAttorno(testo, avviso, QStringLiteral("Cod. ") + casi[i].prima,
+                            QStringLiteral("Cod. ") + casi[i].ultima),
+              QString())
+        << testo.toStdString();
+  }
+  const QString completa = TestoPdf(stampa.fileProdotti.last());
+  EXPECT_TRUE(completa.contains(QStringLiteral("Cod. C2"))) << completa.toStdString();
+  EXPECT_FALSE(completa.contains(kLetturaIncompleta)) << completa.toStdString();
 }
 
 TEST_F(ElenchiScadenze, DoubleClickLoadsTheRecordOfTheLineClickedNotItsTwin) {
