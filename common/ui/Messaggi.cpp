@@ -75,9 +75,19 @@ QString LetturaIncompleta(const std::exception& e) {
 
 QString AvvisaLetturaIncompleta(const std::exception_ptr& guasto, QWidget* finestra) {
   if (!guasto) return {};
-  const QString causa = DescrizioneGuasto(guasto);
+  return AvvisaLetturaIncompleta(QStringList{DescrizioneGuasto(guasto)}, finestra);
+}
+
+QString AvvisaLetturaIncompleta(const QStringList& cause, QWidget* finestra) {
+  if (cause.isEmpty()) return {};
+  const QString causa = cause.join(QLatin1Char('\n'));
   AvvisaSopra(finestra, kLetturaIncompleta + kLfCrLfCr + causa);
   return causa;
+}
+
+void AvvisaSchedaNonRichiamata(const std::exception& e) {
+  MessageDlg(kSchedaNonRichiamata + kLfCrLfCr + DescrizioneGuasto(e), TipoMessaggio::Avviso,
+             Pulsanti::Ok);
 }
 
 void AvvisaSopra(QWidget* finestra, const QString& testo) {
