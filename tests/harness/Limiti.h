@@ -2,17 +2,26 @@
 // Folders, disks and locks that refuse writes, made in ways that hold for root too
 // (CI runs as root, which chmod alone does not stop).
 
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QString>
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
 
 #include "common/core/ScritturaCondivisa.h"
 
@@ -93,3 +102,38 @@ class FileOccupato {
   QLockFile lock_;
   bool preso_ = false;
 };
+
+// From now on this process cannot make unnamed temporary files, as on a FAT
+// stick or an SMB or NFS share: an open asking for one (O_TMPFILE) fails with
+// EOPNOTSUPP, as such file systems answer, and writes aside fall back to named
+// files. The kernel's system call filter does it, so it holds whatever library
+// makes the call. It cannot be undone: for a child process only. False when
+// the filter could not be installed.
+inline bool SenzaFileTemporaneiAnonimi() {
+#if defined(__x86_64__) && defined(O_TMPFILE)
+  // The kernel's own bit: the C library's O_TMPFILE includes O_DIRECTORY.
+  constexpr unsigned kTemporaneoAnonimo = O_TMPFILE & ~O_DIRECTORY;
+  // The low half of argument k of the call (little-endian).
+  constexpr unsigned kArgomento1 = offsetof(seccomp_data, args) + 8 * 1;
+  constexpr unsigned kArgomento2 = offsetof(seccomp_data, args) + 8 * 2;
+  sock_filter filtro[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_open, 0, 2),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kArgomento1),  // open's flags
+      BPF_STMT(BPF_JMP | BPF_JA | BPF_K, 2),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kArgomento2),  // openat's flags
+      BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kTemporaneoAnonimo, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EOPNOTSUPP & SECCOMP_RET_DATA)),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog programma{static_cast<unsigned short>(sizeof filtro / sizeof filtro[0]), filtro};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programma) == 0;
+#else
+  return false;
+#endif
+}
