@@ -6,11 +6,19 @@
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Controlli.h"
 #include "common/ui/Guida.h"
+#include "common/ui/Messaggi.h"
+
+#include <cmath>
 
 TfrmRiepilogo* frmRiepilogo = nullptr;
 
 namespace {
 QString gUltimaChiave;
+
+const QString kTotaleFuoriMisura =
+    QStringLiteral(
+        "Attenzione: il valore totale supera il massimo che il programma può calcolare.") +
+    kCrLfCrLf + QStringLiteral("Verificare il valore delle schede in elenco.");
 
 // What a run of the fill gathers besides its lines: whether a record set the
 // header, and the values that are numbers, in file order.
@@ -70,6 +78,7 @@ void TfrmRiepilogo::FormShow() {
   });
   if (intestazione) titTipologia->setText(*intestazione);
   lblTotale->setText(TotaleParziale(totale, sommato));
+  if (!std::isfinite(totale)) AvvisaSopra(this, kTotaleFuoriMisura);
   if (guasto) {
     // The lines and the sum of what was read stay, the sum unformatted and
     // the count line untouched: neither passes for the inventory's total.

@@ -204,39 +204,55 @@ void TfrmMagazzino::Collega() {
 
 // --- records ------------------------------------------------------------------
 
-// The controls keep the names the card was drawn with; what they hold:
-//   txtCodice        article code          txtPrezzo          price without VAT
-//   txtTipologia     type                  txtPercIva         VAT rate
-//   txtMarca         product name          txtPrezzo_con_Iva  price with VAT
-//   txtModello       producer              txtCollocazione    place in the warehouse
-//   txtAccessori     expiry date           txtGiacenza        stock
-//   txtDescrizione   description           txtSottoscorta     minimum stock
-//   txtFornitore     supplier              memConsumo         height
-//   txtRecapiti      supplier's contact    memAderenza        width
-//   txtData          purchase date         memRumore          length
-//   txtCosto         cost                  memOnde            packaging
-//   txtValore        value (cost x stock)  txtNote            notes
-//   txtDocumento     purchase document     lblFile01..03      attached files' paths
-//   txtOrdine        how goods are ordered lblDesc01..03      their descriptions
-//   lblCartella, lblCartellaDesc           folder and its description (kept, not shown)
-std::array<QWidget*, 32> TfrmMagazzino::ControlliScheda() const {
-  return {txtCodice,         txtTipologia,    txtMarca,    txtModello,     txtAccessori,
-          txtDescrizione,    txtFornitore,    txtRecapiti, txtData,        txtCosto,
-          txtValore,         txtDocumento,    txtOrdine,   txtPrezzo,      txtPercIva,
-          txtPrezzo_con_Iva, txtCollocazione, txtGiacenza, txtSottoscorta, memConsumo,
-          memAderenza,       memRumore,       memOnde,     txtNote,        lblFile01,
-          lblFile02,         lblFile03,       lblDesc01,   lblDesc02,      lblDesc03,
-          lblCartella,       lblCartellaDesc};
-}
+// The controls keep the names the card was drawn with (txtMarca holds the
+// product name, memConsumo the height, ...): this table is their pairing with
+// the record's fields.
+namespace {
+constexpr std::array<TLegameCampo<TSchedaProdotto, TfrmMagazzino>, 32> kControlliScheda{{
+    {&TSchedaProdotto::Codice, Controllo<&TfrmMagazzino::txtCodice>},
+    {&TSchedaProdotto::Tipologia, Controllo<&TfrmMagazzino::txtTipologia>},
+    {&TSchedaProdotto::NomeProdotto, Controllo<&TfrmMagazzino::txtMarca>},
+    {&TSchedaProdotto::Produttore, Controllo<&TfrmMagazzino::txtModello>},
+    {&TSchedaProdotto::DataScadenza, Controllo<&TfrmMagazzino::txtAccessori>},
+    {&TSchedaProdotto::Descrizione, Controllo<&TfrmMagazzino::txtDescrizione>},
+    {&TSchedaProdotto::Fornitore, Controllo<&TfrmMagazzino::txtFornitore>},
+    {&TSchedaProdotto::Recapito, Controllo<&TfrmMagazzino::txtRecapiti>},
+    {&TSchedaProdotto::DataAcquisto, Controllo<&TfrmMagazzino::txtData>},
+    {&TSchedaProdotto::Costo, Controllo<&TfrmMagazzino::txtCosto>},
+    {&TSchedaProdotto::Valore, Controllo<&TfrmMagazzino::txtValore>},
+    {&TSchedaProdotto::Documento, Controllo<&TfrmMagazzino::txtDocumento>},
+    {&TSchedaProdotto::ModalitaOrdine, Controllo<&TfrmMagazzino::txtOrdine>},
+    {&TSchedaProdotto::Prezzo, Controllo<&TfrmMagazzino::txtPrezzo>},
+    {&TSchedaProdotto::PercIva, Controllo<&TfrmMagazzino::txtPercIva>},
+    {&TSchedaProdotto::PrezzoConIva, Controllo<&TfrmMagazzino::txtPrezzo_con_Iva>},
+    {&TSchedaProdotto::Collocazione, Controllo<&TfrmMagazzino::txtCollocazione>},
+    {&TSchedaProdotto::Giacenza, Controllo<&TfrmMagazzino::txtGiacenza>},
+    {&TSchedaProdotto::Sottoscorta, Controllo<&TfrmMagazzino::txtSottoscorta>},
+    {&TSchedaProdotto::Altezza, Controllo<&TfrmMagazzino::memConsumo>},
+    {&TSchedaProdotto::Larghezza, Controllo<&TfrmMagazzino::memAderenza>},
+    {&TSchedaProdotto::Lunghezza, Controllo<&TfrmMagazzino::memRumore>},
+    {&TSchedaProdotto::Confezione, Controllo<&TfrmMagazzino::memOnde>},
+    {&TSchedaProdotto::Note, Controllo<&TfrmMagazzino::txtNote>},
+    {&TSchedaProdotto::File01, Controllo<&TfrmMagazzino::lblFile01>},
+    {&TSchedaProdotto::File02, Controllo<&TfrmMagazzino::lblFile02>},
+    {&TSchedaProdotto::File03, Controllo<&TfrmMagazzino::lblFile03>},
+    {&TSchedaProdotto::DescFile01, Controllo<&TfrmMagazzino::lblDesc01>},
+    {&TSchedaProdotto::DescFile02, Controllo<&TfrmMagazzino::lblDesc02>},
+    {&TSchedaProdotto::DescFile03, Controllo<&TfrmMagazzino::lblDesc03>},
+    {&TSchedaProdotto::Cartella, Controllo<&TfrmMagazzino::lblCartella>},
+    {&TSchedaProdotto::CartellaDesc, Controllo<&TfrmMagazzino::lblCartellaDesc>},
+}};
+static_assert(OgniCampoUnaVolta(CampiProdotto, kControlliScheda));
+}  // namespace
 
 void TfrmMagazzino::CaricaSchedaProdotto(const TSchedaProdotto& scheda, int numero) {
-  CaricaTesti<TSchedaProdotto>(scheda, CampiProdotto, ControlliScheda(), false);
+  CaricaTesti(scheda, kControlliScheda, *this, false);
   lblPosizione->setText(QString::number(numero));
 }
 
 TSchedaProdotto TfrmMagazzino::ComponiScheda() const {
   TSchedaProdotto s;
-  ComponiTesti<TSchedaProdotto>(s, CampiProdotto, ControlliScheda());
+  ComponiTesti(s, kControlliScheda, *this);
   return s;
 }
 
@@ -276,11 +292,12 @@ void TfrmMagazzino::cmdSalvaClick() {
       if (Vuoto(e)) ScriviTesto(e, kZeroImporto);
     for (QLineEdit* e : {txtGiacenza, txtSottoscorta}) {
       const auto quantita = LeggiNumero(e->text());
-      if (!quantita)
+      const auto intera = quantita ? ScriviNumero(Rounder(*quantita, 0)) : std::nullopt;
+      if (!intera)
         throw EArchivio(QStringLiteral("Quantità non valida: %1").arg(e->text()), Causa::Altro,
                         QString(),
                         QStringLiteral("la quantità \"%1\" non è un numero").arg(Trim(e->text())));
-      ScriviTesto(e, ScriviNumero(Rounder(*quantita, 0)));
+      ScriviTesto(e, *intera);
     }
     btnCalcolaClick();
     btnValoreClick();

@@ -129,13 +129,20 @@ TEST(Numeri, WritingANumber) {
   };
   for (const auto& c : casi)
     EXPECT_EQ(ScriviNumero(c.valore), QString::fromLatin1(c.testo)) << c.valore;
+  // No text reads back as a value that is not finite: there is none to write.
+  for (double x :
+       {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN()})
+    EXPECT_EQ(ScriviNumero(x), std::nullopt) << x;
 }
 
 // What ScriviNumero wrote reads back as the number the text shows, and
 // writing that gives the same text; the reading is within the 15 digits of
 // the value written (or the one step of the smallest doubles).
 void LeggeLoStessoNumero(double x) {
-  const QString t = ScriviNumero(x);
+  const std::optional<QString> scritto = ScriviNumero(x);
+  ASSERT_TRUE(scritto.has_value()) << x;
+  const QString t = *scritto;
   for (QChar c : t) ASSERT_TRUE(c.isDigit() || c == u',' || c == u'-') << t.toStdString();
   const auto y = LeggiNumero(t);
   ASSERT_TRUE(y.has_value()) << x << " as " << t.toStdString();
