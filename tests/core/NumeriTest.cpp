@@ -392,6 +392,27 @@ TYPED_TEST(NumeriEstesi, ScorporaDefaultsAndFailures) {
   }
 }
 
+// Results beyond the range of a double (from stored texts such as "1E300",
+// which no key of the card types) have no number text: they are values that
+// fit no field, zeroed and warned about.
+TYPED_TEST(NumeriEstesi, ResultsBeyondTheRangeOfADoubleFitNoField) {
+  const QString grande = QStringLiteral("1E300");
+  const auto v = Estesi::CalcolaValore<TypeParam>(grande, QStringLiteral("1E10"), QString());
+  EXPECT_FALSE(v.valido);
+  EXPECT_TRUE(v.fuoriCampo);
+  EXPECT_EQ(QStringList({v.costo, v.giacenza, v.valore}), QStringList({"0,00", "0", "0,00"}));
+  const auto c =
+      Estesi::Calcola<TypeParam>(QStringLiteral("1,7E308"), QStringLiteral("99"), QString());
+  EXPECT_FALSE(c.valido);
+  EXPECT_TRUE(c.fuoriCampo);
+  EXPECT_EQ(QStringList({c.prezzo, c.percIva, c.prezzoConIva}), QStringList({"0,00", "0", "0,00"}));
+  const auto s =
+      Estesi::Scorpora<TypeParam>(QString(), QStringLiteral("-99"), QStringLiteral("1,7E308"));
+  EXPECT_FALSE(s.valido);
+  EXPECT_TRUE(s.fuoriCampo);
+  EXPECT_EQ(QStringList({s.prezzo, s.percIva, s.prezzoConIva}), QStringList({"0,00", "0", "0,00"}));
+}
+
 TYPED_TEST(NumeriEstesi, CalcolaValoreDefaultsAndFailures) {
   const auto vuoto = Estesi::CalcolaValore<TypeParam>(QString(), QString(), QString());
   EXPECT_TRUE(vuoto.valido);

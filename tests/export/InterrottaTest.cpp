@@ -128,12 +128,12 @@ TEST_F(EsportazioneInterrotta, AKilledExportsLeftoverIsRemovedByALaterExport) {
     int eta;  // seconds
     bool resta;
   } altri[] = {
-      {"Magazzino.xls.Qw3rTy", inizio, 0, true},       // another workstation exporting now
-      {"Magazzino.xls.backup", "my own copy", 3600, true},  // the user's
-      {"Magazzino.xls.Vu0t0x", "", 3600, false},       // killed before its first write
+      {"Magazzino.xls.Qw3rTy", inizio, 0, true},               // another workstation exporting now
+      {"Magazzino.xls.backup", "my own copy", 3600, true},     // the user's
+      {"Magazzino.xls.Vu0t0x", "", 3600, false},               // killed before its first write
       {"Magazzino.xls.pi33ol", inizio.left(20), 3600, false},  // killed in its first write
-      {"Magazzino.xls.Ab12", inizio, 3600, true},      // not a name the system gives
-      {"Scadenze.xls.AbCdEf", inizio, 3600, true},     // another file's
+      {"Magazzino.xls.Ab12", inizio, 3600, true},              // not a name the system gives
+      {"Scadenze.xls.AbCdEf", inizio, 3600, true},             // another file's
   };
   for (const auto& a : altri) {
     ScriviFile(Percorso(a.nome), a.contenuto);

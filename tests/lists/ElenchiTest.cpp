@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -388,4 +389,11 @@ TEST_F(Elenchi, InventoryTotalFormats) {
   }
   EXPECT_EQ(TotaleParziale(0, false), QStringLiteral("0,00"));
   EXPECT_EQ(TotaleInventario(TotaleParziale(0, false)), QStringLiteral("\u20AC 0,00"));
+  // A sum beyond the range of a double is no number, and never shown as 0.
+  for (double somma :
+       {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_EQ(TotaleParziale(somma, true), kTotaleNonCalcolabile) << somma;
+    EXPECT_EQ(TotaleInventario(TotaleParziale(somma, true)), kTotaleNonCalcolabile) << somma;
+  }
 }
