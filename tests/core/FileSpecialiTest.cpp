@@ -72,8 +72,8 @@ TEST_F(FileSpeciali, WhatIsNotAPlainFileIsRefusedBeforeItIsRead) {
     QString motivo;
   } casi[] = {
       // Opening a pipe that nobody writes waits for a writer.
-      {"a pipe",
-       [this] { ASSERT_EQ(mkfifo(QFile::encodeName(File()).constData(), 0600), 0); }, kNonDati},
+      {"a pipe", [this] { ASSERT_EQ(mkfifo(QFile::encodeName(File()).constData(), 0600), 0); },
+       kNonDati},
       {"a link to a pipe",
        [this] {
          ASSERT_EQ(mkfifo(QFile::encodeName(Percorso("tubo")).constData(), 0600), 0);
@@ -126,9 +126,7 @@ TEST_F(FileSpeciali, APipeAsNextYearsFileIsToldByTheScanAndTheOthersAreRead) {
 TEST_F(FileSpeciali, APipeInPlaceOfTheLockFileRefusesTheWrite) {
   ScriviFile(File(), QByteArray());
   ASSERT_EQ(mkfifo(QFile::encodeName(File() + ".lock").constData(), 0600), 0);
-  EXPECT_EQ(Guasto([this] {
-              ApriArchivioScadenze(File()).Aggiungi(Imminente("uno").Codifica());
-            }),
+  EXPECT_EQ(Guasto([this] { ApriArchivioScadenze(File()).Aggiungi(Imminente("uno").Codifica()); }),
             QStringLiteral("File \"2026.sca\": il file di blocco 2026.sca.lock %1.").arg(kNonDati));
   EXPECT_EQ(QFileInfo(File()).size(), 0);
 }
@@ -158,7 +156,8 @@ TEST_F(FileSpeciali, AFileOfMoreRecordsThanTheProgramCanNumberIsRefused) {
     {
       QFile f(File());
       ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      if (!f.resize(dimensione)) GTEST_SKIP() << "no sparse file of " << dimensione << " bytes here";
+      if (!f.resize(dimensione))
+        GTEST_SKIP() << "no sparse file of " << dimensione << " bytes here";
     }
     if (c.contato) {
       EXPECT_EQ(ApriArchivioScadenzeLettura(File()).Conta(), c.record);

@@ -29,6 +29,10 @@ const char* kVarFile = "QUORVEL_TEST_ESPORTAZIONE";
 const char* kVarRigaFatale = "QUORVEL_TEST_RIGA_FATALE";
 const char* kVarSulPosto = "QUORVEL_TEST_SUL_POSTO";
 
+// The child's exit code where the system cannot be made to refuse unnamed
+// temporary files.
+constexpr int kSenzaFiltro = 3;
+
 const QByteArray kInizioAvviso = "<html><body><p>Esportazione non completata";
 
 void Esporta(const QString& file, int rigaFatale, int rigaGuasta = -1) {
@@ -45,7 +49,8 @@ void Esporta(const QString& file, int rigaFatale, int rigaGuasta = -1) {
 // files: killed at the row QUORVEL_TEST_RIGA_FATALE when given, in a folder
 // that takes no new file with QUORVEL_TEST_SUL_POSTO.
 RegistraFiglio figlioEsporta("esporta", [] {
-  if (!SenzaFileTemporaneiAnonimi()) return 3;
+  if (!qEnvironmentVariableIsSet(kVarSulPosto) && !SenzaFileTemporaneiAnonimi())
+    return kSenzaFiltro;
   const QString file = qEnvironmentVariable(kVarFile);
   bool fatale = false;
   const int riga = qEnvironmentVariableIntValue(kVarRigaFatale, &fatale);
@@ -65,8 +70,9 @@ class EsportazioneInterrotta : public QuorvelTest {
  protected:
   QString File() const { return Percorso("Magazzino.xls"); }
 
-  // Runs the child above; gives whether it was killed.
-  bool EsportaAltroProcesso(std::optional<int> rigaFatale, bool sulPosto = false) {
+  // Runs the child above; gives its exit code, or kUcciso when it was killed.
+  static constexpr int kUcciso = -1;
+  int EsportaAltroProcesso(std::optional<int> rigaFatale, bool sulPosto = false) {
     QProcess figlio;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kVarFile), File());
@@ -78,10 +84,10 @@ class EsportazioneInterrotta : public QuorvelTest {
     EXPECT_TRUE(figlio.waitForFinished(90000));
     // A child that cannot act as the user "nobody" leaves the folder as it was.
     chmod(QFile::encodeName(cartella.path()).constData(), 0700);
-    if (figlio.exitStatus() == QProcess::NormalExit) {
-      EXPECT_EQ(figlio.exitCode(), 0) << figlio.readAll().toStdString();
-    }
-    return figlio.exitStatus() == QProcess::CrashExit;
+    if (figlio.exitStatus() == QProcess::CrashExit) return kUcciso;
+    if (figlio.exitCode() != 0 && figlio.exitCode() != kSenzaFiltro)
+      ADD_FAILURE() << figlio.readAll().toStdString();
+    return figlio.exitCode();
   }
 
   QStringList Cartella() const {
@@ -110,7 +116,9 @@ class EsportazioneInterrotta : public QuorvelTest {
 TEST_F(EsportazioneInterrotta, AKilledExportsLeftoverIsRemovedByALaterExport) {
   const QByteArray vecchio = "an older export " + QByteArray(5000, 'x');
   ScriviFile(File(), vecchio);
-  ASSERT_TRUE(EsportaAltroProcesso(5000));
+  const int ucciso = EsportaAltroProcesso(5000);
+  if (ucciso == kSenzaFiltro) GTEST_SKIP() << "unnamed temporary files cannot be refused here";
+  ASSERT_EQ(ucciso, kUcciso);
   // The former file is as it was, and the new one was left aside.
   EXPECT_EQ(LeggiFile(File()), vecchio);
   const QStringList dopo = Cartella();
@@ -139,7 +147,7 @@ TEST_F(EsportazioneInterrotta, AKilledExportsLeftoverIsRemovedByALaterExport) {
     ScriviFile(Percorso(a.nome), a.contenuto);
     if (a.eta) Invecchia(a.nome, a.eta);
   }
-  ASSERT_FALSE(EsportaAltroProcesso(std::nullopt));
+  ASSERT_EQ(EsportaAltroProcesso(std::nullopt), 0);
 
   QStringList attesi{"Magazzino.xls"};
   for (const auto& a : altri)
@@ -156,7 +164,7 @@ TEST_F(EsportazioneInterrotta, AKilledExportsLeftoverIsRemovedByALaterExport) {
 // pass for a whole sheet.
 TEST_F(EsportazioneInterrotta, AnExportInPlaceKilledHalfWayLeavesAFileThatSaysItIsIncomplete) {
   ScriviFile(File(), "an older export " + QByteArray(5000, 'x'));
-  ASSERT_TRUE(EsportaAltroProcesso(15000, true));
+  ASSERT_EQ(EsportaAltroProcesso(15000, true), kUcciso);
   EXPECT_EQ(Cartella(), QStringList{"Magazzino.xls"});
   const QByteArray rimasto = LeggiFile(File());
   // Rows were written, but the header that makes them a sheet was not.
