@@ -96,15 +96,6 @@ class EsportazioneInterrotta : public QuorvelTest {
     voci.sort();
     return voci;
   }
-
-  // The file's modification time put back by `secondi`.
-  void Invecchia(const QString& nome, int secondi) {
-    struct stat info {};
-    const QByteArray percorso = QFile::encodeName(Percorso(nome));
-    ASSERT_EQ(lstat(percorso.constData(), &info), 0) << nome.toStdString();
-    const timespec tempi[2] = {{info.st_mtime - secondi, 0}, {info.st_mtime - secondi, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, percorso.constData(), tempi, AT_SYMLINK_NOFOLLOW), 0);
-  }
 };
 
 }  // namespace
@@ -128,7 +119,7 @@ TEST_F(EsportazioneInterrotta, AKilledExportsLeftoverIsRemovedByALaterExport) {
   EXPECT_TRUE(LeggiFile(Percorso(avanzo)).startsWith(Excel::Intestazione("Magazzino Prodotti")));
 
   // An hour later.
-  Invecchia(avanzo, 3600);
+  Invecchia(Percorso(avanzo), 3600);
   const QByteArray inizio = Excel::Intestazione("Magazzino Prodotti");
   const struct {
     const char* nome;
@@ -145,7 +136,7 @@ TEST_F(EsportazioneInterrotta, AKilledExportsLeftoverIsRemovedByALaterExport) {
   };
   for (const auto& a : altri) {
     ScriviFile(Percorso(a.nome), a.contenuto);
-    if (a.eta) Invecchia(a.nome, a.eta);
+    if (a.eta) Invecchia(Percorso(a.nome), a.eta);
   }
   ASSERT_EQ(EsportaAltroProcesso(std::nullopt), 0);
 

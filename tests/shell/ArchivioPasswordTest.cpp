@@ -3,7 +3,6 @@
 
 #include <sys/stat.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <functional>
 #include <memory>
@@ -134,10 +133,7 @@ TEST_F(Store, AChangeRemovesWhatAStoppedChangeLeftAside) {
   };
   for (const auto& a : avanzi) {
     ScriviFile(Percorso(a.nome), a.contenuto);
-    const QDateTime quando = QDateTime::currentDateTime().addSecs(-a.eta);
-    QFile f(Percorso(a.nome));
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(quando, QFileDevice::FileModificationTime));
+    Invecchia(Percorso(a.nome), a.eta);
   }
   ArchivioPassword::Scrivi(TCrypt::Encripta(QStringLiteral("NUOVA")));
   QStringList attesi{"unins000.dll"};
