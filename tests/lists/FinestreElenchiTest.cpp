@@ -13,7 +13,7 @@
 #include <tuple>
 
 #include "common/core/Archivio.h"
-#include "common/core/Elenchi.h"
+#include "common/core/RigaElenco.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Guida.h"
 #include "common/ui/ListaElenco.h"
