@@ -3,8 +3,7 @@
 #include "common/core/Date.h"
 #include "common/core/Formati.h"
 
-TGrigliaCalendario::TGrigliaCalendario(QWidget* owner, TipoGrigliaScadenze tipo,
-                                       Riempimento riempi)
+TGrigliaCalendario::TGrigliaCalendario(QWidget* owner, TipoGrigliaScadenze tipo, Riempimento riempi)
     : TFinestraGriglia(owner, ImpostazioniGrigliaScadenze(tipo)), riempi_(riempi) {}
 
 void TGrigliaCalendario::ImpostaFinestra(QWidget* pannello) {
