@@ -58,13 +58,14 @@ void ScansioneRiuso(benchmark::State& state, const QString& percorso) {
   state.SetItemsProcessed(state.iterations() * gRecord);
 }
 
-// The same scan with a copy of each record (Leggi instead of LeggiVista).
+// The same scan with a copy of each record's bytes.
 template <class S>
 void ScansioneConCopia(benchmark::State& state, const QString& percorso) {
   for (auto _ : state) {
     TArchivio a = TArchivio::ApriArchivio(percorso, S::Dimensione);
     const int n = a.Conta();
-    for (int i = 1; i <= n; ++i) benchmark::DoNotOptimize(S::Decodifica(a.Leggi(i)));
+    for (int i = 1; i <= n; ++i)
+      benchmark::DoNotOptimize(S::Decodifica(a.LeggiVista(i).toByteArray()));
   }
   state.SetItemsProcessed(state.iterations() * gRecord);
 }

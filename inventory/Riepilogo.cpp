@@ -20,6 +20,16 @@ struct TStatoInventario {
   bool intestazione = false;
   std::vector<double> valori;
 };
+
+// The count line after a fill that read the whole file, and after one that did not.
+QString InventarioCompleto(int articoli) {
+  return QStringLiteral("Il presente inventario contiene %1 articoli.").arg(articoli);
+}
+QString InventarioIncompleto(int articoli) {
+  return QStringLiteral(
+             "Inventario incompleto: %1 articoli letti prima dell'errore, valore totale parziale.")
+      .arg(articoli);
+}
 }  // namespace
 
 TfrmRiepilogo::TfrmRiepilogo(QWidget* owner) : TFinestraElenco(owner, gUltimaChiave) {
@@ -40,7 +50,7 @@ void TfrmRiepilogo::FormShow() {
   AzzeraElenco();
   lblTotale->setText(QStringLiteral("0,00"));
   const TFiltroTipologia filtro(Tipologia);
-  std::optional<QString> intestazione;
+  bool intestazione = false;
   double totale = 0;
   bool sommato = false;
   const std::exception_ptr guasto = RiempiElenco([&](TRigheElenco& righe) {
@@ -60,7 +70,7 @@ void TfrmRiepilogo::FormShow() {
           return true;
         },
         [&](const TStatoInventario& stato) {
-          if (stato.intestazione) intestazione = filtro.Intestazione();
+          if (stato.intestazione) intestazione = true;
           // Added in file order, one by one, so the total is the same to the last bit.
           for (const double valore : stato.valori) {
             totale += valore;
@@ -70,18 +80,21 @@ void TfrmRiepilogo::FormShow() {
         righe);
     archivio.Chiudi();
   });
-  if (intestazione) titTipologia->setText(*intestazione);
+  // A read that failed before any product with a type still shows the type
+  // asked for, not "every product".
+  if (intestazione || guasto) titTipologia->setText(filtro.Intestazione());
   lblTotale->setText(TotaleParziale(totale, sommato));
   if (guasto) {
-    // The lines and the sum of what was read stay, the sum unformatted and
-    // the count line untouched: neither passes for the inventory's total.
+    // The lines and the sum of what was read stay, the sum unformatted; the
+    // count line says how many lines that is and that both are partial, so
+    // nothing passes for the whole warehouse, or for an empty one.
+    panInfo->setText(InventarioIncompleto(lstRecords->count()));
     letturaIncompleta_ = AvvisaLetturaIncompleta(guasto, this);
     return;
   }
   letturaIncompleta_.clear();
   lblTotale->setText(TotaleInventario(lblTotale->text()));
-  panInfo->setText(
-      QStringLiteral("Il presente inventario contiene %1 articoli.").arg(lstRecords->count()));
+  panInfo->setText(InventarioCompleto(lstRecords->count()));
   PortaFuoco(txtTrova);
 }
 

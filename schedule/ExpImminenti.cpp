@@ -1,7 +1,6 @@
 #include "schedule/ExpImminenti.h"
 
 #include "common/core/Ambiente.h"
-#include "common/ui/Messaggi.h"
 #include "schedule/RiempimentoGriglie.h"
 
 TfrmExpImminenti* frmExpImminenti = nullptr;
@@ -13,8 +12,6 @@ TfrmExpImminenti::TfrmExpImminenti(QWidget* owner)
 }
 
 void TfrmExpImminenti::FormShow() {
-  const TEsitoImminenti esito = RiempiImminenti(Griglia(), Ambiente::Oggi());
   // An empty grid must not pass for "no expiries" when a file was not read.
-  SegnaLetturaIncompleta(esito.errori.join(QLatin1Char('\n')));
-  if (!esito.Completa()) AvvisaSopra(this, AvvisoImminentiIncompleti(esito));
+  FineRiempimento(RiempiImminenti(Griglia(), Ambiente::Oggi()).errori);
 }

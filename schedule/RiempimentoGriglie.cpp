@@ -9,7 +9,6 @@
 #include "common/core/SchedaScadenza.h"
 #include "common/core/Testo.h"
 #include "common/ui/Griglia.h"
-#include "common/ui/Messaggi.h"
 
 namespace {
 
@@ -183,11 +182,4 @@ TEsitoImminenti RiempiImminenti(TModelloGriglia& griglia, const QDate& oggi) {
       });
   OrdinaGriglia(griglia, chiavi);
   return esito;
-}
-
-QString AvvisoImminentiIncompleti(const TEsitoImminenti& esito) {
-  return QStringLiteral(
-             "Attenzione: non è stato possibile leggere tutto l'archivio delle "
-             "scadenze; l'elenco può essere incompleto.") +
-         kLfCrLfCr + esito.errori.join(QLatin1Char('\n'));
 }

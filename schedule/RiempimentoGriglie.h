@@ -46,6 +46,3 @@ std::exception_ptr RiempiMensili(TModelloGriglia& griglia, const QString& testoD
 // counting them in the order read; then sorted by year and CodiceUnivoco, so
 // a later year's rows follow this year's. Returns what the scan found.
 TEsitoImminenti RiempiImminenti(TModelloGriglia& griglia, const QDate& oggi);
-
-// What the imminent grid says when the scan could not read everything.
-QString AvvisoImminentiIncompleti(const TEsitoImminenti& esito);

@@ -59,6 +59,14 @@ QString Leggi() {
 }
 
 QString Decifra(const QString& valore) {
+  // Two digits a character: an odd count is a value cut short, whose
+  // deciphering would be a password nobody chose.
+  if (valore.size() % 2 != 0)
+    Guasto(Percorso(),
+           QStringLiteral(
+               "la password memorizzata è danneggiata: il valore ha un numero dispari di cifre "
+               "(%1)")
+               .arg(valore.size()));
   QString password;
   try {
     password = TCrypt::Desencripta(valore);

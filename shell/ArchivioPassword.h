@@ -31,9 +31,9 @@ QString Percorso();
 // turn every password away, the right one too.)
 QString Leggi();
 
-// The stored value deciphered. Throws EErroreConversione when it is not
-// hexadecimal, and EErroreArchivioPassword when it deciphers to a blank
-// password, which no typed password can match.
+// The stored value deciphered. Throws EErroreArchivioPassword when the value
+// is damaged (not hexadecimal, or an odd number of digits: cut short) or
+// deciphers to a blank password, which no typed password can match.
 QString Decifra(const QString& valore);
 
 // Sets the stored value (plain ASCII: the cipher text) and writes the file

@@ -240,7 +240,14 @@ int RecordPerTratto(int dimensioneRecord, int record) {
 
 void ImpostaRecordPerTratto(int record) { gRecordPerTratto.store(std::max(0, record)); }
 
-QByteArray TArchivio::Leggi(int n) { return LeggiVista(n).toByteArray(); }
+QByteArray TArchivio::Leggi(int n) {
+  File();
+  QByteArray record(dimensione_, Qt::Uninitialized);
+  if (LeggiBlocco(n, 1, record.data()) < 1)
+    throw EArchivio(QStringLiteral("Record %1 oltre la fine di %2").arg(n).arg(percorso_),
+                    Causa::Altro, percorso_, kArchivioAccorciato);
+  return record;
+}
 
 void TArchivio::PreparaScrittura(const QByteArray& record, TBloccoScrittura& blocco) {
   File();

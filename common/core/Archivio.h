@@ -63,9 +63,13 @@ class TArchivio {
   // Test seam: `azione` runs once, right after the next count of any archive
   // (another workstation appending between a fill's count and its reads).
   static void DopoContaProva(std::function<void()> azione);
-  // Record n (1 to Conta()).
+  // Record n (1 to Conta()), read alone: what a card loads. A record that
+  // cannot be read fails by itself, never its neighbours.
   QByteArray Leggi(int n);
-  // The same bytes without a copy; valid until the next call on this archive.
+  // Record n for a scan in order: its bytes without a copy, valid until the
+  // next call on this archive. The records after it are read ahead with it
+  // in one block (RecordPerBlocco), so a read failure anywhere in that block
+  // fails it.
   QByteArrayView LeggiVista(int n);
   // Up to `quanti` whole records from record `primo` on, read in one go into
   // `destinazione` (room for `quanti` records); gives how many were read,
@@ -83,8 +87,8 @@ class TArchivio {
   bool Aperto() const;
   const QString& Percorso() const { return percorso_; }
 
-  // Test seam: from now on reading a block that holds record n fails as an
-  // unreadable disk would (0: no failure).
+  // Test seam: from now on reading a block that holds record n (record n
+  // alone included) fails as an unreadable disk would (0: no failure).
   static void GuastoLetturaProva(int n);
 
  private:

@@ -10,30 +10,49 @@
 // The double click's scan: every record of the file, listed or not, whose
 // line, trimmed, equals the chosen line, trimmed (exactly), goes to
 // carica(scheda, numero) in file order, so the last equal record is the one
-// left on the card.
+// left on the card. Gives how many went.
 template <class S, class Riga, class Carica>
-void RitrovaScheda(TArchivio& archivio, const QString& scelta, Riga riga, Carica carica) {
+int RitrovaScheda(TArchivio& archivio, const QString& scelta, Riga riga, Carica carica) {
   const QString cercata = Trim(scelta);
+  int trovate = 0;
   PerOgniScheda<S>(archivio, [&](const S& s, int numero) {
-    if (Trim(riga(s)) == cercata) carica(s, numero);
+    if (Trim(riga(s)) != cercata) return;
+    ++trovate;
+    carica(s, numero);
   });
+  return trovate;
 }
 
 // The double click on a line that came from record `numero`: that record,
-// read afresh, goes to carica(scheda, numero) when it still gives the chosen
-// line, so of two records with the same line the one clicked is loaded.
-// When the file has changed and it no longer does (or the number is out of
-// the file), the scan above looks for the line instead.
+// read afresh and alone, goes to carica(scheda, numero) whatever it holds
+// now. Records are never deleted or moved (a save rewrites in place, a new
+// card is appended), so the number still names the line's product when
+// another workstation has changed its text since the list was filled. When
+// the record cannot be read, or is past the end of a file that was cut or
+// replaced meanwhile, this throws EArchivio with the file and the cause, and
+// carica is not called. A line without a number (0) is looked for with the
+// scan above; none equal to it throws too.
 template <class S, class Riga, class Carica>
 void RitrovaScheda(TArchivio& archivio, const QString& scelta, int numero, Riga riga,
                    Carica carica) {
-  if (numero >= 1 && numero <= archivio.Conta()) {
-    S scheda;
-    S::Decodifica(archivio.LeggiVista(numero), scheda);
-    if (Trim(riga(static_cast<const S&>(scheda))) == Trim(scelta)) {
-      carica(static_cast<const S&>(scheda), numero);
-      return;
-    }
+  if (numero < 1) {
+    if (RitrovaScheda<S>(archivio, scelta, riga, carica) == 0)
+      throw EArchivio(QStringLiteral("Riga senza scheda in %1").arg(archivio.Percorso()),
+                      Causa::Altro, archivio.Percorso(),
+                      QStringLiteral("nessuna scheda dell'archivio corrisponde più alla riga "
+                                     "scelta"));
+    return;
   }
-  RitrovaScheda<S>(archivio, scelta, riga, carica);
+  const int conta = archivio.Conta();
+  if (numero > conta)
+    throw EArchivio(
+        QStringLiteral("Record %1 oltre la fine di %2").arg(numero).arg(archivio.Percorso()),
+        Causa::Altro, archivio.Percorso(),
+        conta == 0
+            ? QStringLiteral("la scheda n. %1 non esiste più: l'archivio ora è vuoto").arg(numero)
+            : QStringLiteral("la scheda n. %1 non esiste più: l'archivio ora ne contiene %2")
+                  .arg(numero)
+                  .arg(conta));
+  const S scheda = S::Decodifica(archivio.Leggi(numero));
+  carica(scheda, numero);
 }

@@ -22,6 +22,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/core/OrdineElenco.h"
@@ -100,17 +101,25 @@ class TFinestraElenco : public TForm {
   std::exception_ptr RiempiElenco(const std::function<void(TRigheElenco&)>& raccogli);
 
   // The double click: RitrovaScheda over the data file that `apri` opens,
-  // with the chosen line and the record it came from; any failure (the file,
-  // a read, no chosen line) is silent and leaves loaded what was loaded. Then
-  // the window closes.
+  // with the chosen line and the record it came from, read whole and the file
+  // closed before carica loads it. When it cannot be had (the file, a read, a
+  // record no longer there) a warning over the list says so, with the file
+  // and the cause, and nothing is loaded. Then the window closes; with no
+  // line chosen (an empty list) it just closes.
   template <class S, class Apri, class Riga, class Carica>
   void RitrovaSchedaScelta(Apri apri, Riga riga, Carica carica) {
-    try {
-      TArchivio archivio = apri();
-      if (const std::optional<TRigaScelta> scelta = RigaScelta())
-        RitrovaScheda<S>(archivio, scelta->testo, scelta->numero, riga, carica);
-      archivio.Chiudi();
-    } catch (const std::exception&) {
+    if (const std::optional<TRigaScelta> scelta = RigaScelta()) {
+      std::optional<std::pair<S, int>> trovata;
+      try {
+        TArchivio archivio = apri();
+        RitrovaScheda<S>(archivio, scelta->testo, scelta->numero, riga,
+                         [&trovata](const S& s, int numero) { trovata.emplace(s, numero); });
+        archivio.Chiudi();
+      } catch (const std::exception& e) {
+        trovata.reset();
+        AvvisaSchedaNonRichiamata(e);
+      }
+      if (trovata) carica(static_cast<const S&>(trovata->first), trovata->second);
     }
     Close();
   }

@@ -52,6 +52,10 @@ void TFinestraGriglia::FineRiempimento(const std::exception_ptr& guasto) {
   letturaIncompleta_ = AvvisaLetturaIncompleta(guasto, this);
 }
 
+void TFinestraGriglia::FineRiempimento(const QStringList& cause) {
+  letturaIncompleta_ = AvvisaLetturaIncompleta(cause, this);
+}
+
 void TFinestraGriglia::cmdEsportaClick() {
   EsportazioneExcel(impostazioni_.fileEsportazione, impostazioni_.foglio, impostazioni_.titoli,
                     Griglia(), letturaIncompleta_);

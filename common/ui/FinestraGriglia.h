@@ -59,9 +59,9 @@ class TFinestraGriglia : public TForm {
   // warning of an incomplete read, shown over the rows read, and the export's
   // note of it.
   void FineRiempimento(const std::exception_ptr& guasto);
-  // The same for a fill that gives its own warning: what it could not read
-  // (empty: it read everything).
-  void SegnaLetturaIncompleta(const QString& causa) { letturaIncompleta_ = causa; }
+  // The same for a fill of several files that went on past those it could
+  // not read: one DescrizioneGuasto each (empty: it read everything).
+  void FineRiempimento(const QStringList& cause);
 
  private:
   void Suggerimento(const QString& testo);

@@ -1,6 +1,7 @@
 #include "common/ui/Frecce.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <exception>
 
 #include "common/core/Testo.h"
@@ -23,7 +24,9 @@ void EseguiFreccia(Freccia freccia, QLabel* lblPosizione, const TRegoleFrecce& r
     int record = 0;
     switch (freccia) {
       case Freccia::Prima: record = 1; break;
-      case Freccia::Precedente: record = n == 0 ? 1 : n - 1; break;
+      // Past the end of a file another workstation cut (or replaced): the
+      // record before the end is the last one.
+      case Freccia::Precedente: record = n == 0 ? 1 : std::min(n - 1, conta); break;
       case Freccia::Successiva: record = n >= conta ? 0 : n + 1; break;
       case Freccia::Ultima: record = conta; break;
     }

@@ -5,6 +5,8 @@
 // the last record with the last arrow; the previous arrow on record 1 and the
 // next arrow on the last record do nothing, silently; an empty file shows
 // "L'archivio non contiene nessuna scheda." and leaves the card as it was.
+// The previous arrow on a record past the end of the file (cut meanwhile by
+// another workstation) goes to the last record.
 
 #include <QString>
 #include <exception>

@@ -75,18 +75,27 @@ QString LetturaIncompleta(const std::exception& e) {
 
 QString AvvisaLetturaIncompleta(const std::exception_ptr& guasto, QWidget* finestra) {
   if (!guasto) return {};
-  QString testo, causa;
+  QString causa;
   try {
     std::rethrow_exception(guasto);
   } catch (const std::exception& e) {
-    testo = LetturaIncompleta(e);
     causa = DescrizioneGuasto(e);
   } catch (...) {
     causa = DescrizioneGuasto(QString(), QStringLiteral("errore imprevisto"));
-    testo = kLetturaIncompleta + kLfCrLfCr + causa;
   }
-  AvvisaSopra(finestra, testo);
+  return AvvisaLetturaIncompleta(QStringList{causa}, finestra);
+}
+
+QString AvvisaLetturaIncompleta(const QStringList& cause, QWidget* finestra) {
+  if (cause.isEmpty()) return {};
+  const QString causa = cause.join(QLatin1Char('\n'));
+  AvvisaSopra(finestra, kLetturaIncompleta + kLfCrLfCr + causa);
   return causa;
+}
+
+void AvvisaSchedaNonRichiamata(const std::exception& e) {
+  MessageDlg(kSchedaNonRichiamata + kLfCrLfCr + DescrizioneGuasto(e), TipoMessaggio::Avviso,
+             Pulsanti::Ok);
 }
 
 void AvvisaSopra(QWidget* finestra, const QString& testo) {

@@ -3,6 +3,7 @@
 // so tests can script the answers and read the texts shown.
 
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <vector>
 
@@ -45,6 +46,17 @@ inline const QString kLetturaIncompleta = QStringLiteral(
 // until the window is on screen, so it stands over what was read; it is
 // dropped if the window goes first.
 QString AvvisaLetturaIncompleta(const std::exception_ptr& guasto, QWidget* finestra = nullptr);
+// The same for a fill that read several files and went on past the ones it
+// could not read: `cause` holds one DescrizioneGuasto per file, all in the
+// one warning (nothing when it is empty). Gives them one to a line.
+QString AvvisaLetturaIncompleta(const QStringList& cause, QWidget* finestra = nullptr);
+
+// A list's double click that could not load the record of the line chosen.
+inline const QString kSchedaNonRichiamata = QStringLiteral(
+    "Attenzione: non è stato possibile richiamare la scheda scelta; la scheda visualizzata non "
+    "è stata modificata.");
+// kSchedaNonRichiamata, then the file and the cause of `e`, in a warning box with OK.
+void AvvisaSchedaNonRichiamata(const std::exception& e);
 // A warning box; with `finestra`, once that window is on screen (as above).
 void AvvisaSopra(QWidget* finestra, const QString& testo);
 

@@ -285,17 +285,32 @@ TEST_F(Frecce, EveryArrowOnAnEmptyOneRecordAndSeveralRecordArchive) {
   };
   const QString vuoto;
   const std::vector<Caso> casi = {
-      {0, vuoto, Primo, vuoto, true, 0},    {0, "3", Primo, "3", true, 0},
-      {0, vuoto, Indietro, vuoto, true, 0}, {0, "3", Indietro, "3", true, 0},
-      {0, "1", Indietro, "1", false, 0},    {0, vuoto, Avanti, vuoto, true, 0},
-      {0, "3", Avanti, vuoto, true, 0},     {0, "3", Ultimo, "3", true, 0},
-      {1, vuoto, Primo, "1", false, 1},     {1, vuoto, Indietro, "1", false, 1},
-      {1, vuoto, Avanti, "1", false, 1},    {1, vuoto, Ultimo, "1", false, 1},
-      {1, "1", Indietro, "1", false, 0},    {1, "1", Avanti, "1", false, 0},
-      {3, "2", Primo, "1", false, 1},       {3, "3", Indietro, "2", false, 2},
-      {3, "1", Indietro, "1", false, 0},    {3, vuoto, Indietro, "1", false, 1},
-      {3, "1", Avanti, "2", false, 2},      {3, "3", Avanti, "3", false, 0},
-      {3, vuoto, Avanti, "1", false, 1},    {3, "1", Ultimo, "3", false, 3},
+      {0, vuoto, Primo, vuoto, true, 0},
+      {0, "3", Primo, "3", true, 0},
+      {0, vuoto, Indietro, vuoto, true, 0},
+      {0, "3", Indietro, "3", true, 0},
+      {0, "1", Indietro, "1", false, 0},
+      {0, vuoto, Avanti, vuoto, true, 0},
+      {0, "3", Avanti, vuoto, true, 0},
+      {0, "3", Ultimo, "3", true, 0},
+      {1, vuoto, Primo, "1", false, 1},
+      {1, vuoto, Indietro, "1", false, 1},
+      {1, vuoto, Avanti, "1", false, 1},
+      {1, vuoto, Ultimo, "1", false, 1},
+      {1, "1", Indietro, "1", false, 0},
+      {1, "1", Avanti, "1", false, 0},
+      {3, "2", Primo, "1", false, 1},
+      {3, "3", Indietro, "2", false, 2},
+      {3, "1", Indietro, "1", false, 0},
+      {3, vuoto, Indietro, "1", false, 1},
+      {3, "1", Avanti, "2", false, 2},
+      {3, "3", Avanti, "3", false, 0},
+      {3, vuoto, Avanti, "1", false, 1},
+      {3, "1", Ultimo, "3", false, 3},
+      // A number past the end of the file (another workstation cut it).
+      {3, "4", Indietro, "3", false, 3},
+      {3, "9", Indietro, "3", false, 3},
+      {3, "9", Avanti, "9", false, 0},
   };
   TImmagine* const frecce[] = {frmMagazzino->cmdPrimo, frmMagazzino->cmdIndietro,
                                frmMagazzino->cmdAvanti, frmMagazzino->cmdUltimo};
@@ -341,15 +356,71 @@ TEST_F(Frecce, AnArrowThatCannotReadLeavesTheCardAsItWas) {
   }
 }
 
-TEST_F(Frecce, ARecordThatIsNotThereFailsWithoutTouchingTheCard) {
-  Archivia({Prodotto(1), Prodotto(2)});
-  frmMagazzino->CaricaSchedaProdotto(Prodotto(9), 9);
-  Clic(frmMagazzino->cmdIndietro);  // record 8 of 2
-  UltimoMessaggio(testo::M8Per(QStringLiteral(
-                      "File \"Magazzino.pro\": l'archivio si è accorciato durante la lettura.")),
-                  TipoMessaggio::Avviso);
+// The card on record 20 of a file that another workstation then cuts to 10
+// records: the previous arrow goes to the last record, as from past the end,
+// and on from there; no read error for each record that is gone.
+TEST_F(Frecce, ThePreviousArrowPastTheEndOfACutFileGoesToTheLastRecord) {
+  std::vector<TSchedaProdotto> schede;
+  for (int i = 1; i <= 20; ++i) schede.push_back(Prodotto(i));
+  Archivia(schede);
+  Clic(frmMagazzino->cmdUltimo);
+  ASSERT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("20"));
+  ASSERT_TRUE(QFile(Percorso(QStringLiteral("Magazzino.pro")))
+                  .resize(qint64(10) * TSchedaProdotto::Dimensione));
+  messaggi.mostrati.clear();
+  Clic(frmMagazzino->cmdIndietro);
+  EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("10"));
+  EXPECT_EQ(frmMagazzino->ComponiScheda(), Prodotto(10));
+  Clic(frmMagazzino->cmdIndietro);
   EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("9"));
   EXPECT_EQ(frmMagazzino->ComponiScheda(), Prodotto(9));
+  EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+// Record 30 cannot be read: every arrow that lands beside it loads its own
+// record, read alone; only the arrow that lands on it fails, and leaves the
+// card as it was.
+TEST_F(Frecce, AnArrowBesideAnUnreadableRecordLoadsItsOwn) {
+  std::vector<TSchedaProdotto> schede;
+  for (int i = 1; i <= 60; ++i) schede.push_back(Prodotto(i));
+  Archivia(schede);
+  TArchivio::GuastoLetturaProva(30);
+  enum Freccia { Primo, Indietro, Avanti, Ultimo };
+  struct Caso {
+    QString prima;
+    Freccia freccia;
+    int caricato;  // 0: the arrow meets record 30
+  };
+  const Caso casi[] = {
+      {QString(), Primo, 1},
+      {QStringLiteral("30"), Indietro, 29},
+      {QStringLiteral("28"), Avanti, 29},
+      {QStringLiteral("29"), Avanti, 0},
+      {QStringLiteral("30"), Avanti, 31},
+      {QStringLiteral("31"), Indietro, 0},
+      {QStringLiteral("5"), Ultimo, 60},
+  };
+  TImmagine* const frecce[] = {frmMagazzino->cmdPrimo, frmMagazzino->cmdIndietro,
+                               frmMagazzino->cmdAvanti, frmMagazzino->cmdUltimo};
+  for (const Caso& c : casi) {
+    const std::string nome =
+        "label '" + c.prima.toStdString() + "', arrow " + std::to_string(c.freccia);
+    frmMagazzino->CaricaSchedaProdotto(Prodotto(77), 77);
+    frmMagazzino->lblPosizione->setText(c.prima);
+    messaggi.mostrati.clear();
+    Clic(frecce[c.freccia]);
+    if (c.caricato) {
+      EXPECT_TRUE(messaggi.mostrati.empty()) << nome;
+      EXPECT_EQ(frmMagazzino->lblPosizione->text(), QString::number(c.caricato)) << nome;
+      EXPECT_EQ(frmMagazzino->ComponiScheda(), Prodotto(c.caricato)) << nome;
+    } else {
+      UltimoMessaggio(testo::M8Per(QStringLiteral(
+                          "File \"Magazzino.pro\": errore di lettura o scrittura sul disco.")),
+                      TipoMessaggio::Avviso);
+      EXPECT_EQ(frmMagazzino->lblPosizione->text(), c.prima) << nome;
+      EXPECT_EQ(frmMagazzino->ComponiScheda(), Prodotto(77)) << nome;
+    }
+  }
 }
 
 // --- duplicate ------------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include "app/Finestre.h"
 #include "common/core/Ambiente.h"
+#include "common/core/Archivio.h"
 #include "common/core/Formati.h"
 #include "common/ui/Applicazione.h"
 #include "common/ui/OpenURL.h"
@@ -102,6 +103,8 @@ void QuorvelTest::SetUp() {
 }
 
 void QuorvelTest::TearDown() {
+  // A read failure a test set up (and may not have reached the end to lift).
+  TArchivio::GuastoLetturaProva(0);
   Application::ImpostaTerminazione(nullptr);
   ImpostaRiproduttore(nullptr);
   ImpostaStampa(nullptr);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/core/Giacenze.h"
+#include "common/core/Guasto.h"
 #include "common/core/OrdineElenco.h"
 #include "common/core/RicercaSchede.h"
 #include "common/core/RigaElenco.h"
@@ -276,6 +277,7 @@ TEST_F(Elenchi, RitrovaSchedaGoesBackToTheRecordTheLineCameFrom) {
   }
   TSchedaProdotto altro = Campioni::Latte();
   altro.Codice = QStringLiteral("LT02");
+  altro.Descrizione = QStringLiteral("altro");
   a.Aggiungi(altro.Codifica());
   gemello.Descrizione = QStringLiteral("ultima");
   a.Aggiungi(gemello.Codifica());
@@ -285,28 +287,64 @@ TEST_F(Elenchi, RitrovaSchedaGoesBackToTheRecordTheLineCameFrom) {
     QString scelta;
     int numero;
     std::vector<std::pair<int, QString>> caricate;
+    QString guasto;  // the cause when nothing can be loaded
   };
   const Caso casi[] = {
-      {"the twin clicked, not the last one", riga, 2, {{2, "seconda"}}},
-      {"the first twin", riga, 1, {{1, "prima"}}},
-      {"the line compares trimmed",
+      {"the twin clicked, not the last one", riga, 2, {{2, "seconda"}}, {}},
+      {"the first twin", riga, 1, {{1, "prima"}}, {}},
+      // Records never move: a record whose text changed since the list was
+      // filled is still the one of the line.
+      {"record 3 now gives another line", riga, 3, {{3, "altro"}}, {}},
+      {"a number past the end",
+       riga,
+       5,
+       {},
+       QStringLiteral("File \"Magazzino.pro\": la scheda n. 5 non esiste più: l'archivio ora ne "
+                      "contiene 4.")},
+      // A line without a number is looked for, trimmed; the last equal record wins.
+      {"no number",
        QStringLiteral(" ") + riga + QStringLiteral("  "),
-       1,
-       {{1, "prima"}}},
-      // The record no longer gives the line: the file changed, so the scan decides.
-      {"record 3 gives another line", riga, 3, {{1, "prima"}, {2, "seconda"}, {4, "ultima"}}},
-      {"a number past the end", riga, 5, {{1, "prima"}, {2, "seconda"}, {4, "ultima"}}},
-      {"no number", riga, 0, {{1, "prima"}, {2, "seconda"}, {4, "ultima"}}},
-      {"a line no record gives", riga.toLower(), 1, {}},
+       0,
+       {{1, "prima"}, {2, "seconda"}, {4, "ultima"}},
+       {}},
+      {"no number and a line no record gives",
+       riga.toLower(),
+       0,
+       {},
+       QStringLiteral("File \"Magazzino.pro\": nessuna scheda dell'archivio corrisponde più alla "
+                      "riga scelta.")},
   };
   for (const Caso& c : casi) {
     std::vector<std::pair<int, QString>> caricate;
-    RitrovaScheda<TSchedaProdotto>(a, c.scelta, c.numero, RigaProdotto,
-                                   [&](const TSchedaProdotto& s, int n) {
-                                     caricate.push_back({n, s.Descrizione});
-                                   });
+    QString guasto;
+    try {
+      RitrovaScheda<TSchedaProdotto>(a, c.scelta, c.numero, RigaProdotto,
+                                     [&](const TSchedaProdotto& s, int n) {
+                                       caricate.push_back({n, s.Descrizione});
+                                     });
+    } catch (const EArchivio& e) {
+      guasto = DescrizioneGuasto(e);
+    }
     EXPECT_EQ(caricate, c.caricate) << c.descrizione;
+    EXPECT_EQ(guasto, c.guasto) << c.descrizione;
   }
+
+  // One record read alone: a read failure in record 3 spares its neighbours.
+  TArchivio::GuastoLetturaProva(3);
+  for (int numero : {2, 3, 4}) {
+    std::vector<int> caricate;
+    try {
+      RitrovaScheda<TSchedaProdotto>(a, riga, numero, RigaProdotto,
+                                     [&](const TSchedaProdotto&, int n) { caricate.push_back(n); });
+      EXPECT_NE(numero, 3);
+    } catch (const EArchivio& e) {
+      EXPECT_EQ(numero, 3);
+      EXPECT_EQ(DescrizioneGuasto(e),
+                QStringLiteral("File \"Magazzino.pro\": errore di lettura o scrittura sul disco."));
+    }
+    EXPECT_EQ(caricate, numero == 3 ? std::vector<int>{} : std::vector<int>{numero});
+  }
+  TArchivio::GuastoLetturaProva(0);
   a.Chiudi();
 }
 

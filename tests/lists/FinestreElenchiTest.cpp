@@ -2,15 +2,25 @@
 // under-stock list, the inventory and its start window, and what they share
 // (order, look, quick find, print, double click).
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <cerrno>
+#include <functional>
 #include <memory>
+#include <string>
 #include <tuple>
+
+#if defined(Q_OS_UNIX)
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "common/core/Archivio.h"
 #include "common/core/RigaElenco.h"
@@ -447,7 +457,6 @@ TEST_F(Elenco, InventoryInRunsOfRecordsAddsInFileOrderAndKeepsWhatCameBeforeAFai
   TArchivio::GuastoLetturaProva(5);
   w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
   w->Tipologia = QStringLiteral("var");
-  const QString info = w->panInfo->text();
   w->Show();
   // The warning comes once the window is on screen.
   EXPECT_TRUE(messaggi.mostrati.empty());
@@ -455,7 +464,10 @@ TEST_F(Elenco, InventoryInRunsOfRecordsAddsInFileOrderAndKeepsWhatCameBeforeAFai
   EXPECT_EQ(Codici(w->lstRecords), (QStringList{"C1", "C2", "C3", "C4"}));
   EXPECT_EQ(w->lblTotale->text(), QStringLiteral("0,025625"));
   EXPECT_EQ(w->titTipologia->text(), QStringLiteral("var"));
-  EXPECT_EQ(w->panInfo->text(), info);
+  // The count line counts the lines shown and says they are not all.
+  EXPECT_EQ(w->panInfo->text(),
+            QStringLiteral("Inventario incompleto: 4 articoli letti prima dell'errore, valore "
+                           "totale parziale."));
   EXPECT_NE(w->lstRecords->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   // The partial sum is not passed off as the total: one warning names the
   // file and the cause.
@@ -474,6 +486,35 @@ TEST_F(Elenco, InventoryInRunsOfRecordsAddsInFileOrderAndKeepsWhatCameBeforeAFai
   EXPECT_GE(totale, 0) << testo.toStdString();
   EXPECT_GT(testo.indexOf(kLetturaIncompleta), totale) << testo.toStdString();
   EXPECT_GT(testo.indexOf(QStringLiteral("File \"Magazzino.pro\": errore di lettura")), totale);
+}
+
+// A read that fails in the first block shows no line; the window must not
+// look like an empty warehouse (a total of zero, "0 articoli") nor like all
+// products when a type was asked for.
+TEST_F(Elenco, AnInventoryThatReadNothingLooksNeitherEmptyNorComplete) {
+  ScriviProdotti({{"V1", "Rosso", "Vino rosso", "1", "0", "12"},
+                  {"V2", "Bianco", "Vino bianco", "1", "0", "8"}});
+  TArchivio::GuastoLetturaProva(1);
+  struct Caso {
+    QString filtro, intestazione;
+  };
+  for (const Caso& c : {Caso{QStringLiteral("vino"), QStringLiteral("vino")},
+                        Caso{QString(), QStringLiteral("Tutti gli articoli in magazzino.")}}) {
+    messaggi.mostrati.clear();
+    auto w = NuovoInventario(c.filtro);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->lstRecords->count(), 0);
+    EXPECT_EQ(w->titTipologia->text(), c.intestazione);
+    EXPECT_EQ(w->lblTotale->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(w->panInfo->text(),
+              QStringLiteral("Inventario incompleto: 0 articoli letti prima dell'errore, valore "
+                             "totale parziale."));
+    ASSERT_EQ(messaggi.mostrati.size(), 1u);
+    EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
+    w->MostraComeProgettata();
+    SalvaPng(w.get(),
+             QStringLiteral("inventario-illeggibile-") + (c.filtro.isEmpty() ? "tutti" : c.filtro));
+  }
 }
 
 TEST_F(Elenco, InventoryPrintAddsTheTotalLines) {
@@ -612,33 +653,200 @@ TEST_F(Elenco, DoubleClickLoadsTheRecordOfTheLineClicked) {
   EXPECT_TRUE(messaggi.mostrati.empty());
 }
 
-TEST_F(Elenco, DoubleClickReadsTheRecordAfreshAndRescansWhenTheFileChanged) {
-  ScriviGemelli();
-  frmMagazzino->Show();
-  auto sottoscorta = NuovaSottoscorta();
-  ASSERT_EQ(Codici(sottoscorta->lstRecords), (QStringList{"A1", "A1", "B1"}));
-  // Meanwhile another workstation changes record 1 outside its line: the
-  // record is loaded as it is now.
-  TArchivio a = ApriArchivioProdotti();
-  TSchedaProdotto s = TSchedaProdotto::Decodifica(a.Leggi(1));
-  s.Descrizione = QStringLiteral("cambiata");
-  a.Riscrivi(1, s.Codifica());
+// Another workstation on the same folder, as a process of its own: "cambia"
+// saves record n with another code, name and description, as its card
+// would; "accorcia" cuts the file to n records (a copy put back from an
+// older stick). The order comes as the argument after the child's name:
+// file|what|n.
+RegistraFiglio figlioAltraPostazione("altra-postazione", [] {
+  const QStringList argomenti = QCoreApplication::arguments();
+  const QStringList ordine =
+      argomenti.value(argomenti.indexOf(QStringLiteral("--figlio=altra-postazione")) + 1)
+          .split(u'|');
+  if (ordine.size() != 3) return 2;
+  const QString& percorso = ordine[0];
+  const int n = ordine[2].toInt();
+  TArchivio a = ApriArchivio(percorso, TSchedaProdotto::Dimensione);
+  if (ordine[1] == QLatin1String("cambia")) {
+    TSchedaProdotto s = TSchedaProdotto::Decodifica(a.Leggi(n));
+    s.Codice = QStringLiteral("YG-010");
+    s.NomeProdotto = QStringLiteral("Yogurt greco");
+    s.Descrizione = QStringLiteral("cambiata altrove");
+    a.Riscrivi(n, s.Codifica());
+    a.Chiudi();
+    return 0;
+  }
   a.Chiudi();
-  DoppioClic(sottoscorta->lstRecords, 0);
-  EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("1"));
-  EXPECT_EQ(frmMagazzino->ComponiScheda().Descrizione, QStringLiteral("cambiata"));
+  return QFile(percorso).resize(qint64(n) * TSchedaProdotto::Dimensione) ? 0 : 1;
+});
 
-  // Record 3, the line clicked, now holds another product: the scan finds
-  // the line in the last twin left, record 4.
-  auto altra = NuovaSottoscorta();
-  ASSERT_EQ(Codici(altra->lstRecords), (QStringList{"A1", "A1", "B1"}));
-  a = ApriArchivioProdotti();
-  a.Riscrivi(3, TSchedaProdotto::Decodifica(a.Leggi(2)).Codifica());
-  a.Chiudi();
-  DoppioClic(altra->lstRecords, 1);
-  EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("4"));
-  EXPECT_EQ(frmMagazzino->ComponiScheda().Descrizione, QStringLiteral("fuori elenco"));
-  EXPECT_TRUE(messaggi.mostrati.empty());
+namespace {
+
+// Runs the other workstation and waits for it. On Unix it is started with
+// fork and exec, not QProcess: QProcess starts it sharing this process's
+// memory until the exec, which ThreadSanitizer takes for a fork of a
+// process with threads, and it then ends this test at the next thread Qt
+// starts here.
+void AltraPostazione(const QString& percorso, const QString& azione, int n) {
+  const QString ordine =
+      percorso + QLatin1Char('|') + azione + QLatin1Char('|') + QString::number(n);
+#if defined(Q_OS_UNIX)
+  std::string programma = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+  std::string figlio = "--figlio=altra-postazione";
+  std::string argomento = QFile::encodeName(ordine).toStdString();
+  char* argv[] = {programma.data(), figlio.data(), argomento.data(), nullptr};
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::execv(argv[0], argv);
+    ::_exit(127);
+  }
+  int stato = 0;
+  while (::waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
+  }
+  ASSERT_TRUE(WIFEXITED(stato));
+  EXPECT_EQ(WEXITSTATUS(stato), 0);
+#else
+  QProcess figlio;
+  figlio.setProcessChannelMode(QProcess::MergedChannels);
+  figlio.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--figlio=altra-postazione"), ordine});
+  ASSERT_TRUE(figlio.waitForFinished(60000));
+  EXPECT_EQ(figlio.exitCode(), 0) << QString::fromLocal8Bit(figlio.readAll()).toStdString();
+#endif
+}
+
+}  // namespace
+
+// The two windows of the product card that load a product on a double
+// click: the search (every product) and the under-stock list.
+class DoppioClicProdotti : public Elenco {
+ protected:
+  enum class Finestra { Ricerca, Sottoscorta };
+  static constexpr Finestra kFinestre[] = {Finestra::Ricerca, Finestra::Sottoscorta};
+
+  std::unique_ptr<TFinestraElenco> Apri(Finestra f, TListaElenco*& lista) {
+    if (f == Finestra::Ricerca) {
+      auto w = NuovaRicerca();
+      w->btnCercaClick();
+      lista = w->lstRecords;
+      return w;
+    }
+    auto w = NuovaSottoscorta();
+    lista = w->lstRecords;
+    return w;
+  }
+  // Record n's line in the window's list.
+  static int RigaDi(const TListaElenco* lista, int numero) {
+    for (int i = 0; i < lista->count(); ++i)
+      if (lista->Numero(i) == numero) return i;
+    return -1;
+  }
+  // The card on record 2 (B1), as the user left it before opening the list.
+  void SchedaSulSecondo() {
+    frmMagazzino->CaricaSchedaProdotto(Scheda({"B1", "Burro", "Latticini", "1", "2", "1"}), 2);
+    messaggi.mostrati.clear();
+  }
+  QString Magazzino() const { return Percorso(QStringLiteral("Magazzino.pro")); }
+};
+
+// Workstation A lists the products; B saves a change to record 1, which
+// gives it another line; A double-clicks the line: records never move, so
+// record 1 is loaded as it is now.
+TEST_F(DoppioClicProdotti, AfterAnotherWorkstationChangedTheRecordItLoadsAsItIsNow) {
+  frmMagazzino->Show();
+  for (Finestra f : kFinestre) {
+    QFile::remove(Magazzino());
+    ScriviGemelli();
+    SchedaSulSecondo();
+    TListaElenco* lista = nullptr;
+    auto w = Apri(f, lista);
+    const int riga = RigaDi(lista, 1);
+    ASSERT_EQ(lista->Riga(riga).left(2), QStringLiteral("A1"));
+    AltraPostazione(Magazzino(), QStringLiteral("cambia"), 1);
+    DoppioClic(lista, riga);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(messaggi.mostrati.empty());
+    EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("1"));
+    const TSchedaProdotto caricata = frmMagazzino->ComponiScheda();
+    EXPECT_EQ(caricata.Codice, QStringLiteral("YG-010"));
+    EXPECT_EQ(caricata.NomeProdotto, QStringLiteral("Yogurt greco"));
+    EXPECT_EQ(caricata.Descrizione, QStringLiteral("cambiata altrove"));
+  }
+}
+
+// A double click whose record cannot be had says why over the list, and the
+// card keeps the record it showed: nothing looks loaded that was not.
+TEST_F(DoppioClicProdotti, WhenTheRecordCannotBeReadOrIsGoneItSaysWhyAndTheCardStays) {
+  frmMagazzino->Show();
+  struct Caso {
+    const char* nome;
+    std::function<void(const QString&)> guasta;
+    QString causa;
+  };
+  const std::vector<Caso> casi = {
+      {"cut by another workstation",
+       [](const QString& m) { AltraPostazione(m, QStringLiteral("accorcia"), 2); },
+       QStringLiteral("la scheda n. 3 non esiste più: l'archivio ora ne contiene 2")},
+      {"an unreadable record", [](const QString&) { TArchivio::GuastoLetturaProva(3); },
+       QStringLiteral("errore di lettura o scrittura sul disco")},
+      {"a folder in the file's place",
+       [](const QString& m) {
+         QFile::remove(m);
+         QDir().mkdir(m);
+       },
+       QStringLiteral("al posto del file c'è una cartella")},
+  };
+  for (Finestra f : kFinestre)
+    for (const Caso& c : casi) {
+      QDir().rmdir(Magazzino());
+      QFile::remove(Magazzino());
+      TArchivio::GuastoLetturaProva(0);
+      ScriviGemelli();
+      SchedaSulSecondo();
+      TListaElenco* lista = nullptr;
+      auto w = Apri(f, lista);
+      const int riga = RigaDi(lista, 3);
+      ASSERT_GE(riga, 0) << c.nome;
+      c.guasta(Magazzino());
+      DoppioClic(lista, riga);
+      ASSERT_EQ(messaggi.mostrati.size(), 1u) << c.nome;
+      EXPECT_EQ(messaggi.mostrati[0].testo,
+                kSchedaNonRichiamata + kLfCrLfCr +
+                    QStringLiteral("File \"Magazzino.pro\": %1.").arg(c.causa))
+          << c.nome;
+      EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso) << c.nome;
+      EXPECT_FALSE(w->isVisible()) << c.nome;
+      EXPECT_EQ(frmMagazzino->lblPosizione->text(), QStringLiteral("2")) << c.nome;
+      EXPECT_EQ(frmMagazzino->ComponiScheda().Codice, QStringLiteral("B1")) << c.nome;
+    }
+}
+
+// A record that cannot be read spares its neighbours: each double click
+// reads its own record alone.
+TEST_F(DoppioClicProdotti, BesideAnUnreadableRecordTheNeighboursLoad) {
+  std::vector<P> prodotti;
+  for (int i = 1; i <= 60; ++i)
+    prodotti.push_back({QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0')),
+                        QStringLiteral("Prodotto"), QString(), QStringLiteral("1"),
+                        QStringLiteral("5"), QStringLiteral("1")});
+  ScriviProdotti(prodotti);
+  frmMagazzino->Show();
+  for (Finestra f : kFinestre)
+    for (int numero : {1, 49, 51, 60}) {
+      TArchivio::GuastoLetturaProva(0);
+      SchedaSulSecondo();
+      TListaElenco* lista = nullptr;
+      auto w = Apri(f, lista);
+      ASSERT_EQ(lista->count(), 60);
+      // The disk fails on record 50 after the list was filled.
+      TArchivio::GuastoLetturaProva(50);
+      DoppioClic(lista, RigaDi(lista, numero));
+      EXPECT_TRUE(messaggi.mostrati.empty()) << numero;
+      EXPECT_EQ(frmMagazzino->lblPosizione->text(), QString::number(numero));
+      EXPECT_EQ(frmMagazzino->ComponiScheda().Codice,
+                QStringLiteral("C%1").arg(numero, 2, 10, QLatin1Char('0')));
+    }
 }
 
 TEST_F(Elenco, ASecondCallerGetsTheChosenProductAndTheProductCardIsLeftAlone) {

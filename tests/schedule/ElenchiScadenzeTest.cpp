@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -192,9 +193,10 @@ TEST_F(ElenchiScadenze, DoubleClickLoadsTheRecordOfTheLineClickedNotItsTwin) {
   EXPECT_EQ(frmScadenzario->txtNote->text(), QStringLiteral("da pagare"));
   EXPECT_FALSE(frmScadenzario->chkEffettuata->isChecked());
 
-  // Meanwhile record 1 is given another cause at another workstation: the
-  // line clicked is looked for in the file again, and the last record that
-  // still gives it is record 3.
+  // Meanwhile record 1 is given another cause at another workstation, so its
+  // line is no longer the one clicked: records never move, and record 1 is
+  // loaded as it is now, not its former twin.
+  frmScadenzario->chkEffettuata->setChecked(true);
   auto altra = Apri<TfrmConfermati>();
   TArchivio a = ApriArchivioScadenze(Anno());
   TSchedaScadenza cambiata = TSchedaScadenza::Decodifica(a.Leggi(1));
@@ -202,10 +204,58 @@ TEST_F(ElenchiScadenze, DoubleClickLoadsTheRecordOfTheLineClickedNotItsTwin) {
   a.Riscrivi(1, cambiata.Codifica());
   a.Chiudi();
   DoppioClic(altra->lstRecords, 0);
-  EXPECT_EQ(frmScadenzario->lblPosizione->text(), QStringLiteral("3"));
-  EXPECT_EQ(frmScadenzario->txtNote->text(), QStringLiteral("pagata"));
-  EXPECT_TRUE(frmScadenzario->chkEffettuata->isChecked());
+  EXPECT_EQ(frmScadenzario->lblPosizione->text(), QStringLiteral("1"));
+  EXPECT_EQ(frmScadenzario->txtDettagli->text(), QStringLiteral("Reso"));
+  EXPECT_EQ(frmScadenzario->txtNote->text(), QStringLiteral("da pagare"));
+  EXPECT_FALSE(frmScadenzario->chkEffettuata->isChecked());
   EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+// The summary lists and the search: a double click whose record is gone or
+// cannot be read says so over the list and leaves the schedule card alone.
+TEST_F(ElenchiScadenze, ADoubleClickThatCannotLoadSaysWhyAndLeavesTheCard) {
+  struct Caso {
+    const char* nome;
+    std::function<void()> guasta;
+    QString causa;
+  };
+  const std::vector<Caso> casi = {
+      {"cut to one record", [this] { QFile(Anno()).resize(2232); },
+       QStringLiteral("la scheda n. 2 non esiste più: l'archivio ora ne contiene 1")},
+      {"an unreadable record", [] { TArchivio::GuastoLetturaProva(2); },
+       QStringLiteral("errore di lettura o scrittura sul disco")},
+  };
+  for (const Caso& c : casi)
+    for (bool ricerca : {false, true}) {
+      QFile::remove(Anno());
+      TArchivio::GuastoLetturaProva(0);
+      Scrivi({{"A1", "No", "No"}, {"B1", "No", "No"}, {"C1", "No", "No"}});
+      frmScadenzario->CaricaSchedaScadenza(Scheda({"Z9", "No", "No"}), 7);
+      messaggi.mostrati.clear();
+      std::unique_ptr<TFinestraElenco> w;
+      TListaElenco* lista = nullptr;
+      if (ricerca) {
+        auto r = NuovaRicerca();
+        r->btnCercaClick();
+        lista = r->lstRecords;
+        w = std::move(r);
+      } else {
+        auto e = Apri<TfrmConfermati>();
+        lista = e->lstRecords;
+        w = std::move(e);
+      }
+      ASSERT_EQ(Codici(lista), (QStringList{"A1", "B1", "C1"})) << c.nome;
+      c.guasta();
+      DoppioClic(lista, 1);
+      ASSERT_EQ(messaggi.mostrati.size(), 1u) << c.nome << ricerca;
+      EXPECT_EQ(
+          messaggi.mostrati[0].testo,
+          kSchedaNonRichiamata + kLfCrLfCr + QStringLiteral("File \"2025.sca\": %1.").arg(c.causa))
+          << c.nome << ricerca;
+      EXPECT_FALSE(w->isVisible());
+      EXPECT_EQ(frmScadenzario->lblPosizione->text(), QStringLiteral("7")) << c.nome << ricerca;
+      EXPECT_EQ(frmScadenzario->txtPagatore->text(), QStringLiteral("Z9")) << c.nome << ricerca;
+    }
 }
 
 // Control characters met in stored fields (a file written elsewhere, or

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "common/ui/Esportazione.h"
+#include "common/ui/Messaggi.h"
 #include "schedule/ExpImminenti.h"
 #include "schedule/RiempimentoGriglie.h"
 #include "tests/harness/Harness.h"
@@ -66,18 +67,20 @@ TEST_F(ImminentiGriglia, AMissingYearFileIsCreatedEmptyAndListsNothing) {
 TEST_F(ImminentiGriglia, TheWindowSaysSoWhenAFileCannotBeRead) {
   ASSERT_TRUE(QDir().mkpath(Percorso("2026.sca")));
   ScriviSchede(Percorso("2027.sca"), {Scheda("05/01/2027", "10:00", "gennaio", "30")});
+  ASSERT_TRUE(QDir().mkpath(Percorso("2028.sca")));
   TfrmExpImminenti w;
   w.Show();
   // The message waits until the window is on screen.
   EXPECT_TRUE(messaggi.mostrati.empty());
   QCoreApplication::processEvents();
-  // What could be read is listed, and the message says the list may be short.
+  // What could be read is listed; the one warning is every fill's, with each
+  // file that could not be read and why.
   EXPECT_EQ(Colonna(w.Griglia(), 3), QStringList{"gennaio"});
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
-  EXPECT_TRUE(messaggi.mostrati[0].testo.startsWith(
-      QStringLiteral("Attenzione: non è stato possibile leggere tutto l'archivio delle scadenze")));
-  EXPECT_TRUE(messaggi.mostrati[0].testo.contains(QStringLiteral("2026.sca")))
-      << messaggi.mostrati[0].testo.toStdString();
+  EXPECT_EQ(messaggi.mostrati[0].testo,
+            kLetturaIncompleta + kLfCrLfCr +
+                QStringLiteral("File \"2026.sca\": al posto del file c'è una cartella.\n"
+                               "File \"2028.sca\": al posto del file c'è una cartella."));
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
   // Its export is not called complete.
   messaggi.Rispondi(Risposta::Si);
@@ -91,6 +94,7 @@ TEST_F(ImminentiGriglia, TheWindowSaysSoWhenAFileCannotBeRead) {
 
   // Everything read: no message, and the export's success.
   ASSERT_TRUE(QDir().rmdir(Percorso("2026.sca")));
+  ASSERT_TRUE(QDir().rmdir(Percorso("2028.sca")));
   messaggi.mostrati.clear();
   TfrmExpImminenti v;
   v.Show();

@@ -53,6 +53,15 @@ TEST_F(Store, AStoreWithNoPasswordIsAnErrorThatNamesTheFileAndTheCause) {
   // A value that deciphers to a blank password.
   EXPECT_THROW(ArchivioPassword::Decifra(TCrypt::Encripta(QStringLiteral(" \t"))),
                EErroreArchivioPassword);
+  // A value with an odd number of digits has been cut: no whole password is in it.
+  try {
+    ArchivioPassword::Decifra(TCrypt::Encripta(QStringLiteral("ABC")).chopped(1));
+    ADD_FAILURE() << "an odd number of digits deciphered";
+  } catch (const EErroreArchivioPassword& e) {
+    EXPECT_EQ(DescrizioneGuasto(e),
+              QStringLiteral("File \"unins000.dll\": la password memorizzata è danneggiata: il "
+                             "valore ha un numero dispari di cifre (5)."));
+  }
   EXPECT_EQ(ArchivioPassword::Decifra(TCrypt::Encripta(QStringLiteral(" A "))),
             QStringLiteral(" A "));
 

@@ -93,6 +93,9 @@ inline std::vector<StoreGuasto> StoriGuasti() {
       {"a value that deciphers to blanks",
        scrivi("[Accesso]\r\nValore=" + TCrypt::Encripta(QStringLiteral("  ")).toLatin1() + "\r\n")},
       {"a value that is not hexadecimal", scrivi("[Accesso]\r\nValore=1ADZ4B\r\n")},
+      // Cut by one digit: its pairs would decipher to "PRALINEDOROST".
+      {"a value with an odd number of digits",
+       scrivi("[Accesso]\r\nValore=" + valore.chopped(1) + "\r\n")},
       {"a folder in its place",
        [togli] {
          togli();
