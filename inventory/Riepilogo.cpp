@@ -1,8 +1,10 @@
 #include "inventory/Riepilogo.h"
 
-#include "common/core/Elenchi.h"
 #include "common/core/Formati.h"
+#include "common/core/Giacenze.h"
 #include "common/core/Numeri.h"
+#include "common/core/RaccoltaElenco.h"
+#include "common/core/RigaElenco.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Controlli.h"
 #include "common/ui/Guida.h"

@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QTimer>
 #include <exception>
-#include <memory>
 #include <utility>
 
 #include "common/core/Ambiente.h"
@@ -21,6 +20,7 @@
 #include "common/ui/Frecce.h"
 #include "common/ui/Guida.h"
 #include "common/ui/Messaggi.h"
+#include "common/ui/Modale.h"
 #include "common/ui/Suono.h"
 #include "common/ui/TastiNumero.h"
 #include "schedule/Confermati.h"

@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <exception>
-#include <memory>
 #include <utility>
 
 #include "common/core/Date.h"
@@ -14,6 +13,7 @@
 #include "common/ui/Frecce.h"
 #include "common/ui/Guida.h"
 #include "common/ui/Messaggi.h"
+#include "common/ui/Modale.h"
 #include "common/ui/OpenURL.h"
 #include "warehouse/AllegaCartella.h"
 #include "warehouse/Calendario.h"
@@ -390,11 +390,8 @@ void TfrmMagazzino::txtAccessoriKeyDown(TTasto& t) {
     txtAccessori->clear();
     return;
   }
-  auto calendario = std::make_unique<TfrmCalendario>(this);
-  calendario->Destinazione = [this](const QDate& giorno) {
-    ScriviTesto(txtAccessori, DateToStr(giorno));
-  };
-  calendario->ShowModal();
+  ApriModale<TfrmCalendario>(
+      this, [this](const QDate& giorno) { ScriviTesto(txtAccessori, DateToStr(giorno)); });
 }
 
 void TfrmMagazzino::FormMouseMove() { panInfo->clear(); }
@@ -425,15 +422,15 @@ void TfrmMagazzino::cmdFileClick() {
     allegati.file[i] = Trim(file[i]->text());
     allegati.descrizione[i] = Trim(descrizioni[i]->text());
   }
-  auto allega = std::make_unique<TfrmAllegaCartella>(this);
-  allega->ImpostaAllegati(allegati);
-  allega->Destinazione = [file, descrizioni](const TAllegati& scelti) {
-    for (int i = 0; i < 3; ++i) {
-      file[i]->setText(scelti.file[i]);
-      descrizioni[i]->setText(scelti.descrizione[i]);
-    }
-  };
-  allega->ShowModal();
+  ApriModaleCon<TfrmAllegaCartella>(this, [&](TfrmAllegaCartella& allega) {
+    allega.ImpostaAllegati(allegati);
+    allega.Destinazione = [file, descrizioni](const TAllegati& scelti) {
+      for (int i = 0; i < 3; ++i) {
+        file[i]->setText(scelti.file[i]);
+        descrizioni[i]->setText(scelti.descrizione[i]);
+      }
+    };
+  });
 }
 
 void TfrmMagazzino::cmdTrovaClick() {
@@ -485,14 +482,14 @@ void TfrmMagazzino::btnScadenzarioClick() {
 void TfrmMagazzino::ApriGiacenza(const QString& modo) {
   // The card keeps the "0" even when the dialog is cancelled.
   if (Vuoto(txtGiacenza)) ScriviTesto(txtGiacenza, kZero);
-  auto giacenza = std::make_unique<TfrmGiacenza>(this);
-  giacenza->lblAggiunta->setText(modo);
-  const QString attuale = Trim(txtGiacenza->text());
-  ScriviTesto(giacenza->txtGiacenza, attuale);
-  ScriviTesto(giacenza->txtAggiunta, kZero);
-  ScriviTesto(giacenza->txtTotale, attuale);
-  giacenza->Destinazione = [this](const QString& totale) { ScriviTesto(txtGiacenza, totale); };
-  giacenza->ShowModal();
+  ApriModaleCon<TfrmGiacenza>(this, [this, &modo](TfrmGiacenza& giacenza) {
+    giacenza.lblAggiunta->setText(modo);
+    const QString attuale = Trim(txtGiacenza->text());
+    ScriviTesto(giacenza.txtGiacenza, attuale);
+    ScriviTesto(giacenza.txtAggiunta, kZero);
+    ScriviTesto(giacenza.txtTotale, attuale);
+    giacenza.Destinazione = [this](const QString& totale) { ScriviTesto(txtGiacenza, totale); };
+  });
 }
 
 void TfrmMagazzino::btnAggiungiClick() { ApriGiacenza(TfrmGiacenza::kAggiungere); }
@@ -502,10 +499,10 @@ void TfrmMagazzino::btnPneumaticiClick() {
   const std::array<QLabel*, 4> etichette{memConsumo, memAderenza, memRumore, memOnde};
   TAltreInformazioni informazioni;
   for (int i = 0; i < 4; ++i) informazioni[i] = Trim(etichette[i]->text());
-  auto dati = std::make_unique<TfrmDatiPneumatici>(this);
-  dati->ImpostaInformazioni(informazioni);
-  dati->Destinazione = [etichette](const TAltreInformazioni& scelte) {
-    for (int i = 0; i < 4; ++i) etichette[i]->setText(scelte[i]);
-  };
-  dati->ShowModal();
+  ApriModaleCon<TfrmDatiPneumatici>(this, [&](TfrmDatiPneumatici& dati) {
+    dati.ImpostaInformazioni(informazioni);
+    dati.Destinazione = [etichette](const TAltreInformazioni& scelte) {
+      for (int i = 0; i < 4; ++i) etichette[i]->setText(scelte[i]);
+    };
+  });
 }

@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -168,28 +167,6 @@ class TSchedaBase : public TForm {
 // leaves it as it is).
 QString TestoControllo(const QWidget* w);
 void ImpostaTestoControllo(QWidget* w, const QString& testo);
-
-// A modal window owned by `proprietario`, shown and freed; with a
-// `destinazione`, the window hands its result to it.
-template <class F>
-void ApriModale(QWidget* proprietario) {
-  auto finestra = std::make_unique<F>(proprietario);
-  finestra->ShowModal();
-}
-template <class F, class D>
-void ApriModale(QWidget* proprietario, D destinazione) {
-  auto finestra = std::make_unique<F>(proprietario);
-  finestra->Destinazione = std::move(destinazione);
-  finestra->ShowModal();
-}
-// The same, `prepara` giving the window what it works on (its data, its
-// Destinazione) before it is shown.
-template <class F, class P>
-void ApriModaleCon(QWidget* proprietario, P prepara) {
-  auto finestra = std::make_unique<F>(proprietario);
-  prepara(*finestra);
-  finestra->ShowModal();
-}
 
 // The messages both cards give.
 inline const QString kModificheSalvate =

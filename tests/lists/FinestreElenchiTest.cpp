@@ -23,7 +23,7 @@
 #endif
 
 #include "common/core/Archivio.h"
-#include "common/core/Elenchi.h"
+#include "common/core/RigaElenco.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Guida.h"
 #include "common/ui/ListaElenco.h"

@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include "common/core/Elenchi.h"
+#include "common/core/RigaElenco.h"
 #include "common/core/SchedaScadenza.h"
 #include "common/ui/ListaElenco.h"
 #include "schedule/Confermati.h"

@@ -147,7 +147,7 @@ TEST_F(EsportazioniLibreOffice, TheDayExportComesBackAsTypedWithItsKeyAndAmounts
   ScriviSchede(Percorso("2026.sca"), {s});
   TfrmExpGiornaliere w;
   RiempiGiornaliere(w.Griglia(), QStringLiteral("02/01/2026"));
-  ASSERT_EQ(w.Griglia().RowCount(), 1);
+  ASSERT_EQ(w.Griglia().rowCount(), 1);
   w.cmdEsportaClick();
 
   const LibreOffice::Foglio f =
