@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
       {"products", prodotti,
        [prodotti] { Generatori::ScriviArchivioProdotti(NomeArchivioProdotti(), prodotti); },
        [](TfrmExpMagazzino& w) { w.Show(); },
-       [](const TfrmExpMagazzino& w) { return w.Griglia().RowCount(); },
+       [](const TfrmExpMagazzino& w) { return w.Griglia().rowCount(); },
        [] { return Ambiente::PercorsoProgramma(QStringLiteral("Magazzino.xls")); },
        [] { return NomeArchivioProdotti(); },
        [] {

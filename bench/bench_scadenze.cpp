@@ -11,7 +11,7 @@
 #include "bench/Misure.h"
 #include "bench/Scansioni.h"
 #include "common/core/Ambiente.h"
-#include "common/core/Elenchi.h"
+#include "common/core/RaccoltaElenco.h"
 #include "common/core/SchedaScadenza.h"
 #include "schedule/ExpScadenzario.h"
 #include "tools/generatori/Generatori.h"
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
          w.FileAnno = Anno();
          w.Show();
        },
-       [](const TfrmExpScadenzario& w) { return w.Griglia().RowCount(); },
+       [](const TfrmExpScadenzario& w) { return w.Griglia().rowCount(); },
        [] { return Ambiente::PercorsoProgramma(QStringLiteral("Scadenze_Articoli.xls")); },
        [] { return Anno(); },
        [] {

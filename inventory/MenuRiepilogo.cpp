@@ -1,11 +1,10 @@
 #include "inventory/MenuRiepilogo.h"
 
-#include <memory>
-
 #include "common/core/Formati.h"
 #include "common/ui/Controlli.h"
 #include "common/ui/Eventi.h"
 #include "common/ui/Guida.h"
+#include "common/ui/Modale.h"
 #include "inventory/Riepilogo.h"
 
 TfrmMenuRiepilogo* frmMenuRiepilogo = nullptr;
@@ -32,10 +31,10 @@ void TfrmMenuRiepilogo::FormShow() {
 void TfrmMenuRiepilogo::btnVisualizzaMouseDown() { lblAttendere->show(); }
 
 void TfrmMenuRiepilogo::btnVisualizzaClick() {
-  auto inventario = std::make_unique<TfrmRiepilogo>(this);
-  inventario->Tipologia = txtTipologia->text();
-  inventario->InChiusura = [this] { lblAttendere->hide(); };
-  inventario->ShowModal();
+  ApriModaleCon<TfrmRiepilogo>(this, [this](TfrmRiepilogo& inventario) {
+    inventario.Tipologia = txtTipologia->text();
+    inventario.InChiusura = [this] { lblAttendere->hide(); };
+  });
 }
 
 void TfrmMenuRiepilogo::imgGuidaClick() { MostraGuida(this, QStringLiteral("inventario")); }

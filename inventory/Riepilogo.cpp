@@ -1,16 +1,26 @@
 #include "inventory/Riepilogo.h"
 
-#include "common/core/Elenchi.h"
 #include "common/core/Formati.h"
+#include "common/core/Giacenze.h"
 #include "common/core/Numeri.h"
+#include "common/core/RaccoltaElenco.h"
+#include "common/core/RigaElenco.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Controlli.h"
 #include "common/ui/Guida.h"
+#include "common/ui/Messaggi.h"
+
+#include <cmath>
 
 TfrmRiepilogo* frmRiepilogo = nullptr;
 
 namespace {
 QString gUltimaChiave;
+
+const QString kTotaleFuoriMisura =
+    QStringLiteral(
+        "Attenzione: il valore totale supera il massimo che il programma può calcolare.") +
+    kCrLfCrLf + QStringLiteral("Verificare il valore delle schede in elenco.");
 
 // What a run of the fill gathers besides its lines: whether a record set the
 // header, and the values that are numbers, in file order.
@@ -82,6 +92,7 @@ void TfrmRiepilogo::FormShow() {
   // asked for, not "every product".
   if (intestazione || guasto) titTipologia->setText(filtro.Intestazione());
   lblTotale->setText(TotaleParziale(totale, sommato));
+  if (!std::isfinite(totale)) AvvisaSopra(this, kTotaleFuoriMisura);
   if (guasto) {
     // The lines and the sum of what was read stay, the sum unformatted; the
     // count line says how many lines that is and that both are partial, so

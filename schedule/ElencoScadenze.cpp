@@ -1,6 +1,7 @@
 #include "schedule/ElencoScadenze.h"
 
-#include "common/core/Elenchi.h"
+#include "common/core/RaccoltaElenco.h"
+#include "common/core/RigaElenco.h"
 #include "common/core/Testo.h"
 #include "common/ui/Controlli.h"
 

@@ -1,20 +1,9 @@
 #include "schedule/ExpGiornaliere.h"
 
-#include "common/core/Date.h"
-#include "common/core/Formati.h"
-#include "schedule/RiempimentoGriglie.h"
-
 TfrmExpGiornaliere* frmExpGiornaliere = nullptr;
 
 TfrmExpGiornaliere::TfrmExpGiornaliere(QWidget* owner)
-    : TFinestraGriglia(owner, ImpostazioniGrigliaScadenze(TipoGrigliaScadenze::Giornaliere)) {
+    : TGrigliaCalendario(owner, TipoGrigliaScadenze::Giornaliere, RiempiGiornaliere) {
   Ui::TfrmExpGiornaliere::setupUi(this);
-  ImpostaCornice(*this, panContainer);
-  FormCreate();
-}
-
-void TfrmExpGiornaliere::FormCreate() { ImpostaFormati(); }
-
-void TfrmExpGiornaliere::FormShow() {
-  FineRiempimento(RiempiGiornaliere(Griglia(), DateToStr(Giorno)));
+  ImpostaFinestra(panContainer);
 }

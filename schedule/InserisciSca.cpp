@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <exception>
-#include <memory>
 
 #include "common/core/Formati.h"
 #include "common/core/Numeri.h"
@@ -11,6 +10,7 @@
 #include "common/core/Testo.h"
 #include "common/ui/Controlli.h"
 #include "common/ui/Messaggi.h"
+#include "common/ui/Modale.h"
 #include "common/ui/TastiNumero.h"
 
 TfrmInserisciSca* frmInserisciSca = nullptr;
@@ -187,7 +187,6 @@ void TfrmInserisciSca::txtCostoExit() {
 }
 
 void TfrmInserisciSca::Inserisci(QWidget* proprietario, const TSchedaProdotto& prodotto) {
-  auto dialogo = std::make_unique<TfrmInserisciSca>(proprietario);
-  dialogo->MappaInserimento(prodotto);
-  dialogo->ShowModal();
+  ApriModaleCon<TfrmInserisciSca>(
+      proprietario, [&prodotto](TfrmInserisciSca& dialogo) { dialogo.MappaInserimento(prodotto); });
 }

@@ -4,8 +4,8 @@
 #include <array>
 #include <exception>
 
-#include "common/core/Elenchi.h"
 #include "common/core/GriglieScadenze.h"
+#include "common/core/RaccoltaElenco.h"
 #include "common/core/SchedaScadenza.h"
 #include "common/core/Testo.h"
 #include "common/ui/Griglia.h"
@@ -69,7 +69,7 @@ QList<ColonnaExcel> Titoli(const QList<ColonnaGriglia>& colonne, bool archivio) 
 class TRigheScadenze {
  public:
   explicit TRigheScadenze(TModelloGriglia& griglia)
-      : griglia_(griglia), celle_(std::min(griglia.ColCount(), kColonneDatate)) {}
+      : griglia_(griglia), celle_(std::min(griglia.columnCount(), kColonneDatate)) {}
 
   // From a decoded record.
   void Imposta(int riga, const TSchedaScadenza& s, int numero) {
@@ -86,7 +86,7 @@ class TRigheScadenze {
   }
 
   void Aggiungi(const TSchedaScadenza& s, int numero) {
-    const int riga = griglia_.RowCount();
+    const int riga = griglia_.rowCount();
     griglia_.SetRowCount(riga + 1);
     Imposta(riga, s, numero);
   }

@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QTimer>
 #include <exception>
-#include <memory>
 #include <utility>
 
 #include "common/core/Ambiente.h"
@@ -21,6 +20,7 @@
 #include "common/ui/Frecce.h"
 #include "common/ui/Guida.h"
 #include "common/ui/Messaggi.h"
+#include "common/ui/Modale.h"
 #include "common/ui/Suono.h"
 #include "common/ui/TastiNumero.h"
 #include "schedule/Confermati.h"
@@ -61,10 +61,6 @@ bool Vuoto(const QWidget* w) { return Trim(TestoControllo(w)).isEmpty(); }
 void TieniSeInElenco(QComboBox* c) {
   if (c->findText(Trim(c->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
     ScriviTesto(c->lineEdit(), QString());
-}
-
-void CaricaFlag(QCheckBox* box, const QString& testo) {
-  if (const auto flag = LeggiFlag(testo)) box->setChecked(*flag);
 }
 
 }  // namespace
@@ -176,35 +172,57 @@ void TfrmScadenzario::Collega() {
 
 // --- the card -------------------------------------------------------------------
 
-std::array<QWidget*, 23> TfrmScadenzario::ControlliScheda() const {
-  return {txtGiorno,    txtMese,     lblAnno,        lblData,      txtOreApp,    txtMinutiApp,
-          lblOra,       txtAvviso,   txtPagatore,    txtCodFisc,   txtRecapito,  txtCodice,
-          txtTipologia, txtMarca,    txtDescrizione, txtAccessori, txtFornitore, txtBeneficiario,
-          txtDettagli,  txtOfficina, txtCosto,       txtContatto,  txtNote};
-}
+namespace {
+// The controls keep the names of an older card (txtPagatore holds the article
+// code, txtCodFisc the product name, ...): this table is their pairing with
+// the record's fields, the two flags' check boxes among them.
+constexpr std::array<TLegameCampo<TSchedaScadenza, TfrmScadenzario>, 25> kControlliScheda{{
+    {&TSchedaScadenza::Giorno, Controllo<&TfrmScadenzario::txtGiorno>},
+    {&TSchedaScadenza::Mese, Controllo<&TfrmScadenzario::txtMese>},
+    {&TSchedaScadenza::Anno, Controllo<&TfrmScadenzario::lblAnno>},
+    {&TSchedaScadenza::DataScadenza, Controllo<&TfrmScadenzario::lblData>},
+    {&TSchedaScadenza::Ore, Controllo<&TfrmScadenzario::txtOreApp>},
+    {&TSchedaScadenza::Minuti, Controllo<&TfrmScadenzario::txtMinutiApp>},
+    {&TSchedaScadenza::OraScadenza, Controllo<&TfrmScadenzario::lblOra>},
+    {&TSchedaScadenza::GiorniPreavviso, Controllo<&TfrmScadenzario::txtAvviso>},
+    {&TSchedaScadenza::Codice, Controllo<&TfrmScadenzario::txtPagatore>},
+    {&TSchedaScadenza::NomeProdotto, Controllo<&TfrmScadenzario::txtCodFisc>},
+    {&TSchedaScadenza::Produttore, Controllo<&TfrmScadenzario::txtRecapito>},
+    {&TSchedaScadenza::Tipologia, Controllo<&TfrmScadenzario::txtCodice>},
+    {&TSchedaScadenza::Fornitore, Controllo<&TfrmScadenzario::txtTipologia>},
+    {&TSchedaScadenza::Recapito, Controllo<&TfrmScadenzario::txtMarca>},
+    {&TSchedaScadenza::Documento, Controllo<&TfrmScadenzario::txtDescrizione>},
+    {&TSchedaScadenza::DataAcquisto, Controllo<&TfrmScadenzario::txtAccessori>},
+    {&TSchedaScadenza::Costo, Controllo<&TfrmScadenzario::txtFornitore>},
+    {&TSchedaScadenza::Collocazione, Controllo<&TfrmScadenzario::txtBeneficiario>},
+    {&TSchedaScadenza::Causale, Controllo<&TfrmScadenzario::txtDettagli>},
+    {&TSchedaScadenza::Descrizione, Controllo<&TfrmScadenzario::txtOfficina>},
+    {&TSchedaScadenza::PrezzoConIva, Controllo<&TfrmScadenzario::txtCosto>},
+    {&TSchedaScadenza::Giacenza, Controllo<&TfrmScadenzario::txtContatto>},
+    {&TSchedaScadenza::Note, Controllo<&TfrmScadenzario::txtNote>},
+    {&TSchedaScadenza::DaSmaltire, Controllo<&TfrmScadenzario::chkDaConfermare>},
+    {&TSchedaScadenza::Pagato, Controllo<&TfrmScadenzario::chkEffettuata>},
+}};
+static_assert(OgniCampoUnaVolta(CampiScadenza, kControlliScheda));
+}  // namespace
 
 void TfrmScadenzario::CaricaSchedaScadenza(const TSchedaScadenza& scheda, int numero) {
-  CaricaTesti<TSchedaScadenza>(scheda, CampiScadenza, ControlliScheda(), true);
-  CaricaFlag(chkDaConfermare, scheda.DaSmaltire);
-  CaricaFlag(chkEffettuata, scheda.Pagato);
+  CaricaTesti(scheda, kControlliScheda, *this, true);
   lblPosizione->setText(QString::number(numero));
 }
 
 TSchedaScadenza TfrmScadenzario::ComponiScheda() const {
   TSchedaScadenza s;
-  ComponiTesti<TSchedaScadenza>(s, CampiScadenza, ControlliScheda());
-  s.DaSmaltire = TestoFlag(chkDaConfermare->isChecked());
-  s.Pagato = TestoFlag(chkEffettuata->isChecked());
+  ComponiTesti(s, kControlliScheda, *this);
   return s;
 }
 
 void TfrmScadenzario::MappaImportazione(const TSchedaProdotto& p) {
-  const auto controlli = ControlliScheda();
   for (const TPassaggioProdotto& passaggio : ProdottoInScadenza) {
     if (!passaggio.importato) continue;
-    for (std::size_t i = 0; i < controlli.size(); ++i)
-      if (CampiScadenza[i].Membro == passaggio.scadenza)
-        ImpostaTestoControllo(controlli[i], Trim(p.*(passaggio.prodotto)));
+    for (const auto& legame : kControlliScheda)
+      if (legame.campo == passaggio.scadenza)
+        ImpostaTestoControllo(legame.controllo(*this), Trim(p.*(passaggio.prodotto)));
   }
 }
 

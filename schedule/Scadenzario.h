@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "common/core/SchedaProdotto.h"
 #include "common/core/SchedaScadenza.h"
 #include "common/ui/Eventi.h"
@@ -73,8 +71,6 @@ class TfrmScadenzario : public TSchedaBase, public Ui::TfrmScadenzario {
  private:
   void FormCreate();
   void Collega();
-  // The 23 controls of the record's text fields, in record order.
-  std::array<QWidget*, 23> ControlliScheda() const;
   void TogliSelezioni();
   TArchivio ApriAnno() const;
   // A summary list or the search over the open year's file, modal: the

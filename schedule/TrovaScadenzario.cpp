@@ -1,7 +1,7 @@
 #include "schedule/TrovaScadenzario.h"
 
-#include "common/core/Elenchi.h"
 #include "common/core/Formati.h"
+#include "common/core/RigaElenco.h"
 #include "common/core/SchedaScadenza.h"
 #include "common/core/Testo.h"
 #include "common/ui/Controlli.h"

@@ -1,7 +1,8 @@
 #include "shell/ArchivioPassword.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <optional>
 
 #include "common/core/Ambiente.h"
 #include "common/core/Ini.h"
@@ -26,17 +27,25 @@ const QByteArray kChiave = "Valore";
       percorso, motivo);
 }
 
+// The most a store may hold: a few lines, and whatever other sections
+// another program keeps there. A read stops beyond it, so a link to a
+// device that never ends (/dev/zero) could not fill the memory anyway.
+constexpr qint64 kMassimoArchivio = 1 << 20;
+
 QByteArray LeggiFile(const QString& percorso) {
   const QFileInfo info(percorso);
   if (!info.exists() && !info.isSymLink()) Guasto(percorso, QStringLiteral("file mancante"));
-  if (info.isDir()) Guasto(percorso, QStringLiteral("al posto del file c'è una cartella"));
-  QFile f(percorso);
-  if (!f.open(QIODevice::ReadOnly))
-    Guasto(percorso, QStringLiteral("impossibile aprire il file (%1)").arg(f.errorString()));
-  QByteArray contenuto = f.readAll();
-  if (f.error() != QFileDevice::NoError)
-    Guasto(percorso, QStringLiteral("impossibile leggere il file (%1)").arg(f.errorString()));
-  return contenuto;
+  // A pipe, a device or a link to one is refused before it is opened.
+  std::optional<QByteArray> contenuto = LeggiFileRegolare(percorso, kMassimoArchivio + 1);
+  if (!contenuto) Guasto(percorso, MotivoErrno(errno));
+  if (contenuto->size() > kMassimoArchivio)
+    Guasto(percorso, QStringLiteral("file troppo grande per un archivio delle password"));
+  return *std::move(contenuto);
+}
+
+// A store left aside by a password change stopped half way.
+bool AvanzoArchivio(QByteArrayView inizio) {
+  return Ini::HaSezione(inizio.toByteArray(), kSezione);
 }
 
 }  // namespace
@@ -92,7 +101,7 @@ void Scrivi(const QString& valore) {
   if (Ini::LeggiValore(nuovo, kSezione, kChiave) != valore.toLatin1() || !Memorizzabile(valore))
     Guasto(percorso, QStringLiteral("la nuova password non si potrebbe rileggere"));
   GuastoScrittura guasto;
-  if (!ScriviFileAtomico(percorso, nuovo, &guasto))
+  if (!ScriviFileAtomico(percorso, nuovo, &guasto, AvanzoArchivio))
     throw EErroreArchivioPassword(guasto.messaggio, guasto.causa, percorso, guasto.motivo);
   // And what reached the file is read back.
   if (Ini::LeggiValore(LeggiFile(percorso), kSezione, kChiave) != valore.toLatin1())

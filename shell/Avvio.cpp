@@ -1,11 +1,10 @@
 #include "shell/Avvio.h"
 
-#include <memory>
-
 #include "common/core/Formati.h"
 #include "common/ui/Applicazione.h"
 #include "common/ui/Collegamenti.h"
 #include "common/ui/Guida.h"
+#include "common/ui/Modale.h"
 #include "common/ui/OpenURL.h"
 #include "shell/Info.h"
 #include "shell/Splash.h"
@@ -47,15 +46,9 @@ void TfrmAvvio::imgScadenzarioClick() {
   Hide();
 }
 
-void TfrmAvvio::imgInfoClick() {
-  auto info = std::make_unique<TfrmInfo>(this);
-  info->ShowModal();
-}
+void TfrmAvvio::imgInfoClick() { ApriModale<TfrmInfo>(this); }
 
-void TfrmAvvio::imgSplashClick() {
-  auto splash = std::make_unique<TfrmSplash>(this);
-  splash->ShowModal();
-}
+void TfrmAvvio::imgSplashClick() { ApriModale<TfrmSplash>(this); }
 
 void TfrmAvvio::imgGuidaClick() { MostraGuida(this, QStringLiteral("avvio")); }
 

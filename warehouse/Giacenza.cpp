@@ -45,10 +45,16 @@ void TfrmGiacenza::btnTotaleClick() {
       return;
     }
     const QString modo = Trim(lblAggiunta->text());
-    if (modo == kAggiungere)
-      ScriviTesto(txtTotale, ScriviNumero(*giacenza + *quantita));
-    else if (modo == kSottrarre)
-      ScriviTesto(txtTotale, ScriviNumero(*giacenza - *quantita));
+    if (modo != kAggiungere && modo != kSottrarre) return;
+    // A total beyond the range of a double has no text: as an input that is
+    // no number.
+    const auto totale =
+        ScriviNumero(modo == kAggiungere ? *giacenza + *quantita : *giacenza - *quantita);
+    if (!totale) {
+      for (QLineEdit* e : {txtGiacenza, txtAggiunta, txtTotale}) ScriviTesto(e, kZero);
+      return;
+    }
+    ScriviTesto(txtTotale, *totale);
   } catch (const std::exception&) {
     for (QLineEdit* e : {txtGiacenza, txtAggiunta, txtTotale}) ScriviTesto(e, kZero);
   }

@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 #include <exception>
-#include <memory>
 #include <utility>
 
 #include "common/core/Date.h"
@@ -14,6 +13,7 @@
 #include "common/ui/Frecce.h"
 #include "common/ui/Guida.h"
 #include "common/ui/Messaggi.h"
+#include "common/ui/Modale.h"
 #include "common/ui/OpenURL.h"
 #include "warehouse/AllegaCartella.h"
 #include "warehouse/Calendario.h"
@@ -204,39 +204,55 @@ void TfrmMagazzino::Collega() {
 
 // --- records ------------------------------------------------------------------
 
-// The controls keep the names the card was drawn with; what they hold:
-//   txtCodice        article code          txtPrezzo          price without VAT
-//   txtTipologia     type                  txtPercIva         VAT rate
-//   txtMarca         product name          txtPrezzo_con_Iva  price with VAT
-//   txtModello       producer              txtCollocazione    place in the warehouse
-//   txtAccessori     expiry date           txtGiacenza        stock
-//   txtDescrizione   description           txtSottoscorta     minimum stock
-//   txtFornitore     supplier              memConsumo         height
-//   txtRecapiti      supplier's contact    memAderenza        width
-//   txtData          purchase date         memRumore          length
-//   txtCosto         cost                  memOnde            packaging
-//   txtValore        value (cost x stock)  txtNote            notes
-//   txtDocumento     purchase document     lblFile01..03      attached files' paths
-//   txtOrdine        how goods are ordered lblDesc01..03      their descriptions
-//   lblCartella, lblCartellaDesc           folder and its description (kept, not shown)
-std::array<QWidget*, 32> TfrmMagazzino::ControlliScheda() const {
-  return {txtCodice,         txtTipologia,    txtMarca,    txtModello,     txtAccessori,
-          txtDescrizione,    txtFornitore,    txtRecapiti, txtData,        txtCosto,
-          txtValore,         txtDocumento,    txtOrdine,   txtPrezzo,      txtPercIva,
-          txtPrezzo_con_Iva, txtCollocazione, txtGiacenza, txtSottoscorta, memConsumo,
-          memAderenza,       memRumore,       memOnde,     txtNote,        lblFile01,
-          lblFile02,         lblFile03,       lblDesc01,   lblDesc02,      lblDesc03,
-          lblCartella,       lblCartellaDesc};
-}
+// The controls keep the names the card was drawn with (txtMarca holds the
+// product name, memConsumo the height, ...): this table is their pairing with
+// the record's fields.
+namespace {
+constexpr std::array<TLegameCampo<TSchedaProdotto, TfrmMagazzino>, 32> kControlliScheda{{
+    {&TSchedaProdotto::Codice, Controllo<&TfrmMagazzino::txtCodice>},
+    {&TSchedaProdotto::Tipologia, Controllo<&TfrmMagazzino::txtTipologia>},
+    {&TSchedaProdotto::NomeProdotto, Controllo<&TfrmMagazzino::txtMarca>},
+    {&TSchedaProdotto::Produttore, Controllo<&TfrmMagazzino::txtModello>},
+    {&TSchedaProdotto::DataScadenza, Controllo<&TfrmMagazzino::txtAccessori>},
+    {&TSchedaProdotto::Descrizione, Controllo<&TfrmMagazzino::txtDescrizione>},
+    {&TSchedaProdotto::Fornitore, Controllo<&TfrmMagazzino::txtFornitore>},
+    {&TSchedaProdotto::Recapito, Controllo<&TfrmMagazzino::txtRecapiti>},
+    {&TSchedaProdotto::DataAcquisto, Controllo<&TfrmMagazzino::txtData>},
+    {&TSchedaProdotto::Costo, Controllo<&TfrmMagazzino::txtCosto>},
+    {&TSchedaProdotto::Valore, Controllo<&TfrmMagazzino::txtValore>},
+    {&TSchedaProdotto::Documento, Controllo<&TfrmMagazzino::txtDocumento>},
+    {&TSchedaProdotto::ModalitaOrdine, Controllo<&TfrmMagazzino::txtOrdine>},
+    {&TSchedaProdotto::Prezzo, Controllo<&TfrmMagazzino::txtPrezzo>},
+    {&TSchedaProdotto::PercIva, Controllo<&TfrmMagazzino::txtPercIva>},
+    {&TSchedaProdotto::PrezzoConIva, Controllo<&TfrmMagazzino::txtPrezzo_con_Iva>},
+    {&TSchedaProdotto::Collocazione, Controllo<&TfrmMagazzino::txtCollocazione>},
+    {&TSchedaProdotto::Giacenza, Controllo<&TfrmMagazzino::txtGiacenza>},
+    {&TSchedaProdotto::Sottoscorta, Controllo<&TfrmMagazzino::txtSottoscorta>},
+    {&TSchedaProdotto::Altezza, Controllo<&TfrmMagazzino::memConsumo>},
+    {&TSchedaProdotto::Larghezza, Controllo<&TfrmMagazzino::memAderenza>},
+    {&TSchedaProdotto::Lunghezza, Controllo<&TfrmMagazzino::memRumore>},
+    {&TSchedaProdotto::Confezione, Controllo<&TfrmMagazzino::memOnde>},
+    {&TSchedaProdotto::Note, Controllo<&TfrmMagazzino::txtNote>},
+    {&TSchedaProdotto::File01, Controllo<&TfrmMagazzino::lblFile01>},
+    {&TSchedaProdotto::File02, Controllo<&TfrmMagazzino::lblFile02>},
+    {&TSchedaProdotto::File03, Controllo<&TfrmMagazzino::lblFile03>},
+    {&TSchedaProdotto::DescFile01, Controllo<&TfrmMagazzino::lblDesc01>},
+    {&TSchedaProdotto::DescFile02, Controllo<&TfrmMagazzino::lblDesc02>},
+    {&TSchedaProdotto::DescFile03, Controllo<&TfrmMagazzino::lblDesc03>},
+    {&TSchedaProdotto::Cartella, Controllo<&TfrmMagazzino::lblCartella>},
+    {&TSchedaProdotto::CartellaDesc, Controllo<&TfrmMagazzino::lblCartellaDesc>},
+}};
+static_assert(OgniCampoUnaVolta(CampiProdotto, kControlliScheda));
+}  // namespace
 
 void TfrmMagazzino::CaricaSchedaProdotto(const TSchedaProdotto& scheda, int numero) {
-  CaricaTesti<TSchedaProdotto>(scheda, CampiProdotto, ControlliScheda(), false);
+  CaricaTesti(scheda, kControlliScheda, *this, false);
   lblPosizione->setText(QString::number(numero));
 }
 
 TSchedaProdotto TfrmMagazzino::ComponiScheda() const {
   TSchedaProdotto s;
-  ComponiTesti<TSchedaProdotto>(s, CampiProdotto, ControlliScheda());
+  ComponiTesti(s, kControlliScheda, *this);
   return s;
 }
 
@@ -276,11 +292,12 @@ void TfrmMagazzino::cmdSalvaClick() {
       if (Vuoto(e)) ScriviTesto(e, kZeroImporto);
     for (QLineEdit* e : {txtGiacenza, txtSottoscorta}) {
       const auto quantita = LeggiNumero(e->text());
-      if (!quantita)
+      const auto intera = quantita ? ScriviNumero(Rounder(*quantita, 0)) : std::nullopt;
+      if (!intera)
         throw EArchivio(QStringLiteral("Quantità non valida: %1").arg(e->text()), Causa::Altro,
                         QString(),
                         QStringLiteral("la quantità \"%1\" non è un numero").arg(Trim(e->text())));
-      ScriviTesto(e, ScriviNumero(Rounder(*quantita, 0)));
+      ScriviTesto(e, *intera);
     }
     btnCalcolaClick();
     btnValoreClick();
@@ -373,11 +390,8 @@ void TfrmMagazzino::txtAccessoriKeyDown(TTasto& t) {
     txtAccessori->clear();
     return;
   }
-  auto calendario = std::make_unique<TfrmCalendario>(this);
-  calendario->Destinazione = [this](const QDate& giorno) {
-    ScriviTesto(txtAccessori, DateToStr(giorno));
-  };
-  calendario->ShowModal();
+  ApriModale<TfrmCalendario>(
+      this, [this](const QDate& giorno) { ScriviTesto(txtAccessori, DateToStr(giorno)); });
 }
 
 void TfrmMagazzino::FormMouseMove() { panInfo->clear(); }
@@ -408,15 +422,15 @@ void TfrmMagazzino::cmdFileClick() {
     allegati.file[i] = Trim(file[i]->text());
     allegati.descrizione[i] = Trim(descrizioni[i]->text());
   }
-  auto allega = std::make_unique<TfrmAllegaCartella>(this);
-  allega->ImpostaAllegati(allegati);
-  allega->Destinazione = [file, descrizioni](const TAllegati& scelti) {
-    for (int i = 0; i < 3; ++i) {
-      file[i]->setText(scelti.file[i]);
-      descrizioni[i]->setText(scelti.descrizione[i]);
-    }
-  };
-  allega->ShowModal();
+  ApriModaleCon<TfrmAllegaCartella>(this, [&](TfrmAllegaCartella& allega) {
+    allega.ImpostaAllegati(allegati);
+    allega.Destinazione = [file, descrizioni](const TAllegati& scelti) {
+      for (int i = 0; i < 3; ++i) {
+        file[i]->setText(scelti.file[i]);
+        descrizioni[i]->setText(scelti.descrizione[i]);
+      }
+    };
+  });
 }
 
 void TfrmMagazzino::cmdTrovaClick() {
@@ -468,14 +482,14 @@ void TfrmMagazzino::btnScadenzarioClick() {
 void TfrmMagazzino::ApriGiacenza(const QString& modo) {
   // The card keeps the "0" even when the dialog is cancelled.
   if (Vuoto(txtGiacenza)) ScriviTesto(txtGiacenza, kZero);
-  auto giacenza = std::make_unique<TfrmGiacenza>(this);
-  giacenza->lblAggiunta->setText(modo);
-  const QString attuale = Trim(txtGiacenza->text());
-  ScriviTesto(giacenza->txtGiacenza, attuale);
-  ScriviTesto(giacenza->txtAggiunta, kZero);
-  ScriviTesto(giacenza->txtTotale, attuale);
-  giacenza->Destinazione = [this](const QString& totale) { ScriviTesto(txtGiacenza, totale); };
-  giacenza->ShowModal();
+  ApriModaleCon<TfrmGiacenza>(this, [this, &modo](TfrmGiacenza& giacenza) {
+    giacenza.lblAggiunta->setText(modo);
+    const QString attuale = Trim(txtGiacenza->text());
+    ScriviTesto(giacenza.txtGiacenza, attuale);
+    ScriviTesto(giacenza.txtAggiunta, kZero);
+    ScriviTesto(giacenza.txtTotale, attuale);
+    giacenza.Destinazione = [this](const QString& totale) { ScriviTesto(txtGiacenza, totale); };
+  });
 }
 
 void TfrmMagazzino::btnAggiungiClick() { ApriGiacenza(TfrmGiacenza::kAggiungere); }
@@ -485,10 +499,10 @@ void TfrmMagazzino::btnPneumaticiClick() {
   const std::array<QLabel*, 4> etichette{memConsumo, memAderenza, memRumore, memOnde};
   TAltreInformazioni informazioni;
   for (int i = 0; i < 4; ++i) informazioni[i] = Trim(etichette[i]->text());
-  auto dati = std::make_unique<TfrmDatiPneumatici>(this);
-  dati->ImpostaInformazioni(informazioni);
-  dati->Destinazione = [etichette](const TAltreInformazioni& scelte) {
-    for (int i = 0; i < 4; ++i) etichette[i]->setText(scelte[i]);
-  };
-  dati->ShowModal();
+  ApriModaleCon<TfrmDatiPneumatici>(this, [&](TfrmDatiPneumatici& dati) {
+    dati.ImpostaInformazioni(informazioni);
+    dati.Destinazione = [etichette](const TAltreInformazioni& scelte) {
+      for (int i = 0; i < 4; ++i) etichette[i]->setText(scelte[i]);
+    };
+  });
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -83,8 +82,6 @@ class TfrmMagazzino : public TSchedaBase, public Ui::TfrmMagazzino {
   void Collega();
   void SchedaVuota();
   void ApriGiacenza(const QString& modo);
-  // The 32 controls in record order: 20 edits, 12 hidden labels.
-  std::array<QWidget*, 32> ControlliScheda() const;
   void Prezzi(EsitoCalcolo (*regola)(const QString&, const QString&, const QString&),
               const QString& nonValido);
   void Lascia(QLineEdit* edit, QString (*regola)(const QString&));

@@ -1,7 +1,9 @@
 #include "warehouse/Sottoscorta.h"
 
-#include "common/core/Elenchi.h"
 #include "common/core/Formati.h"
+#include "common/core/Giacenze.h"
+#include "common/core/RaccoltaElenco.h"
+#include "common/core/RigaElenco.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Controlli.h"
 

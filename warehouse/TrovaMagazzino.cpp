@@ -1,7 +1,7 @@
 #include "warehouse/TrovaMagazzino.h"
 
-#include "common/core/Elenchi.h"
 #include "common/core/Formati.h"
+#include "common/core/RigaElenco.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Controlli.h"
 

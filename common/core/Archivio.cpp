@@ -5,6 +5,7 @@
 #include <QThread>
 #include <atomic>
 #include <cerrno>
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -14,7 +15,6 @@
 #include <io.h>
 #else
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -45,15 +45,15 @@ QString Motivo(int codice) {
                   MotivoSistema(motivo));
 }
 
-#if !defined(Q_OS_WIN)
-int ApriFd(const QByteArray& nome, int modo) {
-  int fd;
-  do {
-    fd = ::open(nome.constData(), modo | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
+// The most records a file may hold: a record's number is an int, and an
+// append must still number the record it adds.
+constexpr qint64 kMassimoRecord = std::numeric_limits<int>::max() - 1;
+
+[[noreturn]] void TroppiRecord(const QString& percorso) {
+  throw EArchivio(
+      QStringLiteral("Troppe schede in %1").arg(percorso), Causa::Altro, percorso,
+      QStringLiteral("l'archivio contiene più schede di quante il programma ne possa numerare"));
 }
-#endif
 }  // namespace
 
 EArchivio::EArchivio(const QString& messaggio, Causa causa, const QString& file,
@@ -81,25 +81,19 @@ TArchivio TArchivio::Apri(const QString& percorso, int dimensioneRecord, bool sc
   if (dimensioneRecord <= 0) throw EArchivio(QStringLiteral("Dimensione del record non valida"));
   const QByteArray nome = QFile::encodeName(percorso);
   const int modo = scrittura ? O_RDWR : O_RDONLY;
-  int fd = ApriFd(nome, modo);
+  // A folder, a pipe or a device in the file's place is no data file: it is
+  // refused before it is opened, and an open never waits on it.
+  int fd = ApriFileRegolare(nome, modo);
   if (fd < 0 && errno == ENOENT) {
     // The creation step only ever makes a new file: an existing one that
     // cannot be opened stays as it is (O_EXCL also refuses a dangling link).
-    fd = ApriFd(nome, O_RDWR | O_CREAT | O_EXCL);
+    fd = ApriFileRegolare(nome, O_RDWR | O_CREAT | O_EXCL);
     if (fd < 0 && errno != EEXIST)
       Errore(QStringLiteral("Impossibile creare l'archivio"), percorso, errno);
     // Another workstation may have created it in the meantime.
-    if (fd < 0) fd = ApriFd(nome, modo);
+    if (fd < 0) fd = ApriFileRegolare(nome, modo);
   }
   if (fd < 0) Errore(QStringLiteral("Impossibile aprire l'archivio"), percorso, errno);
-  struct stat info {};
-  const bool letto = ::fstat(fd, &info) == 0;
-  if (!letto || !S_ISREG(info.st_mode)) {
-    // A folder or a device in the file's place is no data file.
-    const int codice = !letto ? errno : S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-    ::close(fd);
-    Errore(QStringLiteral("Impossibile aprire l'archivio"), percorso, codice);
-  }
   auto f = std::make_unique<QFile>();
   const QIODevice::OpenMode modoQt =
       (scrittura ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
@@ -114,10 +108,13 @@ TArchivio TArchivio::Apri(const QString& percorso, int dimensioneRecord, bool sc
   if (dimensioneRecord <= 0) throw EArchivio(QStringLiteral("Dimensione del record non valida"));
   const QIODevice::OpenMode modo =
       (scrittura ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
+  const QFileInfo info(percorso);
+  if (info.exists() && !info.isFile())
+    Errore(QStringLiteral("Impossibile aprire l'archivio"), percorso,
+           info.isDir() ? EISDIR : EINVAL);
   auto f = std::make_unique<QFile>(percorso);
   if (f->open(modo | QIODevice::ExistingOnly))
     return TArchivio(percorso, dimensioneRecord, std::move(f), scrittura);
-  const QFileInfo info(percorso);
   if (info.exists() || info.isSymLink())
     ErroreQt(QStringLiteral("Impossibile aprire l'archivio"), percorso, f->errorString());
   f = std::make_unique<QFile>(percorso);
@@ -153,6 +150,9 @@ int TArchivio::Conta() {
     }
     if (azione) azione();
   }
+  // Beyond them the count would wrap round (2^32 + 10 records read as 10, a
+  // save appending over record 11) or turn negative.
+  if (dimensione / dimensione_ > kMassimoRecord) TroppiRecord(percorso_);
   return int(dimensione / dimensione_);
 }
 
@@ -307,6 +307,7 @@ int TArchivio::Aggiungi(const QByteArray& record) {
   const qint64 lunghezza = f.size();
   if (lunghezza < 0)
     ErroreQt(QStringLiteral("Dimensione non leggibile di"), percorso_, f.errorString());
+  if (lunghezza / dimensione_ >= kMassimoRecord) TroppiRecord(percorso_);
   const int conta = int(lunghezza / dimensione_);
   try {
     Scrivi(qint64(conta) * dimensione_, record);

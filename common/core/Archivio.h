@@ -58,7 +58,8 @@ class TArchivio {
   TArchivio& operator=(const TArchivio&) = delete;
   ~TArchivio();
 
-  // Whole records in the file.
+  // Whole records in the file. A file of more records than an int can number
+  // (with room for one more) is refused: it throws.
   int Conta();
   // Test seam: `azione` runs once, right after the next count of any archive
   // (another workstation appending between a fill's count and its reads).
@@ -206,7 +207,8 @@ void InTratti(const TArchivio& archivio, int n, const Lavora& lavora, Unisci&& u
   try {
     InParallelo(quanti, FiliPer(quanti, quanti), [&](int k) {
       try {
-        lavora(archivio, TTratto{k * per + 1, std::min(n, (k + 1) * per)}, stati[size_t(k)]);
+        const int ultimo = int(std::min<qint64>(n, qint64(k + 1) * per));
+        lavora(archivio, TTratto{k * per + 1, ultimo}, stati[size_t(k)]);
       } catch (...) {
         guasti[size_t(k)] = std::current_exception();
         throw;  // no later run begins: it would be dropped

@@ -1,6 +1,7 @@
 #include "common/core/EsportazioneExcel.h"
 
 #include "common/core/Cp1252.h"
+#include "common/core/Guasto.h"
 #include "common/core/Parallelo.h"
 #include "common/core/Testo.h"
 
@@ -23,6 +24,12 @@
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -450,75 +457,233 @@ class Blocco {
   static constexpr size_t kCapacitaIniziale = 1 << 16;
 };
 
-// The file, written in large blocks aside and put in place of the former one
-// only when whole, so a failure leaves the former file as it was. A failure
-// names the file and the system's reason for it.
+// How every export file begins; a leftover that begins so is one of ours.
+constexpr char kInizioEsportazione[] = "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\"";
+
+bool AvanzoEsportazione(QByteArrayView inizio) {
+  const QByteArrayView nostro(kInizioEsportazione);
+  const qsizetype n = std::min(inizio.size(), nostro.size());
+  return inizio.first(n) == nostro.first(n);
+}
+
+// What a file written in place holds at its start until it is whole: a page
+// that says so, its style element never closed, so the rows after it are no
+// cells (a comment would not do: spreadsheet programs show what follows an
+// unclosed one). It takes the place of as many bytes of the header, which
+// are written last.
+constexpr char kEsportazioneIncompleta[] =
+    "<html><body><p>Esportazione non completata: il file non contiene tutti i dati. Ripetere "
+    "l'esportazione.</p><style>";
+
+// Why the failure of an export written in place left no former file.
+const QString kPrecedentePerso =
+    QStringLiteral("il file precedente, riscritto sul posto, non si è potuto conservare");
+
+// The file, written in large blocks. A failure names the file and the
+// system's reason for it. Three ways, by what stands at the path:
+// - nothing, or a plain file in a folder that takes a new one: written aside
+//   and put in place of the former file only when whole, so a failure leaves
+//   the former file as it was;
+// - a plain file in a folder that takes no new file (a shared folder where
+//   only the file may be written): written in place, as it always was. The
+//   former file is gone from the first byte, so a failure empties the file and
+//   says that the former one could not be kept; and the header goes in last,
+//   so a file cut short by a kill shows that it is incomplete, never passes
+//   for a whole sheet;
+// - a device or a pipe (/dev/null, through a link or not): written into, as a
+//   file renamed over it would take its place. A pipe that nobody reads is
+//   refused: the export would wait for a reader for ever.
 class Uscita {
  public:
-  explicit Uscita(const QString& percorso) : salva_(percorso), diretto_(percorso) {
+  explicit Uscita(const QString& percorso) : percorso_(percorso), salva_(percorso) {
     const QFileInfo esistente(percorso);
-    if (esistente.exists() && !esistente.isFile() && !esistente.isDir()) {
-      // A device or a pipe (/dev/null, through a link or not) is written into
-      // as ever: a file renamed over it would take its place.
-      file_ = &diretto_;
-      errno = 0;
-      if (!diretto_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        Errore(QStringLiteral("Impossibile creare"), errno, diretto_.errorString());
+    if (esistente.isDir()) Errore(QStringLiteral("Impossibile creare"), EISDIR, QString());
+    if (esistente.exists() && !esistente.isFile()) {
+      ApriDiretto(Modo::Dispositivo);
       return;
     }
-    file_ = &salva_;
-    // What stands at the path must take a write, as when the file was written
-    // in place: a folder or a file that may not be written is refused with its
-    // reason, never replaced.
-    QFile prova(percorso);
+    if (esistente.exists()) {
+      // The file must take a write, as when it was written in place: one that
+      // may not be written is refused with its reason, never replaced.
+      if (!PuoScrivere()) Errore(QStringLiteral("Impossibile creare"), errno, QString());
+    }
     errno = 0;
-    if (!prova.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly) &&
-        errno != ENOENT)
-      Errore(QStringLiteral("Impossibile creare"), errno, prova.errorString());
-    prova.close();
-    // A folder that takes no new file (a shared folder where only the file
-    // may be written) gets the file written in place, as it always was.
-    salva_.setDirectWriteFallback(true);
-    errno = 0;
-    if (!salva_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-      Errore(QStringLiteral("Impossibile creare"), errno, salva_.errorString());
+    if (salva_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+      RimuoviAvanzi(percorso_, int(salva_.handle()), AvanzoEsportazione);
+      return;
+    }
+    const int codice = errno;
+    if (codice == EACCES && esistente.exists()) {
+      ApriDiretto(Modo::SulPosto);
+      return;
+    }
+    Errore(QStringLiteral("Impossibile creare"), codice, salva_.errorString());
   }
+
   void Scrivi(Blocco& b) {
     if (b.Usati() == 0) return;
-    errno = 0;
-    // A write cut short says nothing of its own: the system's reason is in
-    // errno, and with none the disk took no more.
-    if (file_->write(b.Dati(), qint64(b.Usati())) != qint64(b.Usati()))
-      Errore(QStringLiteral("Scrittura non riuscita su"), errno != 0 ? errno : ENOSPC,
-             file_->errorString());
+    if (modo_ == Modo::SulPosto && testa_.isNull()) {
+      // The header: its place holds the notice until the rest is written.
+      testa_ = QByteArray(b.Dati(), qsizetype(b.Usati()));
+      QByteArray segnaposto = QByteArray(kEsportazioneIncompleta).left(testa_.size());
+      segnaposto += QByteArray(testa_.size() - segnaposto.size(), ' ');
+      ScriviTutto(segnaposto.constData(), segnaposto.size());
+    } else {
+      ScriviTutto(b.Dati(), qint64(b.Usati()));
+    }
     b.Svuota();
   }
+
   // Puts the file in place, flushed to the disk.
   void Chiudi() {
     errno = 0;
-    bool ok = true;
-    if (file_ == &salva_) {
-      ok = salva_.commit();
-    } else {
-      diretto_.close();
-      ok = diretto_.error() == QFileDevice::NoError;
+    switch (modo_) {
+      case Modo::Accanto:
+        if (!salva_.commit())
+          Errore(QStringLiteral("Chiusura non riuscita di"), errno, salva_.errorString());
+        return;
+      case Modo::SulPosto:
+        // The rows reach the disk before the header that makes them a sheet.
+        Sincronizza();
+        if (!diretto_.seek(0))
+          Errore(QStringLiteral("Scrittura non riuscita su"), errno, diretto_.errorString());
+        ScriviTutto(testa_.constData(), testa_.size());
+        Sincronizza();
+        [[fallthrough]];
+      case Modo::Dispositivo:
+        diretto_.close();
+        if (diretto_.error() != QFileDevice::NoError)
+          Errore(QStringLiteral("Chiusura non riuscita di"), errno, diretto_.errorString());
+        return;
     }
-    if (!ok) Errore(QStringLiteral("Chiusura non riuscita di"), errno, file_->errorString());
+  }
+
+  // After a failure: the file written aside goes with this object. One
+  // written in place is emptied, and the failure says that the former file is
+  // lost.
+  [[noreturn]] void Annulla(const std::exception_ptr& guasto) {
+    if (modo_ != Modo::SulPosto) std::rethrow_exception(guasto);
+    if (diretto_.isOpen() && diretto_.resize(0)) {
+#if defined(Q_OS_UNIX)
+      ::fsync(int(diretto_.handle()));
+#endif
+    }
+    diretto_.close();
+    Causa causa = Causa::Altro;
+    QString motivo = QStringLiteral("errore imprevisto");
+    try {
+      std::rethrow_exception(guasto);
+    } catch (const EFileCondiviso& e) {
+      causa = e.causa();
+      motivo = e.motivo();
+    } catch (const std::exception& e) {
+      motivo = MotivoGuasto(e);
+    } catch (...) {
+    }
+    throw EEsportazione(QStringLiteral("Esportazione non riuscita su %1: %2; %3")
+                            .arg(percorso_, motivo, kPrecedentePerso),
+                        causa, percorso_, motivo + QStringLiteral("; ") + kPrecedentePerso);
   }
 
  private:
-  [[noreturn]] void Errore(const QString& testo, int codice, const QString& paroleQt) {
-    const QString percorso = salva_.fileName();
-    if (codice == 0)
-      throw EEsportazione(QStringLiteral("%1 %2: %3").arg(testo, percorso, paroleQt), Causa::Altro,
-                          percorso, MotivoSistema(paroleQt));
-    throw EEsportazione(QStringLiteral("%1 %2: %3").arg(testo, percorso, qt_error_string(codice)),
-                        CausaErrno(codice), percorso, MotivoErrno(codice));
+  enum class Modo { Accanto, SulPosto, Dispositivo };
+
+  // Whether the plain file at the path takes a write; errno says why not.
+  bool PuoScrivere() const {
+#if defined(Q_OS_UNIX)
+    const int fd = ApriFileRegolare(QFile::encodeName(percorso_), O_WRONLY | O_APPEND);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+#else
+    QFile prova(percorso_);
+    errno = 0;
+    return prova.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly);
+#endif
   }
 
+  void ApriDiretto(Modo modo) {
+    modo_ = modo;
+#if defined(Q_OS_UNIX)
+    const QByteArray nome = QFile::encodeName(percorso_);
+    int fd;
+    if (modo == Modo::SulPosto) {
+      fd = ApriFileRegolare(nome, O_WRONLY);
+    } else {
+      // Never waiting for a reader: a pipe that nobody reads refuses the open.
+      do {
+        fd = ::open(nome.constData(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+      } while (fd < 0 && errno == EINTR);
+      if (fd < 0 && errno == ENXIO) {
+        struct stat info {};
+        if (::stat(nome.constData(), &info) == 0 && S_ISFIFO(info.st_mode))
+          throw EEsportazione(
+              QStringLiteral("Impossibile creare %1: pipe senza lettore").arg(percorso_),
+              Causa::Altro, percorso_, QStringLiteral("nessun programma legge dalla pipe"));
+        errno = EINVAL;  // a socket
+      }
+      if (fd >= 0) {
+        const int stato = ::fcntl(fd, F_GETFL);
+        if (stato != -1) ::fcntl(fd, F_SETFL, stato & ~O_NONBLOCK);
+        // Put there since the look: a plain file is written in place.
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) modo_ = Modo::SulPosto;
+      }
+    }
+    if (fd < 0) Errore(QStringLiteral("Impossibile creare"), errno, QString());
+    if (modo_ == Modo::SulPosto && ::ftruncate(fd, 0) != 0) {
+      const int codice = errno;
+      ::close(fd);
+      Errore(QStringLiteral("Impossibile creare"), codice, QString());
+    }
+    if (!diretto_.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                       QFileDevice::AutoCloseHandle)) {
+      ::close(fd);
+      Errore(QStringLiteral("Impossibile creare"), 0, diretto_.errorString());
+    }
+#else
+    diretto_.setFileName(percorso_);
+    errno = 0;
+    if (!diretto_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+      Errore(QStringLiteral("Impossibile creare"), errno, diretto_.errorString());
+#endif
+  }
+
+  void ScriviTutto(const char* dati, qint64 n) {
+    QFileDevice& f = modo_ == Modo::Accanto ? static_cast<QFileDevice&>(salva_) : diretto_;
+    errno = 0;
+    // A write cut short says nothing of its own: the system's reason is in
+    // errno, and with none the disk took no more.
+    if (f.write(dati, n) != n)
+      Errore(QStringLiteral("Scrittura non riuscita su"), errno != 0 ? errno : ENOSPC,
+             f.errorString());
+  }
+
+  void Sincronizza() {
+#if defined(Q_OS_MACOS)
+    const int esito = ::fsync(int(diretto_.handle()));
+#elif defined(Q_OS_UNIX)
+    const int esito = ::fdatasync(int(diretto_.handle()));
+#else
+    const int esito = diretto_.flush() ? 0 : -1;
+#endif
+    if (esito != 0)
+      Errore(QStringLiteral("Scrittura su disco non riuscita per"), errno, diretto_.errorString());
+  }
+
+  [[noreturn]] void Errore(const QString& testo, int codice, const QString& paroleQt) {
+    if (codice == 0)
+      throw EEsportazione(QStringLiteral("%1 %2: %3").arg(testo, percorso_, paroleQt), Causa::Altro,
+                          percorso_, MotivoSistema(paroleQt));
+    throw EEsportazione(QStringLiteral("%1 %2: %3").arg(testo, percorso_, qt_error_string(codice)),
+                        CausaErrno(codice), percorso_, MotivoErrno(codice));
+  }
+
+  QString percorso_;
+  Modo modo_ = Modo::Accanto;
   QSaveFile salva_;
-  QFile diretto_;
-  QFileDevice* file_ = &salva_;  // the one written
+  QFile diretto_;     // in place, or a device
+  QByteArray testa_;  // in place: the header, written last
 };
 
 }  // namespace
@@ -531,8 +696,8 @@ constexpr int kRighePerParte = 1024;
 constexpr int kMassimoFili = 5;
 
 void Intestazione(Blocco& b, const QString& nomeFoglio, const QList<ColonnaExcel>& colonne) {
+  b.Scrivi(kInizioEsportazione);
   b.Scrivi(
-      "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\""
       " xmlns:x=\"urn:schemas-microsoft-com:office:excel\""
       " xmlns=\"http://www.w3.org/TR/REC-html40\">"
       "<head>"
@@ -614,8 +779,9 @@ void Righe(Blocco& b, int da, int a, const CelleEsportate& riga, std::vector<TTe
 // part into a block, and written in their order: the thread that ends the part
 // next in line writes it and the ready ones after it, while the others encode
 // on. A part waits to begin while the blocks before it would be more than two
-// per thread, so few are held at once. A failure (of `riga` or of the file)
-// stops the work and is thrown, the first in the file's order.
+// per thread, so few are held at once; when a part before it fails, the wait
+// ends with the runner's stop. A failure (of `riga` or of the file) is thrown,
+// the first in the file's order.
 void RigheInParti(Uscita& u, int righe, const std::vector<char>& numeri, const CelleEsportate& riga,
                   int fili) {
   const int parti = (righe + kRighePerParte - 1) / kRighePerParte;
@@ -628,41 +794,29 @@ void RigheInParti(Uscita& u, int righe, const std::vector<char>& numeri, const C
   std::vector<Posto> posti(size_t(2 * fili));
   const int nPosti = int(posti.size());
   std::mutex m;
-  std::condition_variable cambio;
-  // Under m: the parts written (while one is being written, its number) and the stop.
+  std::condition_variable_any cambio;
+  // Under m: the parts written (while one is being written, its number).
   int scritte = 0;
-  bool fermo = false;
-  InParallelo(parti, fili, [&](int p) {
+  InParallelo(parti, fili, [&](int p, std::stop_token stop) {
     Posto& posto = posti[size_t(p % nPosti)];
-    try {
-      {
-        std::unique_lock l(m);
-        cambio.wait(l, [&] { return fermo || p < scritte + nPosti; });
-        if (fermo) return;
-      }
-      std::vector<TTestoCella> celle(numeri.size());
-      Righe(posto.blocco, p * kRighePerParte, std::min(righe, (p + 1) * kRighePerParte), riga,
-            celle, numeri);
+    {
       std::unique_lock l(m);
-      posto.pronto = true;
-      // A later part stays for the thread writing the ones before it.
-      if (p != scritte) return;
-      for (Posto* prossimo = &posto; !fermo && prossimo->pronto;
-           prossimo = &posti[size_t(scritte % nPosti)]) {
-        l.unlock();
-        u.Scrivi(prossimo->blocco);
-        l.lock();
-        prossimo->pronto = false;
-        ++scritte;
-        cambio.notify_all();
-      }
-    } catch (...) {
-      {
-        std::lock_guard l(m);
-        fermo = true;
-      }
+      if (!cambio.wait(l, stop, [&] { return p < scritte + nPosti; })) return;
+    }
+    std::vector<TTestoCella> celle(numeri.size());
+    Righe(posto.blocco, p * kRighePerParte, std::min(righe, (p + 1) * kRighePerParte), riga, celle,
+          numeri);
+    std::unique_lock l(m);
+    posto.pronto = true;
+    // A later part stays for the thread writing the ones before it.
+    if (p != scritte) return;
+    for (Posto* prossimo = &posto; prossimo->pronto; prossimo = &posti[size_t(scritte % nPosti)]) {
+      l.unlock();
+      u.Scrivi(prossimo->blocco);
+      l.lock();
+      prossimo->pronto = false;
+      ++scritte;
       cambio.notify_all();
-      throw;
     }
   });
 }
@@ -670,13 +824,17 @@ void RigheInParti(Uscita& u, int righe, const std::vector<char>& numeri, const C
 void Scrivi(const QString& percorso, const QString& nomeFoglio, const QList<ColonnaExcel>& colonne,
             int righe, const CelleEsportate& riga, int fili) {
   Uscita u(percorso);
-  Blocco b;
-  Intestazione(b, nomeFoglio, colonne);
-  u.Scrivi(b);
-  RigheInParti(u, righe, ColonneNumeri(colonne), riga, fili);
-  b.Scrivi("</table></body></html>");
-  u.Scrivi(b);
-  u.Chiudi();
+  try {
+    Blocco b;
+    Intestazione(b, nomeFoglio, colonne);
+    u.Scrivi(b);
+    RigheInParti(u, righe, ColonneNumeri(colonne), riga, fili);
+    b.Scrivi("</table></body></html>");
+    u.Scrivi(b);
+    u.Chiudi();
+  } catch (...) {
+    u.Annulla(std::current_exception());
+  }
 }
 
 }  // namespace

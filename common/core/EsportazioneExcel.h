@@ -59,7 +59,18 @@ using RigaEsportata = std::function<void(int riga, QStringView* celle)>;
 // at both ends. The file is written aside and put in place when whole: a
 // failure (EEsportazione, or what `riga` throws) leaves the former file as it
 // was, or none where there was none. A folder or a file that may not be
-// written at `percorso` is refused, never replaced.
+// written at `percorso` is refused, never replaced. Where the file system has
+// no unnamed temporary files, the aside files that killed exports left are
+// removed (RimuoviAvanzi).
+//
+// Two cases are written where they stand, and keep no former file:
+// - a device or a pipe at `percorso` (/dev/null) is written into; a pipe that
+//   nobody reads is refused (EEsportazione), as the export would wait for a
+//   reader for ever;
+// - a writable file in a folder that takes no new file is written in place.
+//   A failure empties it and throws an EEsportazione that says the former file
+//   could not be kept; and until the file is whole it begins with a notice
+//   that it is incomplete, so a kill never leaves what passes for a sheet.
 void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
                              const QList<ColonnaExcel>& colonne, int righe,
                              const RigaEsportata& riga);

@@ -35,9 +35,12 @@ std::vector<QString TSchedaProdotto::*> TFiltroTipologia::Campi() const {
 }
 
 QString TotaleParziale(double totale, bool sommato) {
-  return sommato ? ScriviNumero(totale) : QStringLiteral("0,00");
+  if (!sommato) return QStringLiteral("0,00");
+  return ScriviNumero(totale).value_or(kTotaleNonCalcolabile);
 }
 
 QString TotaleInventario(const QString& totaleParziale) {
-  return QStringLiteral("\u20AC ") + Trim(NormalizzaImporto(totaleParziale, 4));
+  const std::optional<QString> importo = NormalizzaImportoEsito(totaleParziale, 4);
+  if (!importo) return totaleParziale;
+  return QStringLiteral("\u20AC ") + Trim(*importo);
 }

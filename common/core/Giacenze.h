@@ -40,9 +40,14 @@ class TFiltroTipologia {
 // The header text for every product.
 inline const QString kTuttiGliArticoli = QStringLiteral("Tutti gli articoli in magazzino.");
 
+// What the total shows when the values sum beyond the range of a double: no
+// number can say it, and 0 would pass for an empty warehouse.
+inline const QString kTotaleNonCalcolabile = QStringLiteral("non calcolabile");
+
 // The running total as the label holds it during the fill (the general number
-// format, "0,00" before any value).
+// format, "0,00" before any value, kTotaleNonCalcolabile for a sum that is not
+// finite).
 QString TotaleParziale(double totale, bool sommato);
 // The total shown once the fill is complete: "€ ", then at most four and at
-// least two decimals, decimal comma.
+// least two decimals, decimal comma; kTotaleNonCalcolabile stays as it is.
 QString TotaleInventario(const QString& totaleParziale);

@@ -22,10 +22,13 @@ QString DescrizioneGuasto(const std::exception_ptr& guasto) {
   return DescrizioneGuasto(QString(), QStringLiteral("errore imprevisto"));
 }
 
+QString MotivoGuasto(const std::exception& e) {
+  if (const auto* f = dynamic_cast<const EFileCondiviso*>(&e)) return f->motivo();
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return QStringLiteral("memoria insufficiente");
+  return QStringLiteral("errore imprevisto");
+}
+
 QString DescrizioneGuasto(const std::exception& e) {
-  if (const auto* f = dynamic_cast<const EFileCondiviso*>(&e))
-    return DescrizioneGuasto(f->file(), f->motivo());
-  if (dynamic_cast<const std::bad_alloc*>(&e))
-    return DescrizioneGuasto(QString(), QStringLiteral("memoria insufficiente"));
-  return DescrizioneGuasto(QString(), QStringLiteral("errore imprevisto"));
+  const auto* f = dynamic_cast<const EFileCondiviso*>(&e);
+  return DescrizioneGuasto(f ? f->file() : QString(), MotivoGuasto(e));
 }

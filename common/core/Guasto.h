@@ -10,6 +10,8 @@
 // every file lives in the program's folder); for any other failure the
 // reason alone.
 QString DescrizioneGuasto(const std::exception& e);
+// The reason alone, as DescrizioneGuasto gives it.
+QString MotivoGuasto(const std::exception& e);
 // The same from a file's path and a reason.
 QString DescrizioneGuasto(const QString& file, const QString& motivo);
 // The same for a failure caught and kept; empty when there is none.

@@ -33,9 +33,8 @@ int Cifre(double v, int quante, char* cifre) {
 }
 }  // namespace
 
-QString ScriviNumero(double valore) {
-  if (std::isnan(valore)) return QStringLiteral("NAN");
-  if (std::isinf(valore)) return valore > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+std::optional<QString> ScriviNumero(double valore) {
+  if (!std::isfinite(valore)) return std::nullopt;
   if (valore == 0) return QStringLiteral("0");
 
   // 17 correctly rounded digits decide the rounding half up at 15, except

@@ -16,8 +16,10 @@ std::optional<double> LeggiNumero(const QString& testo);
 
 // 15 significant digits, shortest form, separator only for a fraction, in
 // plain digits at every size (1500000000000000, 0,000001): what it writes
-// reads back as the same number.
-QString ScriviNumero(double valore);
+// reads back as the same number. Nothing for a value that is not finite (a
+// sum or a product beyond the range of a double, or no number at all): no
+// text reads back as it, so it is a value that fits nowhere.
+std::optional<QString> ScriviNumero(double valore);
 
 // Half up at D decimals for X >= 0 (on the double X really is, so 1,525 gives
 // 1,52); the nearest multiple for X < 0, half away from zero.
@@ -38,8 +40,9 @@ inline const QString kZero = QStringLiteral("0");
 // The card's calculations take the texts of its edits and give the texts the
 // edits show afterwards. `valido` is false when an input was not a number, or
 // when a text would not fit the field of the product record that keeps it
-// (`fuoriCampo`: cut there, it would be another number or none): the texts
-// are then the zeroed ones and the window warns.
+// (`fuoriCampo`: cut there, it would be another number or none; so does a
+// result beyond the range of a double, which no text holds): the texts are
+// then the zeroed ones and the window warns.
 struct EsitoCalcolo {
   bool valido;
   QString prezzo, percIva, prezzoConIva;

@@ -174,7 +174,9 @@ std::optional<QString> NormalizzaImportoEsito(const QString& testo, int decimali
   const auto x = LeggiNumero<F>(testo);
   if (!x) return std::nullopt;
   const QChar separatore = FormatSettings().DecimalSeparator;
-  QString s = ScriviNumero(Rounder<F>(*x, decimali));
+  const std::optional<QString> scritto = ScriviNumero(Rounder<F>(*x, decimali));
+  if (!scritto) return std::nullopt;
+  QString s = *scritto;
   if (!s.contains(separatore)) s += separatore + QStringLiteral("00");
   if (RightStr(s, 2).at(0) == separatore) s += QLatin1Char('0');
   return s;
@@ -190,7 +192,7 @@ QString NormalizzaIntero(const QString& testo) {
   if (Trim(testo).isEmpty()) return QStringLiteral("0");
   const auto x = LeggiNumero<F>(testo);
   if (!x) return QStringLiteral("0");
-  return ScriviNumero(Rounder<F>(*x, 0));
+  return ScriviNumero(Rounder<F>(*x, 0)).value_or(QStringLiteral("0"));
 }
 
 inline QString SeVuoto(const QString& testo, const QString& predefinito) {
@@ -219,11 +221,13 @@ EsitoCalcolo Calcola(const QString& prezzo, const QString& percIva, const QStrin
   const auto P = LeggiNumero<F>(e.prezzo);
   const auto R = LeggiNumero<F>(e.percIva);
   if (!P || !R) return azzerato;
+  // A result beyond the range of a double fits no field.
   const auto T = ADouble(F(F(*P) * F(*R)) / F(100));
-  if (!T) return azzerato;
+  if (!T) return FuoriCampo(azzerato);
   const auto G = ADouble(F(F(*P) + F(*T)));
-  if (!G) return azzerato;
-  const auto testo = NormalizzaImportoEsito<F>(ScriviNumero(*G), 2);
+  const auto scritto = G ? ScriviNumero(*G) : std::nullopt;
+  if (!scritto) return FuoriCampo(azzerato);
+  const auto testo = NormalizzaImportoEsito<F>(*scritto, 2);
   if (!testo) return azzerato;
   e.prezzoConIva = *testo;
   if (!NelCampo(e.prezzo, &TSchedaProdotto::Prezzo) ||
@@ -244,11 +248,13 @@ EsitoCalcolo Scorpora(const QString& prezzo, const QString& percIva, const QStri
   const F divisore = F(100) + F(*R);
   if (divisore == 0) return azzerato;  // a rate of -100
   const auto P = ADouble(F(F(*G) * F(100)) / divisore);
-  if (!P) return azzerato;
-  const auto testo = NormalizzaImportoEsito<F>(ScriviNumero(*P), 2);
+  const auto scritto = P ? ScriviNumero(*P) : std::nullopt;
+  const auto aliquota = ScriviNumero(*R);
+  if (!scritto || !aliquota) return FuoriCampo(azzerato);
+  const auto testo = NormalizzaImportoEsito<F>(*scritto, 2);
   if (!testo) return azzerato;
   e.prezzo = *testo;
-  e.percIva = ScriviNumero(*R);
+  e.percIva = *aliquota;
   if (!NelCampo(e.prezzo, &TSchedaProdotto::Prezzo) ||
       !NelCampo(e.percIva, &TSchedaProdotto::PercIva) ||
       !NelCampo(e.prezzoConIva, &TSchedaProdotto::PrezzoConIva))
@@ -265,8 +271,9 @@ EsitoValore CalcolaValore(const QString& costo, const QString& giacenza, const Q
   const auto Q = LeggiNumero<F>(e.giacenza);
   if (!C || !Q) return azzerato;
   const auto V = ADouble(F(F(*C) * F(*Q)));
-  if (!V) return azzerato;
-  const auto testo = NormalizzaImportoEsito<F>(ScriviNumero(*V), 2);
+  const auto scritto = V ? ScriviNumero(*V) : std::nullopt;
+  if (!scritto) return FuoriCampo(azzerato);
+  const auto testo = NormalizzaImportoEsito<F>(*scritto, 2);
   if (!testo) return azzerato;
   e.valore = *testo;
   if (!NelCampo(e.costo, &TSchedaProdotto::Costo) ||

@@ -303,24 +303,3 @@ void TRigheElenco::Ordina() {
   voci_ = std::move(unite);
   serie_.assign(1, {n, true});
 }
-
-namespace {
-void Riordina(QStringList& righe, const std::vector<qsizetype>& ordine) {
-  QStringList ordinate;
-  ordinate.reserve(righe.size());
-  for (qsizetype i : ordine) ordinate.append(std::move(righe[i]));
-  righe = std::move(ordinate);
-}
-}  // namespace
-
-void OrdinaElenco(QStringList& righe) { Riordina(righe, OrdineElenco(righe)); }
-
-void OrdinaElenco(QStringList& righe, std::vector<int>& numeri) {
-  Q_ASSERT(qsizetype(numeri.size()) == righe.size());
-  const std::vector<qsizetype> ordine = OrdineElenco(righe);
-  Riordina(righe, ordine);
-  std::vector<int> ordinati;
-  ordinati.reserve(numeri.size());
-  for (qsizetype i : ordine) ordinati.push_back(numeri[size_t(i)]);
-  numeri = std::move(ordinati);
-}

@@ -13,10 +13,6 @@
 // accented letters by their code); a line that begins a longer one comes
 // first. Negative, zero or positive like QString::compare.
 int ConfrontaElenco(QStringView a, QStringView b);
-// Puts lines into list order; equal lines keep their order.
-void OrdinaElenco(QStringList& righe);
-// The same, moving each line's record number along with it.
-void OrdinaElenco(QStringList& righe, std::vector<int>& numeri);
 // The positions of the texts in list order: equal texts keep their order.
 std::vector<qsizetype> OrdineElenco(const QStringList& chiavi);
 // ConfrontaElenco on UTF-8, as TRigheElenco keeps its lines: bytes keep the

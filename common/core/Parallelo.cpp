@@ -1,5 +1,6 @@
 #include "common/core/Parallelo.h"
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <mutex>
@@ -13,20 +14,30 @@ std::atomic<int> gFiliConcessi{-1};
 
 void ImpostaFiliConcessi(int n) { gFiliConcessi = n; }
 
-void InParallelo(int parti, int fili, TFunzioneCondivisa<void(int)> lavoro) {
+void InParallelo(int parti, int fili, TFunzioneCondivisa<void(int, std::stop_token)> lavoro) {
   if (parti <= 0) return;
   fili = std::clamp(fili, 1, parti);
   std::atomic<int> prossima{0};
   std::atomic<bool> fermo{false};
   std::mutex m;
-  int primoGuasto = parti;  // under m, with its exception
+  // Under m: the lowest part that failed, with its exception, and the parts
+  // under way with their stop sources.
+  int primoGuasto = parti;
   std::exception_ptr guasto;
+  std::vector<std::pair<int, std::stop_source*>> inCorso;
   auto lavoratore = [&] {
     while (!fermo.load()) {
       const int p = prossima.fetch_add(1);
       if (p >= parti) return;
+      std::stop_source stop;
+      {
+        std::lock_guard l(m);
+        // A part below it failed since the look above: it does not begin.
+        if (p > primoGuasto) return;
+        inCorso.emplace_back(p, &stop);
+      }
       try {
-        lavoro(p);
+        lavoro(p, stop.get_token());
       } catch (...) {
         std::lock_guard l(m);
         if (p < primoGuasto) {
@@ -34,7 +45,12 @@ void InParallelo(int parti, int fili, TFunzioneCondivisa<void(int)> lavoro) {
           guasto = std::current_exception();
         }
         fermo = true;
+        // The parts above may be waiting for this one.
+        for (const auto& [q, s] : inCorso)
+          if (q > p) s->request_stop();
       }
+      std::lock_guard l(m);
+      inCorso.erase(std::find(inCorso.begin(), inCorso.end(), std::pair(p, &stop)));
     }
   };
   {
@@ -53,4 +69,8 @@ void InParallelo(int parti, int fili, TFunzioneCondivisa<void(int)> lavoro) {
     lavoratore();
   }  // the others joined
   if (guasto) std::rethrow_exception(guasto);
+}
+
+void InParallelo(int parti, int fili, TFunzioneCondivisa<void(int)> lavoro) {
+  InParallelo(parti, fili, [&lavoro](int p, std::stop_token) { lavoro(p); });
 }

@@ -5,6 +5,7 @@
 #include <QThread>
 #include <algorithm>
 #include <concepts>
+#include <stop_token>
 #include <type_traits>
 #include <utility>
 
@@ -40,18 +41,27 @@ inline int FiliPer(qsizetype parti, int massimo) {
       1, std::min<qsizetype>({parti, qsizetype(massimo), qsizetype(QThread::idealThreadCount())})));
 }
 
-// Runs lavoro(p) once for every part p from 0 to parti - 1 on up to `fili`
-// threads, the calling one among them, and returns when all have ended. The
-// parts are taken in increasing order, each by the first thread free, so every
-// part below one that has begun has begun too: a part may wait for a lower one
-// (never for a higher one).
+// Runs lavoro(p, stop) once for every part p from 0 to parti - 1 on up to
+// `fili` threads, the calling one among them, and returns when all have
+// ended. The parts are taken in increasing order, each by the first thread
+// free, so every part below one that has begun has begun too.
 //
-// An exception leaving lavoro(p) lets no further part begin; the parts under
-// way end, and then the exception of the lowest part that failed is thrown.
-// Every part below it has run whole.
+// An exception leaving lavoro(p) lets no further part begin, and every part
+// above p that is under way is told to stop through its token `stop`; the
+// parts under way end, and then the exception of the lowest part that failed
+// is thrown. The parts below it are never told to stop: each has run whole.
+//
+// So a part may wait for a lower one (never for a higher one), but only in a
+// wait that also ends when its token asks it to stop (the token overloads of
+// std::condition_variable_any::wait): the part it waits for may fail and
+// never give what it waits for. Told to stop, a part returns (or throws): what
+// it did is dropped with every part above the failure.
 //
 // Threads that cannot be had are no failure: the threads made and the calling
 // thread do the parts, the calling thread alone when none could be made.
+void InParallelo(int parti, int fili, TFunzioneCondivisa<void(int, std::stop_token)> lavoro);
+
+// The same for parts that wait for no other part: they take no token.
 void InParallelo(int parti, int fili, TFunzioneCondivisa<void(int)> lavoro);
 
 // Test seam: at most `n` threads made by each call of InParallelo from now on,

@@ -2,7 +2,6 @@
 // The scans of a data file that the lists are filled from: every record in
 // order, or runs of records worked on in parallel into lines.
 
-#include <QByteArrayView>
 #include <QString>
 #include <type_traits>
 #include <vector>
@@ -23,21 +22,6 @@ void PerOgniScheda(TArchivio& archivio, Azione azione) {
   S scheda;
   for (int i = 1; i <= n; ++i) {
     S::Decodifica(archivio.LeggiVista(i), scheda);
-    azione(static_cast<const S&>(scheda), i);
-  }
-}
-
-// The same decoding only `campi`; the record's other fields stay empty. For
-// the fills, which show a few fields of each record.
-template <class S, class Azione>
-void PerOgniScheda(TArchivio& archivio, const std::vector<TCampo<S>>& campi, Azione azione) {
-  const int n = archivio.Conta();
-  S scheda;
-  for (int i = 1; i <= n; ++i) {
-    const QByteArrayView dati = archivio.LeggiVista(i);
-    ControllaDimensione(dati, S::Dimensione);
-    for (const auto& c : campi)
-      LeggiCampoIn(dati.data() + c.Offset, c.Larghezza, scheda.*(c.Membro));
     azione(static_cast<const S&>(scheda), i);
   }
 }

@@ -8,8 +8,8 @@
 
 #include "common/core/Ambiente.h"
 #include "common/core/Date.h"
-#include "common/core/Elenchi.h"
 #include "common/core/Guasto.h"
+#include "common/core/RaccoltaElenco.h"
 #include "common/core/Testo.h"
 
 namespace {

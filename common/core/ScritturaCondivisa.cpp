@@ -1,10 +1,13 @@
 #include "common/core/ScritturaCondivisa.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -12,6 +15,7 @@
 
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -147,6 +151,20 @@ TBloccoScrittura::~TBloccoScrittura() {
 }
 
 std::optional<GuastoScrittura> TBloccoScrittura::Prendi() {
+#if defined(Q_OS_UNIX)
+  // A lock that is there is read to learn who holds it: a pipe or a device in
+  // its place would keep that read waiting for ever.
+  struct stat info {};
+  if (::stat(QFile::encodeName(lock_.fileName()).constData(), &info) == 0 &&
+      !S_ISREG(info.st_mode)) {
+    const QString nome = QFileInfo(lock_.fileName()).fileName();
+    return GuastoScrittura{
+        Causa::Altro,
+        QStringLiteral("Impossibile creare il blocco di %1: %2 non è un file di dati")
+            .arg(file_, nome),
+        QStringLiteral("il file di blocco %1 non è un file di dati").arg(nome)};
+  }
+#endif
   // Just released here: others may be waiting for it, let them poll first.
   const qint64 rilascio = gUltimoRilascio;
   if (rilascio >= 0) {
@@ -193,7 +211,142 @@ void ImpostaAttesaBlocco(int millisecondi) { gAttesaLock = millisecondi; }
 
 void ImpostaInizioAttesa(TInizioAttesa inizio) { gInizioAttesa = std::move(inizio); }
 
-bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati, GuastoScrittura* guasto) {
+#if defined(Q_OS_UNIX)
+namespace {
+// The errno for what stands at a path that is not a plain file.
+int CodiceNonRegolare(mode_t modo) { return S_ISDIR(modo) ? EISDIR : EINVAL; }
+
+int ApriSenzaAttesa(const QByteArray& nome, int modo) {
+  int fd;
+  do {
+    fd = ::open(nome.constData(), modo | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+}  // namespace
+
+int ApriFileRegolare(const QByteArray& nome, int modo) {
+  struct stat prima {};
+  if (::stat(nome.constData(), &prima) == 0 && !S_ISREG(prima.st_mode)) {
+    errno = CodiceNonRegolare(prima.st_mode);
+    return -1;
+  }
+  const int fd = ApriSenzaAttesa(nome, modo);
+  if (fd < 0) {
+    // A pipe with no reader, put there since the look, refuses a write open.
+    const int codice = errno;
+    struct stat dopo {};
+    errno = codice == ENXIO && ::stat(nome.constData(), &dopo) == 0 && !S_ISREG(dopo.st_mode)
+                ? CodiceNonRegolare(dopo.st_mode)
+                : codice;
+    return -1;
+  }
+  struct stat aperto {};
+  const bool visto = ::fstat(fd, &aperto) == 0;
+  if (!visto || !S_ISREG(aperto.st_mode)) {
+    const int codice = visto ? CodiceNonRegolare(aperto.st_mode) : errno;
+    ::close(fd);
+    errno = codice;
+    return -1;
+  }
+  const int stato = ::fcntl(fd, F_GETFL);
+  if (stato != -1) ::fcntl(fd, F_SETFL, stato & ~O_NONBLOCK);
+  return fd;
+}
+#endif
+
+std::optional<QByteArray> LeggiFileRegolare(const QString& percorso, qint64 massimo) {
+  QByteArray dati;
+#if defined(Q_OS_UNIX)
+  const int fd = ApriFileRegolare(QFile::encodeName(percorso), O_RDONLY);
+  if (fd < 0) return std::nullopt;
+  qint64 letti = 0;
+  dati.resize(qsizetype(std::min<qint64>(massimo, 1 << 16)));
+  for (;;) {
+    if (letti == dati.size()) {
+      if (letti >= massimo) break;
+      dati.resize(qsizetype(std::min<qint64>(massimo, 2 * letti)));
+    }
+    const ssize_t n = ::read(fd, dati.data() + letti, size_t(dati.size() - letti));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int codice = errno;
+      ::close(fd);
+      errno = codice;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    letti += n;
+  }
+  ::close(fd);
+  dati.resize(qsizetype(letti));
+#else
+  const QFileInfo info(percorso);
+  if (info.exists() && !info.isFile()) {
+    errno = info.isDir() ? EISDIR : EINVAL;
+    return std::nullopt;
+  }
+  QFile f(percorso);
+  if (!f.open(QIODevice::ReadOnly)) {
+    errno = info.exists() ? EACCES : ENOENT;
+    return std::nullopt;
+  }
+  dati = f.read(massimo);
+  if (f.error() != QFileDevice::NoError) {
+    errno = EIO;
+    return std::nullopt;
+  }
+#endif
+  return dati;
+}
+
+void RimuoviAvanzi(const QString& percorso, int nuovo, const TRiconosciAvanzo& nostro) {
+#if defined(Q_OS_UNIX)
+  struct stat proprio {};
+  if (!nostro || ::fstat(nuovo, &proprio) != 0) return;
+  // Where a write aside puts its file: beside the file a link leads to.
+  QFileInfo file(percorso);
+  for (int salti = 0; salti < 64 && file.isSymLink(); ++salti) file.setFile(file.symLinkTarget());
+  const QString nome = file.fileName();
+  const QDir cartella = file.absoluteDir();
+  for (const QString& voce :
+       cartella.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    if (voce.size() != nome.size() + 7 || !voce.startsWith(nome) || voce[nome.size()] != u'.')
+      continue;
+    bool casuale = true;
+    for (qsizetype i = nome.size() + 1; casuale && i < voce.size(); ++i)
+      casuale = voce[i] < u'\x80' && voce[i].isLetterOrNumber();
+    if (!casuale) continue;
+    const QByteArray avanzo = QFile::encodeName(cartella.filePath(voce));
+    // A plain file itself, never what a link leads to.
+    struct stat info {};
+    if (::lstat(avanzo.constData(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (proprio.st_mtime - info.st_mtime < kAvanzoAbbandonato) continue;
+    int fd;
+    do {
+      fd = ::open(avanzo.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) continue;
+    QByteArray inizio(qsizetype(kInizioAvanzo), '\0');
+    ssize_t letti;
+    do {
+      letti = ::pread(fd, inizio.data(), size_t(inizio.size()), 0);
+    } while (letti < 0 && errno == EINTR);
+    ::close(fd);
+    if (letti < 0) continue;
+    inizio.resize(qsizetype(letti));
+    if (!inizio.isEmpty() && !nostro(inizio)) continue;
+    ::unlink(avanzo.constData());
+  }
+#else
+  Q_UNUSED(percorso);
+  Q_UNUSED(nuovo);
+  Q_UNUSED(nostro);
+#endif
+}
+
+bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati, GuastoScrittura* guasto,
+                       const TRiconosciAvanzo& nostro) {
   QSaveFile file(percorso);
   // Each step keeps the system's reason of its failure.
   int codice = 0;
@@ -204,16 +357,27 @@ bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati, GuastoSc
     return ok;
   };
   // What stands at the path must take a write, as a file written in place
-  // would: a folder there, or a file that may not be written, fails with the
-  // system's reason for it rather than the saver's words.
+  // would: a folder there, a file that may not be written or what is not a
+  // plain file fails with the system's reason for it rather than the saver's
+  // words (and a pipe is never waited on).
   const auto accessibile = [&percorso] {
+#if defined(Q_OS_UNIX)
+    const int fd = ApriFileRegolare(QFile::encodeName(percorso), O_WRONLY | O_APPEND);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0 || errno == ENOENT;
+#else
     QFile prova(percorso);
     if (prova.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly)) return true;
     return errno == ENOENT;
+#endif
   };
   // Flushed and checked before the commit: a commit does not always notice
   // that the last write failed, and would put a cut-off file in place.
   const bool ok = passo(accessibile) && passo([&] { return file.open(QIODevice::WriteOnly); }) &&
+                  passo([&] {
+                    if (nostro) RimuoviAvanzi(percorso, file.handle(), nostro);
+                    return true;
+                  }) &&
                   passo([&] { return file.write(dati) == dati.size(); }) &&
                   passo([&] { return file.flush(); }) &&
                   passo([&] { return file.error() == QFileDevice::NoError; }) &&

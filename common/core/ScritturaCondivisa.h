@@ -2,6 +2,7 @@
 // Writing files that several workstations share through the program's folder.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QLockFile>
 #include <QString>
 #include <functional>
@@ -69,7 +70,8 @@ class TBloccoScrittura {
 
   // Takes the lock, waiting while another workstation holds it. Nothing on
   // success; otherwise why not: busy after the whole wait, or at once a
-  // folder that cannot take the lock file (read-only, full).
+  // folder that cannot take the lock file (read-only, full) or something
+  // that is not a file in its place.
   std::optional<GuastoScrittura> Prendi();
 
  private:
@@ -94,10 +96,68 @@ using TInizioAttesa = std::function<std::unique_ptr<IAttesaBlocco>()>;
 // Set once by the program before its first write (empty: waits show nothing).
 void ImpostaInizioAttesa(TInizioAttesa inizio);
 
+// --- Files that are not what they seem -------------------------------------
+//
+// A data file, the password store and an export are plain files. What stands
+// at such a path may be something else (a pipe, a device, a socket, or a link
+// to one), which an open would wait on for ever or a read read without end:
+// it is refused with EINVAL ("non è un file di dati"), a folder with EISDIR,
+// before anything is read from it.
+
+#if defined(Q_OS_UNIX)
+// Opens the plain file at `nome` (following links) with the flags `modo`
+// (O_RDONLY, O_RDWR, O_WRONLY, O_RDWR | O_CREAT | O_EXCL, ...). What stands
+// there is looked at before the open, the open itself never waits (it is
+// non-blocking, which a plain file ignores; the flag is cleared again), and
+// what was opened is looked at again, so a pipe swapped in meanwhile is
+// refused too. Gives the descriptor (close-on-exec), or -1 with errno set.
+int ApriFileRegolare(const QByteArray& nome, int modo);
+#endif
+
+// Up to `massimo` bytes from the start of the plain file at `percorso`,
+// opened as above; nothing on failure, with errno set (EINVAL, EISDIR, the
+// system's own).
+std::optional<QByteArray> LeggiFileRegolare(const QString& percorso, qint64 massimo);
+
+// --- What a write aside leaves when it is stopped ----------------------------
+//
+// A file replaced whole is written aside and put in place when complete. On
+// file systems without unnamed temporary files (FAT sticks, SMB and NFS
+// shares) the aside file has a name, "<file>.XXXXXX" (six letters or digits,
+// chosen by the system), and a write stopped half way (the program killed,
+// the machine switched off) leaves it behind, as large as what it had
+// written. A later write of the same file removes such leftovers.
+//
+// Never one that another workstation may still be writing: the name cannot
+// tell (it is random), and a lock would have to be renewed through a long
+// export or be taken over by the others as stale; the age tells. A write
+// aside writes from its start to its end without pausing, so an aside file
+// left unmodified for kAvanzoAbbandonato (minutes, where a write pauses for
+// milliseconds) has been given up. The age is read on the folder's own clock,
+// against the modification time of the file this write has just made there,
+// so workstations whose clocks differ agree on it. And only a plain file that
+// begins as the caller's own files do (or is empty) is removed, so that a
+// user's "Magazzino.xls.backup" stays.
+inline constexpr int kAvanzoAbbandonato = 10 * 60;  // seconds
+
+// Given the first bytes of a leftover (at most kInizioAvanzo, fewer for a
+// shorter file): whether a write of the caller's left it.
+using TRiconosciAvanzo = std::function<bool(QByteArrayView inizio)>;
+inline constexpr qint64 kInizioAvanzo = 4096;
+
+// Removes the leftovers beside `percorso` (beside the file a link there leads
+// to) that `nostro` recognises and that were last modified kAvanzoAbbandonato
+// or more before `nuovo`, the descriptor of the file just made aside there.
+// Best effort: a leftover that cannot be removed stays, and nothing fails.
+void RimuoviAvanzi(const QString& percorso, int nuovo, const TRiconosciAvanzo& nostro);
+
 // Replaces a file whole: the new content is written aside, flushed and
 // checked, then put in place, so a failure leaves the old one as it was.
 // Returns false on failure, with the cause and a message in `guasto`; a
-// folder or a file that may not be written at the path is refused with its
-// own reason ("al posto del file c'è una cartella", read-only).
+// folder, a file that may not be written or what is not a plain file (a
+// pipe, a device) at the path is refused with its own reason ("al posto del
+// file c'è una cartella", read-only, "non è un file di dati"). With `nostro`,
+// the leftovers of earlier writes stopped half way are removed first
+// (RimuoviAvanzi).
 bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati,
-                       GuastoScrittura* guasto = nullptr);
+                       GuastoScrittura* guasto = nullptr, const TRiconosciAvanzo& nostro = {});

@@ -18,10 +18,10 @@ void EsportazioneExcel(const QString& nomeFile, const QString& nomeFoglio,
 
   try {
     const QString percorso = Ambiente::PercorsoProgramma(nomeFile);
-    const int colonneGriglia = griglia.ColCount();
+    const int colonneGriglia = griglia.columnCount();
     if (colonne.size() >= colonneGriglia)
       throw EEsportazione("more exported columns than grid columns");
-    ScriviEsportazioneExcel(percorso, nomeFoglio, colonne, griglia.RowCount(),
+    ScriviEsportazioneExcel(percorso, nomeFoglio, colonne, griglia.rowCount(),
                             [&griglia, &colonne](int riga, TTestoCella* celle) {
                               griglia.VisteRiga(riga, 1, int(colonne.size()), celle);
                             });

@@ -7,8 +7,8 @@
 #include <QStyledItemDelegate>
 #include <exception>
 
-#include "common/core/Elenchi.h"
 #include "common/core/Guasto.h"
+#include "common/core/TrovaElenco.h"
 #include "common/ui/ListaElenco.h"
 #include "common/ui/StampaElenco.h"
 #include "ui_CorniceElenco.h"

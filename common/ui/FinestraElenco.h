@@ -25,7 +25,10 @@
 #include <utility>
 #include <vector>
 
-#include "common/core/Elenchi.h"
+#include "common/core/OrdineElenco.h"
+#include "common/core/RicercaSchede.h"
+#include "common/core/RigaElenco.h"
+#include "common/core/RitrovaScheda.h"
 #include "common/ui/Eventi.h"
 #include "common/ui/Form.h"
 #include "common/ui/Messaggi.h"

@@ -43,7 +43,7 @@ void TFinestraGriglia::ImpostaCornice(Ui::TCorniceGriglia& cornice, QWidget* pan
 TModelloGriglia& TFinestraGriglia::Griglia() const { return *cornice_->grdRecords->Modello(); }
 
 void TFinestraGriglia::FormClose() {
-  const bool molte = Griglia().RowCount() >= kRigheDaRestituire;
+  const bool molte = Griglia().rowCount() >= kRigheDaRestituire;
   Griglia().SetRowCount(0);
   if (molte) RestituisciMemoria();
 }

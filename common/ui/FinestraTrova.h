@@ -10,7 +10,8 @@
 #include <functional>
 #include <vector>
 
-#include "common/core/Elenchi.h"
+#include "common/core/RicercaSchede.h"
+#include "common/core/RigaElenco.h"
 #include "common/ui/Eventi.h"
 #include "common/ui/FinestraElenco.h"
 #include "ui_CorniceElenco.h"

@@ -1,12 +1,15 @@
 #include "common/ui/Form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QVariant>
 #include <utility>
@@ -40,6 +43,45 @@ void ApplicaColoreTesto(QWidget* w) {
   w->setPalette(p);
 }
 
+constexpr char kCaratterePixel[] = "caratterePixel";
+
+// While a window builds its forms, gives each control its form font the
+// moment setupUi sets it (caratterePixel), its size read as pixels: set in
+// the form's order, before the control's own controls are made, as a font
+// property would be. Those controls inherit it then; under a style sheet a
+// font set later would not reach them the same way.
+class TCaratteriForm : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == kCaratterePixel) {
+      if (auto* w = qobject_cast<QWidget*>(o)) {
+        QFont f = w->property(kCaratterePixel).value<QFont>();
+        if (f.resolveMask() & QFont::SizeResolved) f.setPixelSize(f.pointSize());
+        w->setFont(f);
+      }
+    }
+    return false;
+  }
+};
+
+// The windows being built (a window's constructor may build another).
+int gInCostruzione = 0;
+QPointer<TCaratteriForm> gCaratteri;
+
+void InizioCostruzione() {
+  if (gInCostruzione++ > 0) return;
+  if (!gCaratteri) gCaratteri = new TCaratteriForm(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(gCaratteri);
+}
+
+void FineCostruzione() {
+  if (--gInCostruzione > 0) return;
+  if (gCaratteri && QCoreApplication::instance())
+    QCoreApplication::instance()->removeEventFilter(gCaratteri);
+}
+
 }  // namespace
 
 void ApplicaProgetto(QWidget* radice) {
@@ -51,13 +93,18 @@ TForm::TForm(QWidget* owner) : QWidget(owner) {
   QFont f(QStringLiteral("Verdana"));
   f.setPixelSize(12);
   setFont(f);
+  InizioCostruzione();
 }
 
 // The controls are deleted after the window's own parts: none of their
 // handlers may run while they go (the focus taken from a deleted edit).
-TForm::~TForm() { Eventi::Congeda(this); }
+TForm::~TForm() {
+  if (std::exchange(inCostruzione_, false)) FineCostruzione();
+  Eventi::Congeda(this);
+}
 
 void TForm::Prepara(Posizione posizione) {
+  if (std::exchange(inCostruzione_, false)) FineCostruzione();
   posizione_ = posizione;
   cliente_ = size();
   if (posizione == Posizione::Massimizzata) {

@@ -5,10 +5,12 @@
 // client size are the form's), and finally its creation handler FormCreate
 // where it has one.
 //
-// Fonts: in the forms a font size is given in the layout's units (pixels),
-// so "Verdana 12" is written as point size 12; the build's uic step
-// (tools/uic) writes every size of a form as that pixel size. Controls
-// without a font of their own use Verdana 12.
+// Fonts: a control's font is set in its form as the font property
+// caratterePixel (dynamic), whose size is in the layout's units (pixels, like
+// the form's positions): "Verdana 12" is written as size 12 and drawn 12
+// pixels high. From TForm's constructor to Prepara, every form the window
+// sets up gives each control that font as setupUi sets the property.
+// Controls without a font of their own use Verdana 12.
 //
 // Text colours of labels are set in the forms as the colour property
 // coloreTesto rather than a style sheet; Prepara applies them.
@@ -57,8 +59,8 @@ class TForm : public QWidget {
   void Chiusa();
 
  protected:
-  // To call after setupUi(this): the caption and the client size are the
-  // form's own.
+  // To call after setupUi(this) and the setupUi of any frame: the caption
+  // and the client size are the form's own.
   void Prepara(Posizione posizione);
   // Window background: a vertical gradient from the top colour to the bottom one.
   void ImpostaSfondo(const QColor& alto, const QColor& basso);
@@ -85,6 +87,7 @@ class TForm : public QWidget {
   QColor sfondoAlto_;
   QColor sfondoBasso_;
   bool modale_ = false;
+  bool inCostruzione_ = true;  // until Prepara: its forms' fonts are being set
   QList<QWidget*> centrati_;
   QList<QLabel*> daAdattare_;
 };

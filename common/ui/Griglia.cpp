@@ -14,7 +14,7 @@
 
 #include "common/core/Archivio.h"
 #include "common/core/Cp1252.h"
-#include "common/core/Elenchi.h"
+#include "common/core/OrdineElenco.h"
 #include "common/core/Testo.h"
 
 TModelloGriglia::TModelloGriglia(QList<ColonnaGriglia> colonne, QObject* parent)
@@ -57,7 +57,7 @@ void TModelloGriglia::SegnaFine(char* riga, unsigned char tipo, int c, size_t fi
 
 void TModelloGriglia::SetRowCount(int n) {
   n = std::max(n, 0);
-  const int prima = RowCount();
+  const int prima = int(righe_.size());
   if (n == prima) return;
   const bool avvisa = sospensioni_ == 0;
   if (avvisa) {
@@ -84,7 +84,7 @@ void TModelloGriglia::SetRowCount(int n) {
 }
 
 void TModelloGriglia::Controlla(int col, int riga) const {
-  if (col < 0 || col >= ColCount() || riga < 0 || riga >= RowCount())
+  if (col < 0 || col >= int(colonne_.size()) || riga < 0 || riga >= int(righe_.size()))
     throw std::out_of_range("grid cell out of range");
 }
 
@@ -96,7 +96,7 @@ size_t TModelloGriglia::Ingombro(int riga) const {
   const char* p = righe_[size_t(riga)];
   if (!p) return 0;
   const unsigned char t = tipi_[size_t(riga)];
-  return Ingombro(t, ColCount(), Fine(p, t, ColCount() - 1));
+  return Ingombro(t, int(colonne_.size()), Fine(p, t, int(colonne_.size()) - 1));
 }
 
 void TModelloGriglia::Viste(int riga, int da, int quante, TTestoCella* celle) const {
@@ -106,7 +106,7 @@ void TModelloGriglia::Viste(int riga, int da, int quante, TTestoCella* celle) co
     return;
   }
   const unsigned char t = tipi_[size_t(riga)];
-  const char* testo = p + Ingombro(t, ColCount(), 0);
+  const char* testo = p + Ingombro(t, int(colonne_.size()), 0);
   size_t inizio = Fine(p, t, da - 1);
   for (int c = 0; c < quante; ++c) {
     const size_t f = Fine(p, t, da + c);
@@ -150,7 +150,7 @@ char* TModelloGriglia::Spazio(size_t byte) {
 }
 
 void TModelloGriglia::Scrivi(int riga, const QStringView* celle, int quante) {
-  const int colonne = ColCount();
+  const int colonne = int(colonne_.size());
   quante = std::min(quante, colonne);
   size_t unita = 0;
   bool byte = true;
@@ -191,7 +191,7 @@ void TModelloGriglia::Scrivi(int riga, const QStringView* celle, int quante) {
 void TModelloGriglia::Compatta() {
   std::vector<std::unique_ptr<char[], Blocco>> vecchi = std::move(blocchi_);
   Libera();
-  for (int r = 0; r < RowCount(); ++r) {
+  for (int r = 0; r < int(righe_.size()); ++r) {
     const char* p = righe_[size_t(r)];
     if (!p) continue;
     const size_t n = Ingombro(r);
@@ -211,15 +211,15 @@ void TModelloGriglia::Libera() {
 
 void TModelloGriglia::ImpostaCella(int col, int riga, QStringView testo) {
   Controlla(col, riga);
-  std::vector<TTestoCella> viste(static_cast<size_t>(ColCount()));
-  Viste(riga, 0, ColCount(), viste.data());
+  std::vector<TTestoCella> viste(colonne_.size());
+  Viste(riga, 0, int(colonne_.size()), viste.data());
   std::vector<QString> testi(viste.size());
   std::vector<QStringView> celle(viste.size());
   for (size_t c = 0; c < viste.size(); ++c) {
     if (int(c) != col) testi[c] = viste[c].toString();
     celle[c] = int(c) == col ? testo : QStringView(testi[c]);
   }
-  Scrivi(riga, celle.data(), ColCount());
+  Scrivi(riga, celle.data(), int(colonne_.size()));
   if (sospensioni_ == 0) {
     const QModelIndex i = index(riga, col);
     emit dataChanged(i, i);
@@ -233,7 +233,7 @@ void TModelloGriglia::ImpostaRiga(int riga, std::initializer_list<QStringView> c
 void TModelloGriglia::ImpostaRiga(int riga, const QStringView* celle, int quante) {
   Controlla(0, riga);
   Scrivi(riga, celle, quante);
-  if (sospensioni_ == 0) emit dataChanged(index(riga, 0), index(riga, ColCount() - 1));
+  if (sospensioni_ == 0) emit dataChanged(index(riga, 0), index(riga, int(colonne_.size()) - 1));
 }
 
 void TModelloGriglia::RiempiDaRecord(TArchivio& archivio, const std::vector<CampoRecord>& campi) {
@@ -241,8 +241,8 @@ void TModelloGriglia::RiempiDaRecord(TArchivio& archivio, const std::vector<Camp
   // The one count of this fill: the rows and every run keep to it.
   const int n = archivio.Conta();
   SetRowCount(n);
-  const int colonne = ColCount();
-  if (RowCount() == 0 || colonne == 0) return;
+  const int colonne = int(colonne_.size());
+  if (righe_.empty() || colonne == 0) return;
   const int celle = std::min(colonne, int(campi.size()) + 1);
   // The widest row: the number's digits and every field full.
   size_t massimo = 10;
@@ -337,7 +337,7 @@ void TModelloGriglia::RiordinaRighe(const std::vector<qsizetype>& ordine) {
   righe_ = std::move(posti);
   tipi_ = std::move(tipi);
   if (sospensioni_ == 0 && righe > 0)
-    emit dataChanged(index(0, 0), index(int(righe) - 1, ColCount() - 1));
+    emit dataChanged(index(0, 0), index(int(righe) - 1, int(colonne_.size()) - 1));
 }
 
 void TModelloGriglia::BeginUpdate() {
@@ -349,11 +349,11 @@ void TModelloGriglia::EndUpdate() {
 }
 
 int TModelloGriglia::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : RowCount();
+  return parent.isValid() ? 0 : int(righe_.size());
 }
 
 int TModelloGriglia::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : ColCount();
+  return parent.isValid() ? 0 : int(colonne_.size());
 }
 
 QVariant TModelloGriglia::data(const QModelIndex& index, int role) const {
@@ -379,7 +379,7 @@ Qt::ItemFlags TModelloGriglia::flags(const QModelIndex& index) const {
 }
 
 QVariant TModelloGriglia::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || section < 0 || section >= ColCount()) return {};
+  if (orientation != Qt::Horizontal || section < 0 || section >= int(colonne_.size())) return {};
   if (role == Qt::DisplayRole) return colonne_[section].intestazione;
   if (role == Qt::TextAlignmentRole) return int(Qt::AlignLeft | Qt::AlignVCenter);
   return {};
@@ -387,13 +387,13 @@ QVariant TModelloGriglia::headerData(int section, Qt::Orientation orientation, i
 
 void StringGridSort(TModelloGriglia& griglia, int col) {
   QStringList chiavi;
-  chiavi.reserve(griglia.RowCount());
-  for (int r = 0; r < griglia.RowCount(); ++r) chiavi.append(griglia.Cella(col, r));
+  chiavi.reserve(griglia.rowCount());
+  for (int r = 0; r < griglia.rowCount(); ++r) chiavi.append(griglia.Cella(col, r));
   OrdinaGriglia(griglia, chiavi);
 }
 
 void OrdinaGriglia(TModelloGriglia& griglia, const QStringList& chiavi) {
-  if (griglia.RowCount() == 0) return;
+  if (griglia.rowCount() == 0) return;
   SospensioneGriglia sospesa(griglia);
   griglia.RiordinaRighe(OrdineElenco(chiavi));
 }
@@ -459,6 +459,6 @@ void TGriglia::showEvent(QShowEvent* e) {
 
 void TGriglia::ImpostaColonne(QList<ColonnaGriglia> colonne) {
   modello_->ImpostaColonne(std::move(colonne));
-  for (int c = 0; c < modello_->ColCount(); ++c)
+  for (int c = 0; c < modello_->columnCount(); ++c)
     setColumnWidth(c, modello_->Colonne()[c].larghezza);
 }

@@ -40,12 +40,11 @@ class TModelloGriglia : public QAbstractTableModel {
   explicit TModelloGriglia(QList<ColonnaGriglia> colonne, QObject* parent = nullptr);
 
   const QList<ColonnaGriglia>& Colonne() const { return colonne_; }
-  int ColCount() const { return int(colonne_.size()); }
   // New columns; the rows go (a reset for the views).
   void ImpostaColonne(QList<ColonnaGriglia> colonne);
 
-  // Data rows. New rows are empty; lowering the count drops the last rows.
-  int RowCount() const { return int(righe_.size()); }
+  // Data rows (rowCount()). New rows are empty; lowering the count drops the
+  // last rows.
   void SetRowCount(int n);
 
   // Cells by column and row, both from 0.
@@ -89,7 +88,8 @@ class TModelloGriglia : public QAbstractTableModel {
   void BeginUpdate();
   void EndUpdate();
 
-  // QAbstractTableModel
+  // QAbstractTableModel; the data rows and the columns are rowCount() and
+  // columnCount().
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;

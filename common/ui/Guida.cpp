@@ -1,11 +1,11 @@
 #include "common/ui/Guida.h"
 
 #include <QFile>
-#include <memory>
 
 #include "common/core/Ambiente.h"
 #include "common/ui/Collegamenti.h"
 #include "common/ui/Messaggi.h"
+#include "common/ui/Modale.h"
 #include "common/ui/OpenURL.h"
 
 TfrmGuida* frmGuida = nullptr;
@@ -59,10 +59,10 @@ TPaginaGuida LeggiGuida(const QString& nome) {
 }
 
 void MostraGuida(QWidget* owner, const TPaginaGuida& pagina) {
-  auto guida = std::make_unique<TfrmGuida>(owner);
-  guida->lblTitolo->setText(pagina.titolo);
-  guida->txtGuida->SetText(pagina.paragrafi.join(kCrLfCrLf));
-  guida->ShowModal();
+  ApriModaleCon<TfrmGuida>(owner, [&pagina](TfrmGuida& guida) {
+    guida.lblTitolo->setText(pagina.titolo);
+    guida.txtGuida->SetText(pagina.paragrafi.join(kCrLfCrLf));
+  });
 }
 
 void MostraGuida(QWidget* owner, const QString& nome) { MostraGuida(owner, LeggiGuida(nome)); }

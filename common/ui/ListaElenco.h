@@ -14,7 +14,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "common/core/Elenchi.h"
+#include "common/core/OrdineElenco.h"
 
 class TModelloElenco : public QAbstractListModel {
   Q_OBJECT

@@ -1,11 +1,13 @@
 #include "common/ui/SchedaBase.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <utility>
 
+#include "common/core/SchedaScadenza.h"
 #include "common/ui/Controlli.h"
 #include "common/ui/Messaggi.h"
 #include "common/ui/TastiNumero.h"
@@ -41,11 +43,16 @@ void FiltraTastoElenco(TTasto& t) {
 
 QString TestoControllo(const QWidget* w) {
   if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+  if (auto* b = qobject_cast<const QCheckBox*>(w)) return TestoFlag(b->isChecked());
   if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
   return static_cast<const QLabel*>(w)->text();
 }
 
 void ImpostaTestoControllo(QWidget* w, const QString& testo) {
+  if (auto* b = qobject_cast<QCheckBox*>(w)) {
+    if (const auto flag = LeggiFlag(testo)) b->setChecked(*flag);
+    return;
+  }
   if (QLineEdit* e = EditDi(w))
     ScriviTesto(e, testo);
   else

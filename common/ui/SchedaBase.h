@@ -8,9 +8,10 @@
 // defaults, its dialogs.
 
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <exception>
 #include <functional>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -44,6 +45,41 @@ struct TComandoScheda {
   Eventi::Gestore gestore;
   QString suggerimento = {};
 };
+
+// --- A card's controls and its record's fields ------------------------------
+//
+// One table per card binds each control to the field it shows, by name: the
+// field's member of the record and the control's member of the card's form.
+// Both are known when the program is built, and the build checks the table
+// against the record's list of fields (OgniCampoUnaVolta): a field left out
+// or given two controls does not compile.
+
+template <class R, class Form>
+struct TLegameCampo {
+  QString R::*campo;
+  QWidget* (*controllo)(const Form&);
+};
+
+// The control that the card's member M names (&TfrmX::txtY), as a table
+// entry: Controllo<&TfrmX::txtY> (the card's class comes from the table).
+template <auto M, class Form>
+QWidget* Controllo(const Form& form) {
+  return form.*M;
+}
+
+// True when every field of `campi` has exactly one control in `legami`, and
+// `legami` binds no other.
+template <class R, class Form, std::size_t N, std::size_t M>
+constexpr bool OgniCampoUnaVolta(const std::array<TCampo<R>, N>& campi,
+                                 const std::array<TLegameCampo<R, Form>, M>& legami) {
+  if (N != M) return false;
+  for (const auto& c : campi) {
+    int volte = 0;
+    for (const auto& l : legami) volte += l.campo == c.Membro ? 1 : 0;
+    if (volte != 1) return false;
+  }
+  return true;
+}
 
 // The controls and rules every card has.
 struct TRegoleScheda {
@@ -99,13 +135,14 @@ class TSchedaBase : public TForm {
   void Duplica(const std::function<void()>& prima, const std::function<void()>& dopo,
                QWidget* fuoco);
 
-  // Record n of the file into the card, read whole first.
-  template <class R>
-  static void CaricaTesti(const R& scheda, std::span<const TCampo<R>> campi,
-                          std::span<QWidget* const> controlli, bool rifila);
-  template <class R>
-  static void ComponiTesti(R& scheda, std::span<const TCampo<R>> campi,
-                           std::span<QWidget* const> controlli);
+  // The record's fields into the card's controls, and back, by the card's
+  // table (TLegameCampo).
+  template <class R, class Form, std::size_t N>
+  static void CaricaTesti(const R& scheda, const std::array<TLegameCampo<R, Form>, N>& legami,
+                          const Form& form, bool rifila);
+  template <class R, class Form, std::size_t N>
+  static void ComponiTesti(R& scheda, const std::array<TLegameCampo<R, Form>, N>& legami,
+                           const Form& form);
 
   // A handler of the card as a table entry.
   template <class T>
@@ -125,48 +162,28 @@ class TSchedaBase : public TForm {
   std::vector<TCampoScheda> campi_;
 };
 
-// The text of an edit, a drop-down or a label; written whole.
+// The text of an edit, a drop-down or a label; written whole. A check box
+// reads as the flag "Sì" or "No", and takes "Sì" and "No" (any other text
+// leaves it as it is).
 QString TestoControllo(const QWidget* w);
 void ImpostaTestoControllo(QWidget* w, const QString& testo);
-
-// A modal window owned by `proprietario`, shown and freed; with a
-// `destinazione`, the window hands its result to it.
-template <class F>
-void ApriModale(QWidget* proprietario) {
-  auto finestra = std::make_unique<F>(proprietario);
-  finestra->ShowModal();
-}
-template <class F, class D>
-void ApriModale(QWidget* proprietario, D destinazione) {
-  auto finestra = std::make_unique<F>(proprietario);
-  finestra->Destinazione = std::move(destinazione);
-  finestra->ShowModal();
-}
-// The same, `prepara` giving the window what it works on (its data, its
-// Destinazione) before it is shown.
-template <class F, class P>
-void ApriModaleCon(QWidget* proprietario, P prepara) {
-  auto finestra = std::make_unique<F>(proprietario);
-  prepara(*finestra);
-  finestra->ShowModal();
-}
 
 // The messages both cards give.
 inline const QString kModificheSalvate =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 
-template <class R>
-void TSchedaBase::CaricaTesti(const R& scheda, std::span<const TCampo<R>> campi,
-                              std::span<QWidget* const> controlli, bool rifila) {
-  for (std::size_t i = 0; i < controlli.size(); ++i) {
-    const QString& testo = scheda.*(campi[i].Membro);
-    ImpostaTestoControllo(controlli[i], rifila ? Trim(testo) : testo);
+template <class R, class Form, std::size_t N>
+void TSchedaBase::CaricaTesti(const R& scheda, const std::array<TLegameCampo<R, Form>, N>& legami,
+                              const Form& form, bool rifila) {
+  for (const TLegameCampo<R, Form>& l : legami) {
+    const QString& testo = scheda.*(l.campo);
+    ImpostaTestoControllo(l.controllo(form), rifila ? Trim(testo) : testo);
   }
 }
 
-template <class R>
-void TSchedaBase::ComponiTesti(R& scheda, std::span<const TCampo<R>> campi,
-                               std::span<QWidget* const> controlli) {
-  for (std::size_t i = 0; i < controlli.size(); ++i)
-    scheda.*(campi[i].Membro) = Trim(TestoControllo(controlli[i]));
+template <class R, class Form, std::size_t N>
+void TSchedaBase::ComponiTesti(R& scheda, const std::array<TLegameCampo<R, Form>, N>& legami,
+                               const Form& form) {
+  for (const TLegameCampo<R, Form>& l : legami)
+    scheda.*(l.campo) = Trim(TestoControllo(l.controllo(form)));
 }

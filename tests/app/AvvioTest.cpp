@@ -120,6 +120,40 @@ TEST_F(StartUp, HiddenWindowsWaitForTheirFirstShowing) {
   DistruggiFinestre();
 }
 
+// Every control of the 26 windows that its form gives a font has that font,
+// its size in pixels; what the form leaves out (the weight, the family) comes
+// from the control's panel, also under a panel's style sheet.
+TEST_F(StartUp, EveryFormFontIsDrawnAtItsSizeInPixels) {
+  const std::vector<TForm*> create = CreaFinestre();
+  int conFont = 0;
+  for (TForm* finestra : create) {
+    QList<QWidget*> controlli = finestra->findChildren<QWidget*>();
+    controlli.prepend(finestra);
+    for (QWidget* w : controlli) {
+      // A font in points (Qt's font property in a form) would be a third larger.
+      EXPECT_GT(w->font().pixelSize(), 0)
+          << finestra->metaObject()->className() << '.' << w->objectName().toStdString();
+      const QVariant progetto = w->property("caratterePixel");
+      if (!progetto.isValid()) continue;
+      ++conFont;
+      const QFont atteso = progetto.value<QFont>();
+      const QFont f = w->font();
+      const QString dove = QString::fromLatin1(finestra->metaObject()->className()) +
+                           QLatin1Char('.') + w->objectName();
+      EXPECT_EQ(f.pixelSize(), atteso.pointSize()) << dove.toStdString();
+      const QFont sopra = w->parentWidget() ? w->parentWidget()->font() : QFont();
+      EXPECT_EQ(f.bold(),
+                atteso.resolveMask() & QFont::WeightResolved ? atteso.bold() : sopra.bold())
+          << dove.toStdString();
+      EXPECT_EQ(f.family(),
+                atteso.resolveMask() & QFont::FamiliesResolved ? atteso.family() : sopra.family())
+          << dove.toStdString();
+    }
+  }
+  EXPECT_GT(conFont, 0);
+  DistruggiFinestre();
+}
+
 using Navigazione = FinestreTest;
 
 TEST_F(Navigazione, StartMenuHandsOverToEachApplicationAndGetsItBackOnClose) {

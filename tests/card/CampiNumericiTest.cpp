@@ -242,6 +242,8 @@ TEST_F(CampiNumerici, AResultTooWideForItsFieldGetsTheWarningAndNothingUnreadabl
       {"cost x stock of 10^12", "1000000000000", "1", "10", "22", kValoreNonValido},
       // From the stock dialog, which writes 16 digits and more into the card.
       {"a stock of 10^16", "0", "10000000000000000", "10", "22", kValoreNonValido},
+      // A product beyond the largest number there is (a stock stored as 1E308).
+      {"cost x stock beyond any number", "10", "1E308", "10", "22", kValoreNonValido},
       {"price with VAT near 10^15", "1", "1", "500000000000000", "99", kCalcolaNonValido},
       {"price with VAT of 16 characters", "1", "1", "999999999999", "22", kCalcolaNonValido},
       // The widest amounts that fit.

@@ -136,6 +136,21 @@ TEST_F(DialogoGiacenza, LeavingAnEditMakesAWholeNumberAndABadTextZeroesTheTotal)
   EXPECT_EQ(frmMagazzino->txtGiacenza->text(), QStringLiteral("9"));
 }
 
+// A total beyond the largest number there is (a stock stored as 1E308) has
+// no number text: it zeroes the total like a text that is no number, never
+// writes "INF" into the card.
+TEST_F(DialogoGiacenza, ATotalBeyondAnyNumberZeroesTheTotal) {
+  frmMagazzino->txtGiacenza->setText(QStringLiteral("1E308"));
+  QuandoSiApre<TfrmGiacenza>([&](TfrmGiacenza* w) {
+    w->txtAggiunta->setText(QStringLiteral("1E308"));
+    w->btnTotaleClick();
+    EXPECT_EQ(w->txtTotale->text(), QStringLiteral("0"));
+    w->btnChiudiClick();
+  });
+  Clic(frmMagazzino->btnAggiungi);
+  EXPECT_EQ(frmMagazzino->txtGiacenza->text(), QStringLiteral("1E308"));
+}
+
 TEST_F(DialogoGiacenza, AStockBeyondTheCardsTypingLimitIsWrittenWhole) {
   frmMagazzino->txtGiacenza->setText(QStringLiteral("9999999999"));
   QuandoSiApre<TfrmGiacenza>([&](TfrmGiacenza* w) {

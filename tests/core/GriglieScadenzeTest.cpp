@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "common/core/Elenchi.h"
 #include "common/core/GriglieScadenze.h"
+#include "common/core/OrdineElenco.h"
 #include "common/core/SchedaScadenza.h"
 #include "tests/harness/Harness.h"
 
@@ -49,10 +49,11 @@ TEST(GriglieScadenze, TheKeysSortInDateAndTimeOrder) {
   // Keys of one year in the order the grids must show them.
   const QStringList ordinate{"01010000", "01010001", "01312359", "02010800",
                              "03050900", "03051430", "10020000", "12312359"};
-  QStringList mescolate{ordinate[5], ordinate[0], ordinate[7], ordinate[3],
-                        ordinate[1], ordinate[6], ordinate[2], ordinate[4]};
-  OrdinaElenco(mescolate);
-  EXPECT_EQ(mescolate, ordinate);
+  const QStringList mescolate{ordinate[5], ordinate[0], ordinate[7], ordinate[3],
+                              ordinate[1], ordinate[6], ordinate[2], ordinate[4]};
+  QStringList riordinate;
+  for (qsizetype i : OrdineElenco(mescolate)) riordinate << mescolate[i];
+  EXPECT_EQ(riordinate, ordinate);
 }
 
 TEST(GriglieScadenze, EqualKeysKeepTheirOrder) {

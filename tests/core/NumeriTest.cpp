@@ -129,13 +129,20 @@ TEST(Numeri, WritingANumber) {
   };
   for (const auto& c : casi)
     EXPECT_EQ(ScriviNumero(c.valore), QString::fromLatin1(c.testo)) << c.valore;
+  // No text reads back as a value that is not finite: there is none to write.
+  for (double x :
+       {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN()})
+    EXPECT_EQ(ScriviNumero(x), std::nullopt) << x;
 }
 
 // What ScriviNumero wrote reads back as the number the text shows, and
 // writing that gives the same text; the reading is within the 15 digits of
 // the value written (or the one step of the smallest doubles).
 void LeggeLoStessoNumero(double x) {
-  const QString t = ScriviNumero(x);
+  const std::optional<QString> scritto = ScriviNumero(x);
+  ASSERT_TRUE(scritto.has_value()) << x;
+  const QString t = *scritto;
   for (QChar c : t) ASSERT_TRUE(c.isDigit() || c == u',' || c == u'-') << t.toStdString();
   const auto y = LeggiNumero(t);
   ASSERT_TRUE(y.has_value()) << x << " as " << t.toStdString();
@@ -383,6 +390,27 @@ TYPED_TEST(NumeriEstesi, ScorporaDefaultsAndFailures) {
     EXPECT_EQ(f.percIva, QStringLiteral("0"));
     EXPECT_EQ(f.prezzoConIva, QStringLiteral("0,00"));
   }
+}
+
+// Results beyond the range of a double (from stored texts such as "1E300",
+// which no key of the card types) have no number text: they are values that
+// fit no field, zeroed and warned about.
+TYPED_TEST(NumeriEstesi, ResultsBeyondTheRangeOfADoubleFitNoField) {
+  const QString grande = QStringLiteral("1E300");
+  const auto v = Estesi::CalcolaValore<TypeParam>(grande, QStringLiteral("1E10"), QString());
+  EXPECT_FALSE(v.valido);
+  EXPECT_TRUE(v.fuoriCampo);
+  EXPECT_EQ(QStringList({v.costo, v.giacenza, v.valore}), QStringList({"0,00", "0", "0,00"}));
+  const auto c =
+      Estesi::Calcola<TypeParam>(QStringLiteral("1,7E308"), QStringLiteral("99"), QString());
+  EXPECT_FALSE(c.valido);
+  EXPECT_TRUE(c.fuoriCampo);
+  EXPECT_EQ(QStringList({c.prezzo, c.percIva, c.prezzoConIva}), QStringList({"0,00", "0", "0,00"}));
+  const auto s =
+      Estesi::Scorpora<TypeParam>(QString(), QStringLiteral("-99"), QStringLiteral("1,7E308"));
+  EXPECT_FALSE(s.valido);
+  EXPECT_TRUE(s.fuoriCampo);
+  EXPECT_EQ(QStringList({s.prezzo, s.percIva, s.prezzoConIva}), QStringList({"0,00", "0", "0,00"}));
 }
 
 TYPED_TEST(NumeriEstesi, CalcolaValoreDefaultsAndFailures) {

@@ -70,12 +70,12 @@ TEST_F(Parallelo, APartMayWaitForTheOneBeforeItWhateverTheThreads) {
   for (int concessi : {-1, 0, 1}) {
     const FiliConcessi c(concessi);
     std::mutex m;
-    std::condition_variable cambio;
+    std::condition_variable_any cambio;
     int finite = 0;
     std::vector<int> ordine;
-    InParallelo(40, 4, [&](int p) {
+    InParallelo(40, 4, [&](int p, std::stop_token stop) {
       std::unique_lock l(m);
-      cambio.wait(l, [&] { return finite == p; });
+      if (!cambio.wait(l, stop, [&] { return finite == p; })) return;
       ordine.push_back(p);
       ++finite;
       cambio.notify_all();
@@ -104,6 +104,45 @@ TEST_F(Parallelo, TheLowestFailureIsThrownAfterEveryPartBelowItRanWhole) {
     // On the calling thread alone, no part after the failure begins.
     if (concessi == 0) {
       for (int p = 61; p < 200; ++p) EXPECT_EQ(finite[size_t(p)], 0) << p;
+    }
+  }
+}
+
+// A part waiting for the one before it, when a lower part fails: the parts
+// above the failure are told to stop and give up their wait, the failure is
+// thrown, and every part below it ran whole. (Without the stop the waiting
+// parts would wait for ever, and the test would never end.)
+TEST_F(Parallelo, APartWaitingForALowerOneThatFailsIsToldToStop) {
+  for (int concessi : {-1, 0, 1, 3}) {
+    for (int guasta : {0, 1, 7}) {
+      SCOPED_TRACE(testing::Message()
+                   << concessi << " threads to be had, part " << guasta << " fails");
+      const FiliConcessi c(concessi);
+      std::mutex m;
+      std::condition_variable_any cambio;
+      int finite = 0;
+      std::vector<std::atomic<int>> intere(40);
+      std::atomic<int> fermate{0};
+      try {
+        InParallelo(40, 4, [&](int p, std::stop_token stop) {
+          std::unique_lock l(m);
+          if (!cambio.wait(l, stop, [&] { return finite == p; })) {
+            ++fermate;
+            return;
+          }
+          if (p == guasta) throw std::runtime_error("guasta");
+          ++intere[size_t(p)];
+          ++finite;
+          cambio.notify_all();
+        });
+        ADD_FAILURE() << "nothing thrown";
+      } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "guasta");
+      }
+      for (int p = 0; p < guasta; ++p) EXPECT_EQ(intere[size_t(p)], 1) << p;
+      for (int p = guasta; p < 40; ++p) EXPECT_EQ(intere[size_t(p)], 0) << p;
+      // Only parts above the failure were stopped, at most one per other thread.
+      EXPECT_LE(fermate.load(), 3);
     }
   }
 }

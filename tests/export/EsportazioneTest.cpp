@@ -237,6 +237,22 @@ TEST_F(Esportazione, ADeviceAtThePathIsWrittenIntoNotReplaced) {
   EXPECT_EQ(messaggi.Testi(), (QStringList{kDomanda, kSuccesso}));
 }
 
+// A pipe that nobody reads would keep the window waiting for a reader for
+// ever: it is refused with its cause, and stays a pipe.
+TEST_F(Esportazione, APipeThatNobodyReadsIsRefusedNotWaitedOn) {
+  const QByteArray tubo = QFile::encodeName(Percorso("Prova.xls"));
+  ASSERT_EQ(mkfifo(tubo.constData(), 0600), 0);
+  Esporta();
+  EXPECT_EQ(
+      messaggi.Testi(),
+      (QStringList{kDomanda, kFallimento + QStringLiteral("\n\r\n\rFile \"Prova.xls\": "
+                                                          "nessun programma legge dalla pipe.")}));
+  struct stat s {};
+  EXPECT_EQ(lstat(tubo.constData(), &s), 0);
+  EXPECT_TRUE(S_ISFIFO(s.st_mode));
+  EXPECT_TRUE(aperture.empty());
+}
+
 TEST_F(Esportazione, ALargeGridIsWrittenWholeAcrossTheBuffer) {
   // Enough rows for several hand-overs to the file, and one cell far larger
   // than the buffer.

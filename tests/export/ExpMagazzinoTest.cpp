@@ -72,7 +72,7 @@ class ExpMagazzino : public QuorvelTest {
   TModelloGriglia& Griglia() { return *w->grdRecords->Modello(); }
   QStringList Riga(int r) {
     QStringList celle;
-    for (int c = 0; c < Griglia().ColCount(); ++c) celle << Griglia().Cella(c, r);
+    for (int c = 0; c < Griglia().columnCount(); ++c) celle << Griglia().Cella(c, r);
     return celle;
   }
 
@@ -114,7 +114,7 @@ TEST_F(ExpMagazzino, TheGridHasItsTwentyFourColumns) {
       {"Note", 350, false},
   };
   TModelloGriglia& g = Griglia();
-  ASSERT_EQ(g.ColCount(), 24);
+  ASSERT_EQ(g.columnCount(), 24);
   g.SetRowCount(1);
   for (int c = 0; c < 24; ++c) {
     SCOPED_TRACE(attese[c].intestazione);
@@ -188,7 +188,7 @@ TEST_F(ExpMagazzino, ExitClosesTheWindow) {
 
 TEST_F(ExpMagazzino, AMissingProductFileGivesAnEmptyGridAndAnExportOfTheTitleRowOnly) {
   w->Show();
-  EXPECT_EQ(Griglia().RowCount(), 0);
+  EXPECT_EQ(Griglia().rowCount(), 0);
   EXPECT_TRUE(QFileInfo::exists(Percorso("Magazzino.pro")));
   EXPECT_EQ(QFileInfo(Percorso("Magazzino.pro")).size(), 0);
   QTest::mouseClick(w->cmdEsporta, Qt::LeftButton);
@@ -207,7 +207,7 @@ TEST_F(ExpMagazzino, ProductsFillOneRowEachInFileOrderWithTheirFieldsTrimmed) {
   ScriviProdotti(Percorso("Magazzino.pro"),
                  {Prodotto("c").Codifica(), secondo, Prodotto("a").Codifica()});
   w->Show();
-  ASSERT_EQ(Griglia().RowCount(), 3);
+  ASSERT_EQ(Griglia().rowCount(), 3);
   EXPECT_EQ(Riga(0), RigaAttesa("c", 1));
   EXPECT_EQ(Riga(1), RigaAttesa("b", 2));
   EXPECT_EQ(Riga(2), RigaAttesa("a", 3));
@@ -218,11 +218,11 @@ TEST_F(ExpMagazzino, ProductsFillOneRowEachInFileOrderWithTheirFieldsTrimmed) {
 TEST_F(ExpMagazzino, AClosedGridKeepsNoRowsAndTheNextShowFillsItAgain) {
   ScriviProdotti(Percorso("Magazzino.pro"), {Prodotto("c").Codifica(), Prodotto("a").Codifica()});
   w->Show();
-  ASSERT_EQ(Griglia().RowCount(), 2);
+  ASSERT_EQ(Griglia().rowCount(), 2);
   QTest::mouseClick(w->cmdEsci, Qt::LeftButton);
-  EXPECT_EQ(Griglia().RowCount(), 0);
+  EXPECT_EQ(Griglia().rowCount(), 0);
   w->Show();
-  ASSERT_EQ(Griglia().RowCount(), 2);
+  ASSERT_EQ(Griglia().rowCount(), 2);
   EXPECT_EQ(Riga(1), RigaAttesa("a", 2));
 }
 
@@ -230,7 +230,7 @@ TEST_F(ExpMagazzino, AProductFileThatCannotBeOpenedGivesAnEmptyGridAndAWarning) 
   ASSERT_TRUE(QDir().mkpath(Percorso("Magazzino.pro")));
   w->Show();
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(Griglia().RowCount(), 0);
+  EXPECT_EQ(Griglia().rowCount(), 0);
   QCoreApplication::processEvents();
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   const QString avviso = messaggi.mostrati[0].testo;
@@ -274,7 +274,7 @@ TEST_F(ExpMagazzino, TheExportWritesTheProductTitlesAndTypedTextButNeverTheProdu
   const QByteArray archivio = LeggiFile(Percorso("Magazzino.pro"));
   w->Show();
   TModelloGriglia& g = Griglia();
-  ASSERT_EQ(g.RowCount(), 1);
+  ASSERT_EQ(g.rowCount(), 1);
   // Typing into the expiry date's cell changes the grid only.
   w->grdRecords->setCurrentIndex(g.index(0, TfrmExpMagazzino::colAccessori));
   QTest::keyClicks(w->grdRecords, QStringLiteral("3"));

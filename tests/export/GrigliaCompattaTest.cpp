@@ -20,7 +20,7 @@ QList<ColonnaGriglia> Colonne(int n) {
 
 QStringList Riga(const TModelloGriglia& m, int r) {
   QStringList celle;
-  for (int c = 0; c < m.ColCount(); ++c) celle << m.Cella(c, r);
+  for (int c = 0; c < m.columnCount(); ++c) celle << m.Cella(c, r);
   return celle;
 }
 
@@ -95,7 +95,7 @@ TEST_F(GrigliaCompatta, EveryCellReadsBackAsItWasSet) {
   TModelloGriglia vuoto(Colonne(0));
   vuoto.SetRowCount(2);
   EXPECT_THROW(vuoto.ImpostaRiga(1, {u"x"}), std::out_of_range);
-  EXPECT_EQ(vuoto.RowCount(), 2);
+  EXPECT_EQ(vuoto.rowCount(), 2);
 }
 
 TEST_F(GrigliaCompatta, TheFillGivesEveryRecordsRowAcrossItsParts) {
@@ -112,7 +112,7 @@ TEST_F(GrigliaCompatta, TheFillGivesEveryRecordsRowAcrossItsParts) {
     m.ImpostaRiga(0, {u"old"});
     TArchivio a = ApriArchivioLettura(percorso, kDimensione);
     m.RiempiDaRecord(a, {{0, 5}, {6, 5}});
-    ASSERT_EQ(m.RowCount(), quanti);
+    ASSERT_EQ(m.rowCount(), quanti);
     bool uguali = true;
     for (int i = 0; i < quanti && uguali; ++i) {
       uguali = Riga(m, i) == RigaRecord(i);
@@ -166,7 +166,7 @@ TEST_F(GrigliaCompatta, AReadFailureLeavesTheRowsBeforeItAndNoneAfter) {
   ImpostaRecordPerTratto(0);
   // Record 57 is in the block of records 51 to 60: the grid holds the 50
   // rows read and no blank row after them.
-  ASSERT_EQ(m.RowCount(), 50);
+  ASSERT_EQ(m.rowCount(), 50);
   for (int i = 0; i < 50; ++i) EXPECT_EQ(Riga(m, i), RigaRecord(i)) << i;
 }
 
@@ -194,12 +194,12 @@ TEST_F(GrigliaCompatta, RecordsAppendedAfterTheCountWaitForTheNextFill) {
     m.RiempiDaRecord(a, {{0, 5}, {6, 5}});
     TArchivio::DopoContaProva({});
     ImpostaRecordPerTratto(0);
-    ASSERT_EQ(m.RowCount(), prima) << c.perTratto;
+    ASSERT_EQ(m.rowCount(), prima) << c.perTratto;
     for (int i = 0; i < prima; ++i)
       ASSERT_EQ(Riga(m, i), RigaRecord(i)) << c.perTratto << ": " << i;
     // The next fill has them.
     m.RiempiDaRecord(a, {{0, 5}, {6, 5}});
-    ASSERT_EQ(m.RowCount(), prima + 7);
+    ASSERT_EQ(m.rowCount(), prima + 7);
     EXPECT_EQ(Riga(m, prima + 6), RigaRecord(prima + 6));
   }
 }

@@ -17,7 +17,7 @@ QList<ColonnaGriglia> TreColonne() {
 
 QStringList Riga(const TModelloGriglia& m, int r) {
   QStringList celle;
-  for (int c = 0; c < m.ColCount(); ++c) celle << m.Cella(c, r);
+  for (int c = 0; c < m.columnCount(); ++c) celle << m.Cella(c, r);
   return celle;
 }
 
@@ -212,8 +212,8 @@ TEST_F(Griglia, NewColumnsEmptyTheGridAndTheViewFollows) {
   EXPECT_EQ(vista.Modello(), m);
   EXPECT_EQ(vista.model(), m);
   EXPECT_EQ(azzeramenti.count(), 1);
-  EXPECT_EQ(m->RowCount(), 0);
-  EXPECT_EQ(m->ColCount(), 2);
+  EXPECT_EQ(m->rowCount(), 0);
+  EXPECT_EQ(m->columnCount(), 2);
   EXPECT_EQ(vista.horizontalHeader()->count(), 2);
   EXPECT_EQ(vista.columnWidth(0), 70);
   EXPECT_EQ(vista.columnWidth(1), 110);

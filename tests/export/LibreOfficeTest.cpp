@@ -47,7 +47,7 @@ TEST_F(LibreOfficeProdotti, CardsComeBackAsTypedAndAmountsAsNumbers) {
   ScriviFile(Percorso("Magazzino.pro"), archivio);
   TfrmExpMagazzino w;
   w.Show();
-  ASSERT_EQ(w.Griglia().RowCount(), kTesti.size());
+  ASSERT_EQ(w.Griglia().rowCount(), kTesti.size());
   messaggi.Rispondi(Risposta::Si);
   messaggi.Rispondi(Risposta::No);
   w.cmdEsportaClick();

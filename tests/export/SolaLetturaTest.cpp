@@ -24,7 +24,7 @@ TEST_F(ExpSolaLettura, TheGridReadsTheFileAndTheExportFailsWithItsMessage) {
   auto w = std::make_unique<TfrmExpMagazzino>();
   w->Show();
   TModelloGriglia& griglia = *w->grdRecords->Modello();
-  ASSERT_EQ(griglia.RowCount(), 2);
+  ASSERT_EQ(griglia.rowCount(), 2);
   EXPECT_EQ(griglia.Cella(1, 0), QStringLiteral("A1"));
   EXPECT_EQ(griglia.Cella(1, 1), QStringLiteral("B2"));
 

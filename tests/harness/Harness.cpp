@@ -1,4 +1,7 @@
 #include "tests/harness/Harness.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include "common/ui/ListaElenco.h"
 
 #include <QDir>
@@ -177,6 +180,14 @@ std::optional<int> EseguiFiglio(int argc, char** argv) {
     return it->second();
   }
   return std::nullopt;
+}
+
+void Invecchia(const QString& percorso, int secondi) {
+  struct stat info {};
+  const QByteArray nome = QFile::encodeName(percorso);
+  ASSERT_EQ(lstat(nome.constData(), &info), 0) << percorso.toStdString();
+  const timespec tempi[2] = {{info.st_atime - secondi, 0}, {info.st_mtime - secondi, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, nome.constData(), tempi, AT_SYMLINK_NOFOLLOW), 0);
 }
 
 void SalvaPng(QWidget* w, const QString& nome) {

@@ -170,5 +170,9 @@ void PrintTo(const QUrl& u, std::ostream* os);
 QByteArray LeggiFile(const QString& percorso);
 void ScriviFile(const QString& percorso, const QByteArray& dati);
 
+// The file's modification time put back by `secondi` (a link's own, not its
+// target's): a file left there that long ago.
+void Invecchia(const QString& percorso, int secondi);
+
 // Saves a picture of the window when QUORVEL_PNG_DIR is set (for looking at it).
 void SalvaPng(QWidget* w, const QString& nome);

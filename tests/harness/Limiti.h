@@ -6,13 +6,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__linux__)
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#endif
+
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QString>
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
 
 #include "common/core/ScritturaCondivisa.h"
 
@@ -93,3 +105,52 @@ class FileOccupato {
   QLockFile lock_;
   bool preso_ = false;
 };
+
+// From now on this process cannot make unnamed temporary files, as on a FAT
+// stick or an SMB or NFS share: an open asking for one (O_TMPFILE) fails with
+// EOPNOTSUPP, as such file systems answer, and writes aside fall back to named
+// files. The kernel's system call filter does it, so it holds whatever library
+// makes the call. It cannot be undone: for a child process only. False when
+// the filter could not be installed. Where the system has no unnamed
+// temporary files at all (macOS), there is nothing to refuse.
+inline bool SenzaFileTemporaneiAnonimi() {
+#if !defined(__linux__)
+  return true;
+#elif !defined(O_TMPFILE) || !(defined(__x86_64__) || defined(__aarch64__))
+  return false;
+#else
+#if defined(__x86_64__)
+  constexpr unsigned kArchitettura = AUDIT_ARCH_X86_64;
+#else
+  constexpr unsigned kArchitettura = AUDIT_ARCH_AARCH64;
+#endif
+  // The kernel's own bit: the C library's O_TMPFILE includes O_DIRECTORY.
+  constexpr unsigned kTemporaneoAnonimo = O_TMPFILE & ~O_DIRECTORY;
+  // The low half of argument k of the call (little-endian).
+  constexpr unsigned kArgomento1 = offsetof(seccomp_data, args) + 8 * 1;
+  constexpr unsigned kArgomento2 = offsetof(seccomp_data, args) + 8 * 2;
+  // open (where there is one) has its flags in argument 1, openat in 2.
+#if defined(__NR_open)
+  constexpr unsigned kOpen = __NR_open;
+#else
+  constexpr unsigned kOpen = ~0u;
+#endif
+  sock_filter filtro[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitettura, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kOpen, 0, 2),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kArgomento1),
+      BPF_STMT(BPF_JMP | BPF_JA | BPF_K, 2),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kArgomento2),
+      BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kTemporaneoAnonimo, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EOPNOTSUPP & SECCOMP_RET_DATA)),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog programma{static_cast<unsigned short>(sizeof filtro / sizeof filtro[0]), filtro};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programma) == 0;
+#endif
+}

@@ -6,14 +6,21 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
-#include "common/core/Elenchi.h"
+#include "common/core/Giacenze.h"
 #include "common/core/Guasto.h"
+#include "common/core/OrdineElenco.h"
+#include "common/core/RicercaSchede.h"
+#include "common/core/RigaElenco.h"
+#include "common/core/RitrovaScheda.h"
 #include "common/core/SchedaProdotto.h"
+#include "common/core/TrovaElenco.h"
 #include "tests/harness/Campioni.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/OrdinaRighe.h"
 
 using Elenchi = QuorvelTest;
 
@@ -105,15 +112,13 @@ TEST_F(Elenchi, ListOrderFoldsOnlyLowercaseAsciiAndPutsPrefixesFirst) {
   QStringList righe{QStringLiteral("beta"), QStringLiteral("_x"),     QStringLiteral("ALFA 2"),
                     QStringLiteral("Alfa"), QStringLiteral("alfa 1"), QStringLiteral("\u00C8lite"),
                     QStringLiteral("Zeta"), QStringLiteral("ALFA")};
-  OrdinaElenco(righe);
-  EXPECT_EQ(righe, (QStringList{"Alfa", "ALFA", "alfa 1", "ALFA 2", "beta", "Zeta", "_x",
-                                QStringLiteral("\u00C8lite")}));
+  EXPECT_EQ(OrdinaRighe(righe).righe, (QStringList{"Alfa", "ALFA", "alfa 1", "ALFA 2", "beta",
+                                                   "Zeta", "_x", QStringLiteral("\u00C8lite")}));
   // Long lines that differ only after their 16th character.
   QStringList lunghe{"0123456789ABCDEFz", "0123456789abcdefA", "0123456789ABCDEF",
                      "0123456789abcdef"};
-  OrdinaElenco(lunghe);
-  EXPECT_EQ(lunghe, (QStringList{"0123456789ABCDEF", "0123456789abcdef", "0123456789abcdefA",
-                                 "0123456789ABCDEFz"}));
+  EXPECT_EQ(OrdinaRighe(lunghe).righe, (QStringList{"0123456789ABCDEF", "0123456789abcdef",
+                                                    "0123456789abcdefA", "0123456789ABCDEFz"}));
 }
 
 TEST_F(Elenchi, ListOrderAgreesWithTheComparisonOnManyLines) {
@@ -135,8 +140,7 @@ TEST_F(Elenchi, ListOrderAgreesWithTheComparisonOnManyLines) {
   QStringList attese = righe;
   std::stable_sort(attese.begin(), attese.end(),
                    [](const QString& a, const QString& b) { return ConfrontaElenco(a, b) < 0; });
-  OrdinaElenco(righe);
-  EXPECT_EQ(righe, attese);
+  EXPECT_EQ(OrdinaRighe(righe).righe, attese);
 }
 
 TEST_F(Elenchi, QuickFindRules) {
@@ -347,11 +351,9 @@ TEST_F(Elenchi, RitrovaSchedaGoesBackToTheRecordTheLineCameFrom) {
 
 TEST_F(Elenchi, ListOrderCarriesTheRecordNumbersWithTheLines) {
   // Equal lines keep file order; each number follows its line.
-  QStringList righe{"b", "A", "a", "C", "a", "B"};
-  std::vector<int> numeri{1, 2, 3, 4, 5, 6};
-  OrdinaElenco(righe, numeri);
-  EXPECT_EQ(righe, (QStringList{"A", "a", "a", "b", "B", "C"}));
-  EXPECT_EQ(numeri, (std::vector<int>{2, 3, 5, 1, 6, 4}));
+  const TRigheOrdinate o = OrdinaRighe({"b", "A", "a", "C", "a", "B"});
+  EXPECT_EQ(o.righe, (QStringList{"A", "a", "a", "b", "B", "C"}));
+  EXPECT_EQ(o.numeri, (std::vector<int>{2, 3, 5, 1, 6, 4}));
 }
 
 TEST_F(Elenchi, UnderStockTest) {
@@ -426,4 +428,11 @@ TEST_F(Elenchi, InventoryTotalFormats) {
   }
   EXPECT_EQ(TotaleParziale(0, false), QStringLiteral("0,00"));
   EXPECT_EQ(TotaleInventario(TotaleParziale(0, false)), QStringLiteral("\u20AC 0,00"));
+  // A sum beyond the range of a double is no number, and never shown as 0.
+  for (double somma :
+       {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_EQ(TotaleParziale(somma, true), kTotaleNonCalcolabile) << somma;
+    EXPECT_EQ(TotaleInventario(TotaleParziale(somma, true)), kTotaleNonCalcolabile) << somma;
+  }
 }

@@ -23,7 +23,7 @@
 #endif
 
 #include "common/core/Archivio.h"
-#include "common/core/Elenchi.h"
+#include "common/core/RigaElenco.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Guida.h"
 #include "common/ui/ListaElenco.h"
@@ -448,6 +448,42 @@ TEST_F(Elenco, InventoryTotalAndTheValueThatDoesNotConvert) {
     ScriviProdotti(prodotti);
     auto w = NuovoInventario(QString());
     EXPECT_EQ(w->lblTotale->text(), c.totale);
+    EXPECT_EQ(w->lstRecords->count(), int(c.valori.size()));
+    EXPECT_EQ(w->panInfo->text(),
+              QStringLiteral("Il presente inventario contiene %1 articoli.").arg(c.valori.size()));
+    w->Close();
+  }
+}
+
+// Values whose sum passes the largest number there is: the total is no
+// number (it used to show € 0,00). The window says so and warns once; the
+// products and their count are shown.
+TEST_F(Elenco, AnInventoryWhoseTotalIsBeyondReachSaysSo) {
+  const QString avviso = QStringLiteral(
+      "Attenzione: il valore totale supera il massimo che il programma può calcolare.\r\n\r\n"
+      "Verificare il valore delle schede in elenco.");
+  const struct {
+    const char* nome;
+    std::vector<QString> valori;
+  } casi[] = {
+      {"beyond the largest", {"1E308", "1E308", "5"}},
+      {"below the lowest", {"-1E308", "-1E308"}},
+      // Once beyond, later values do not bring it back.
+      {"beyond, then lower values", {"1E308", "1E308", "-1E308", "-1E308"}},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    QFile::remove(NomeArchivioProdotti());
+    messaggi.mostrati.clear();
+    std::vector<P> prodotti;
+    for (size_t i = 0; i < c.valori.size(); ++i)
+      prodotti.push_back(
+          {QStringLiteral("C%1").arg(i), "Prodotto", "Varie", "1", "0", c.valori[i]});
+    ScriviProdotti(prodotti);
+    auto w = NuovoInventario(QString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->lblTotale->text(), QStringLiteral("non calcolabile"));
+    EXPECT_EQ(messaggi.Testi(), QStringList{avviso});
     EXPECT_EQ(w->lstRecords->count(), int(c.valori.size()));
     EXPECT_EQ(w->panInfo->text(),
               QStringLiteral("Il presente inventario contiene %1 articoli.").arg(c.valori.size()));

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "common/core/Archivio.h"
-#include "common/core/Elenchi.h"
 #include "common/core/Numeri.h"
+#include "common/core/OrdineElenco.h"
+#include "common/core/RaccoltaElenco.h"
+#include "common/core/RigaElenco.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/core/SchedaScadenza.h"
 #include "tests/harness/Fili.h"
@@ -125,7 +127,19 @@ Esito InOrdine() {
   } catch (const EArchivio&) {
     e.guasto = true;
   }
-  OrdinaElenco(e.righe, e.numeri);
+  // Into list order by the comparison alone, one line at a time; equal
+  // lines keep file order.
+  std::vector<std::pair<QString, int>> voci;
+  for (qsizetype i = 0; i < e.righe.size(); ++i) voci.push_back({e.righe[i], e.numeri[size_t(i)]});
+  std::stable_sort(voci.begin(), voci.end(), [](const auto& x, const auto& y) {
+    return ConfrontaElenco(x.first, y.first) < 0;
+  });
+  e.righe.clear();
+  e.numeri.clear();
+  for (const auto& [riga, numero] : voci) {
+    e.righe << riga;
+    e.numeri.push_back(numero);
+  }
   return e;
 }
 

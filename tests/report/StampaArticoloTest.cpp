@@ -181,6 +181,22 @@ TEST_F(StampaArticoloTest, APdfThatCannotBeWrittenGivesAMessageAndNoQuestion) {
   EXPECT_TRUE(QFileInfo(file).isDir());
 }
 
+// A pipe in the PDF's place is neither waited on (nobody reads it) nor
+// replaced: the message names it.
+TEST_F(StampaArticoloTest, APipeInThePdfsPlaceIsRefusedWithItsCause) {
+  const QByteArray tubo = QFile::encodeName(Percorso("Articolo.pdf"));
+  ASSERT_EQ(mkfifo(tubo.constData(), 0600), 0);
+  CreaPdfArticolo(nullptr, Campioni::ProdottoCompleto());
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  EXPECT_EQ(messaggi.mostrati[0].testo,
+            MessaggioErrorePdf() + kLfCrLfCr +
+                QStringLiteral("File \"Articolo.pdf\": non è un file di dati."));
+  struct stat s {};
+  EXPECT_EQ(lstat(tubo.constData(), &s), 0);
+  EXPECT_TRUE(S_ISFIFO(s.st_mode));
+  EXPECT_TRUE(aperture.empty());
+}
+
 TEST_F(StampaArticoloTest, ThePdfAndAPrintToAFileOnAFullDiskSaySoAndKeepTheFormerFile) {
   // Each makes its file where a former one stands; the disk takes no more
   // than a few bytes per file.

@@ -1,6 +1,9 @@
 // The schedule window's start panel: the imminent-expiry alert with its
 // banner, OK button and sound, the hint line, the help and closing.
 
+#include <sys/stat.h>
+
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "common/core/Date.h"
@@ -143,6 +146,21 @@ TEST_F(Avviso, AnUnreadableYearFileGivesTheAccessWarningNotTheBlueBanner) {
   EXPECT_EQ(riproduttore.riproduzioni, 1);
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   UltimoMessaggio(testo::Inaccessibile(testo::kAnnoCartella), TipoMessaggio::Errore);
+}
+
+// A pipe as next year's file (another program put it there): the window
+// opens, this year's expiries raise the alert, and the pipe is named.
+TEST_F(Avviso, APipeAsNextYearsFileIsNamedAndTheWindowOpens) {
+  Archivia({Scadenza("14/12/2026", "3")});
+  ASSERT_EQ(mkfifo(QFile::encodeName(Percorso("2027.sca")).constData(), 0600), 0);
+  Mostra();
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_TRUE(Rosso());
+  EXPECT_EQ(riproduttore.riproduzioni, 1);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(messaggi.mostrati.size(), 1u);
+  UltimoMessaggio(testo::Inaccessibile(QStringLiteral("File \"2027.sca\": non è un file di dati.")),
+                  TipoMessaggio::Errore);
 }
 
 TEST_F(Avviso, TheCalendarStartsOnTodayAndTheStartPanelHasNoHintLine) {

@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include "common/core/Elenchi.h"
+#include "common/core/RigaElenco.h"
 #include "common/core/SchedaScadenza.h"
 #include "common/ui/ListaElenco.h"
 #include "schedule/Confermati.h"
@@ -511,4 +511,21 @@ TEST_F(ElenchiScadenze, AFolderThatCanOnlyBeReadStillListsAndLoads) {
   ricerca->btnCercaClick();
   EXPECT_EQ(Codici(ricerca->lstRecords), QStringList{"A1"});
   EXPECT_TRUE(messaggi.mostrati.empty());
+}
+
+// A pipe as the year's file: each window says what it is, none waits for a
+// writer that never comes.
+TEST_F(ElenchiScadenze, APipeAsTheYearsFileIsToldByEachWindow) {
+  ASSERT_EQ(mkfifo(QFile::encodeName(Anno()).constData(), 0600), 0);
+  const QString causa = QStringLiteral("File \"2025.sca\": non è un file di dati.");
+  auto elenco = Apri<TfrmConfermati>();
+  EXPECT_EQ(elenco->lstRecords->count(), 0);
+  auto ricerca = NuovaRicerca();
+  ricerca->txtPagatore->insert(QStringLiteral("a"));
+  ricerca->btnCercaClick();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(messaggi.mostrati.size(), 2u);
+  for (const MessaggioMostrato& m : messaggi.mostrati)
+    EXPECT_TRUE(m.testo.endsWith(causa)) << m.testo.toStdString();
+  EXPECT_TRUE(QFileInfo(Anno()).exists() && !QFileInfo(Anno()).isFile());
 }

@@ -150,7 +150,7 @@ TEST_F(EsportazioniLibreOffice, TheDayExportComesBackAsTypedWithItsKeyAndAmounts
   ScriviSchede(Percorso("2026.sca"), {s});
   TfrmExpGiornaliere w;
   RiempiGiornaliere(w.Griglia(), QStringLiteral("02/01/2026"));
-  ASSERT_EQ(w.Griglia().RowCount(), 1);
+  ASSERT_EQ(w.Griglia().rowCount(), 1);
   w.cmdEsportaClick();
 
   const LibreOffice::Foglio f =
@@ -210,7 +210,7 @@ TEST_F(EsportazioniLibreOffice, EveryExportGivesTheSameAmountsInEnglishAndInItal
   QStringList file;
   for (TFinestraGriglia* w :
        std::initializer_list<TFinestraGriglia*>{&archivio, &imminenti, &giorno, &mese}) {
-    ASSERT_EQ(w->Griglia().RowCount(), qsizetype(casi.size()));
+    ASSERT_EQ(w->Griglia().rowCount(), int(casi.size()));
     w->cmdEsportaClick();
   }
   for (const char* f : {"Scadenze_Articoli.xls", "Scadenze_Imminenti.xls",

@@ -102,7 +102,7 @@ TEST_F(FinestreGriglie, TypedCellsAreExportedButNeverStored) {
   {
     TfrmExpImminenti w;
     w.Show();
-    ASSERT_EQ(w.Griglia().RowCount(), 2);
+    ASSERT_EQ(w.Griglia().rowCount(), 2);
     // Into the middle of the stock "7": the cell is still being edited when
     // the export is given.
     w.grdRecords->setCurrentIndex(w.Griglia().index(0, 16));
@@ -169,7 +169,7 @@ TEST_F(FinestreGriglie, TheDayAndMonthGridsAreGivenTheCalendarsDay) {
     EXPECT_EQ(Colonna(w.Griglia(), 0), (QStringList{"2", "3", "1"}));
   });
   Apri<TfrmExpGiornaliere>(&TfrmScadenzario::btnGiornoClick,
-                           [](TfrmExpGiornaliere& w) { EXPECT_EQ(w.Griglia().RowCount(), 0); });
+                           [](TfrmExpGiornaliere& w) { EXPECT_EQ(w.Griglia().rowCount(), 0); });
   // The calendar in another year reads that year's file.
   frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2027, 3, 5));
   Apri<TfrmExpGiornaliere>(&TfrmScadenzario::btnGiornoClick, [](TfrmExpGiornaliere& w) {
@@ -241,7 +241,7 @@ TEST_F(FinestreGriglie, AYearFileThatCannotBeOpenedWarnsInEveryGrid) {
   const QString avviso = kLetturaIncompleta + kLfCrLfCr +
                          QStringLiteral("File \"2026.sca\": al posto del file c'è una cartella.");
   auto guarda = [&](TFinestraGriglia& w) {
-    EXPECT_EQ(w.Griglia().RowCount(), 0);
+    EXPECT_EQ(w.Griglia().rowCount(), 0);
     EXPECT_EQ(messaggi.Testi(), QStringList{avviso});
     messaggi.mostrati.clear();
   };

@@ -83,7 +83,7 @@ TEST_F(Griglie, TheAllRecordsGridShowsEveryRecordInFileOrderWithItsNumber) {
                                        Scheda("01/01/2026", "00:00", "B").Codifica() + terza);
   auto g = Nuova(TipoGrigliaScadenze::Archivio);
   RiempiScadenzario(*g, QStringLiteral(" ") + Percorso("2026.sca") + QStringLiteral(" "));
-  ASSERT_EQ(g->RowCount(), 3);
+  ASSERT_EQ(g->rowCount(), 3);
   EXPECT_EQ(Riga(*g, 0), RigaAttesa(Scheda("10/03/2026", "09:15", "A"), 1, false));
   EXPECT_EQ(Riga(*g, 1), RigaAttesa(Scheda("01/01/2026", "00:00", "B"), 2, false));
   EXPECT_EQ(Riga(*g, 2)[16], QStringLiteral("12"));
@@ -94,7 +94,7 @@ TEST_F(Griglie, AMissingShortOrUnreadableYearFile) {
   auto g = Nuova(TipoGrigliaScadenze::Archivio);
   // Missing: created empty, nothing shown.
   EXPECT_FALSE(RiempiScadenzario(*g, Percorso("2031.sca")));
-  EXPECT_EQ(g->RowCount(), 0);
+  EXPECT_EQ(g->rowCount(), 0);
   EXPECT_TRUE(QFileInfo::exists(Percorso("2031.sca")));
   EXPECT_EQ(QFileInfo(Percorso("2031.sca")).size(), 0);
 
@@ -103,19 +103,19 @@ TEST_F(Griglie, AMissingShortOrUnreadableYearFile) {
   dati += Scheda("11/03/2026", "09:15", "B").Codifica().left(TSchedaScadenza::Dimensione - 1);
   ScriviFile(Percorso("2026.sca"), dati);
   RiempiScadenzario(*g, Percorso("2026.sca"));
-  EXPECT_EQ(g->RowCount(), 1);
+  EXPECT_EQ(g->rowCount(), 1);
   auto m = Nuova(TipoGrigliaScadenze::Mensili);
   RiempiMensili(*m, QStringLiteral("01/03/2026"));
-  EXPECT_EQ(m->RowCount(), 1);
+  EXPECT_EQ(m->rowCount(), 1);
 
   // A file that cannot be opened: an empty grid, and the failure for the
   // window's warning.
   ASSERT_TRUE(QDir().mkpath(Percorso("2028.sca")));
   g->SetRowCount(2);
   EXPECT_TRUE(RiempiScadenzario(*g, Percorso("2028.sca")));
-  EXPECT_EQ(g->RowCount(), 0);
+  EXPECT_EQ(g->rowCount(), 0);
   EXPECT_TRUE(RiempiGiornaliere(*m, QStringLiteral("05/03/2028")));
-  EXPECT_EQ(m->RowCount(), 0);
+  EXPECT_EQ(m->rowCount(), 0);
   EXPECT_TRUE(RiempiMensili(*m, QStringLiteral("05/03/2028")));
 }
 
@@ -135,7 +135,7 @@ TEST_F(Griglie, TheDayGridListsEveryTimeOfTheDateFromTheCalendarsYear) {
   RiempiGiornaliere(*g, QStringLiteral("05/03/2027"));
   EXPECT_EQ(Colonna(*g, 3), QStringList{"anno dopo"});
   RiempiGiornaliere(*g, QStringLiteral("05/03/2029"));
-  EXPECT_EQ(g->RowCount(), 0);
+  EXPECT_EQ(g->rowCount(), 0);
   EXPECT_TRUE(QFileInfo::exists(Percorso("2029.sca")));
 }
 
@@ -154,7 +154,7 @@ TEST_F(Griglie, TheMonthGridShowsMarchInDateOrderWithTheListingNumbers) {
     EXPECT_EQ(Riga(*g, 2), RigaAttesa(Scheda("10/03/2026", "09:00", "dieci"), 1, true));
   }
   RiempiMensili(*g, QStringLiteral("17/04/2026"));
-  EXPECT_EQ(g->RowCount(), 0);
+  EXPECT_EQ(g->rowCount(), 0);
 }
 
 TEST_F(Griglie, TheMonthGridTakesTheMonthAndYearFieldsNotTheDate) {
@@ -186,7 +186,7 @@ TEST_F(Griglie, EqualKeysStayInFileOrder) {
 TEST_F(Griglie, TheGridSortMovesWholeRowsAndLeavesAnEmptyGridAlone) {
   auto g = Nuova(TipoGrigliaScadenze::Giornaliere);
   StringGridSort(*g, 20);
-  EXPECT_EQ(g->RowCount(), 0);
+  EXPECT_EQ(g->rowCount(), 0);
   g->SetRowCount(3);
   g->ImpostaRiga(0, {u"1", u"x", u"", u"", u"", u"", u"", u"", u"", u"", u"",
                      u"",  u"",  u"", u"", u"", u"", u"", u"", u"", u"b"});
@@ -197,7 +197,7 @@ TEST_F(Griglie, TheGridSortMovesWholeRowsAndLeavesAnEmptyGridAlone) {
   EXPECT_EQ(Colonna(*g, 0), (QStringList{"2", "3", "1"}));
   EXPECT_EQ(Colonna(*g, 1), (QStringList{"y", "z", "x"}));
   EXPECT_EQ(Colonna(*g, 20), (QStringList{"", "A", "b"}));
-  EXPECT_EQ(g->RowCount(), 3);
+  EXPECT_EQ(g->rowCount(), 3);
   EXPECT_EQ(g->headerData(20, Qt::Horizontal, Qt::DisplayRole).toString(),
             QStringLiteral("Codice univoco"));
 }

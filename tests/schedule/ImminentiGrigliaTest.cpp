@@ -59,7 +59,7 @@ TEST_F(ImminentiGriglia, OnTwentyEighthDecemberNextJanuaryFollowsThisYear) {
 
 TEST_F(ImminentiGriglia, AMissingYearFileIsCreatedEmptyAndListsNothing) {
   const TEsitoImminenti esito = RiempiImminenti(g, QDate(2026, 12, 12));
-  EXPECT_EQ(g.RowCount(), 0);
+  EXPECT_EQ(g.rowCount(), 0);
   EXPECT_TRUE(esito.Completa());
   EXPECT_TRUE(QFileInfo::exists(Percorso("2026.sca")));
 }
@@ -98,7 +98,7 @@ TEST_F(ImminentiGriglia, TheWindowSaysSoWhenAFileCannotBeRead) {
   messaggi.mostrati.clear();
   TfrmExpImminenti v;
   v.Show();
-  EXPECT_EQ(v.Griglia().RowCount(), 1);
+  EXPECT_EQ(v.Griglia().rowCount(), 1);
   EXPECT_TRUE(messaggi.mostrati.empty());
   messaggi.Rispondi(Risposta::Si);
   messaggi.Rispondi(Risposta::No);

@@ -4,10 +4,11 @@
 #include <QString>
 #include <QStringList>
 
-#include "common/core/Elenchi.h"
+#include "common/core/RigaElenco.h"
 #include "common/core/SchedaScadenza.h"
 #include "tests/harness/Campioni.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/OrdinaRighe.h"
 
 using RigaScadenzaTest = QuorvelTest;
 
@@ -68,10 +69,8 @@ TEST_F(RigaScadenzaTest, ListedByCauseThenByTheDateAsWritten) {
       Riga("Scadenza naturale", "02/01/2025"),          Riga("Reso", "31/12/2025"),
       Riga("Scadenza naturale", "01/12/2025", "09:00"), Riga("", "15/06/2025"),
       Riga("Scadenza naturale", "01/12/2025", "08:00"), Riga("scadenza", "01/01/2025")};
-  std::vector<int> numeri{1, 2, 3, 4, 5, 6};
-  OrdinaElenco(righe, numeri);
   // An empty cause first (blanks), small letters as capitals, a cause that
   // begins a longer one before it; the day comes first in the date, so
   // December's first day before January's second.
-  EXPECT_EQ(numeri, (std::vector<int>{4, 2, 6, 5, 3, 1}));
+  EXPECT_EQ(OrdinaRighe(righe).numeri, (std::vector<int>{4, 2, 6, 5, 3, 1}));
 }

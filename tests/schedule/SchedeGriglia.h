@@ -62,12 +62,12 @@ inline QStringList RigaAttesa(const TSchedaScadenza& s, int n, bool codice) {
 
 inline QStringList Riga(const TModelloGriglia& g, int r) {
   QStringList celle;
-  for (int c = 0; c < g.ColCount(); ++c) celle << g.Cella(c, r);
+  for (int c = 0; c < g.columnCount(); ++c) celle << g.Cella(c, r);
   return celle;
 }
 
 inline QStringList Colonna(const TModelloGriglia& g, int c) {
   QStringList celle;
-  for (int r = 0; r < g.RowCount(); ++r) celle << g.Cella(c, r);
+  for (int r = 0; r < g.rowCount(); ++r) celle << g.Cella(c, r);
   return celle;
 }

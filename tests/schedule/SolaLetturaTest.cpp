@@ -23,15 +23,15 @@ TEST_F(ScadenzeSolaLettura, GridsAndTheImminentScanReadTheFiles) {
   };
   auto archivio = griglia(TipoGrigliaScadenze::Archivio);
   RiempiScadenzario(*archivio, PercorsoAnno(QStringLiteral("2026")));
-  EXPECT_EQ(archivio->RowCount(), 2);
+  EXPECT_EQ(archivio->rowCount(), 2);
   auto giorno = griglia(TipoGrigliaScadenze::Giornaliere);
   RiempiGiornaliere(*giorno, QStringLiteral("20/12/2026"));
-  EXPECT_EQ(giorno->RowCount(), 1);
+  EXPECT_EQ(giorno->rowCount(), 1);
   auto mese = griglia(TipoGrigliaScadenze::Mensili);
   RiempiMensili(*mese, QStringLiteral("01/12/2026"));
-  EXPECT_EQ(mese->RowCount(), 2);
+  EXPECT_EQ(mese->rowCount(), 2);
   auto imminenti = griglia(TipoGrigliaScadenze::Imminenti);
   const TEsitoImminenti esito = RiempiImminenti(*imminenti, QDate(2026, 12, 12));
-  EXPECT_EQ(imminenti->RowCount(), 1);
+  EXPECT_EQ(imminenti->rowCount(), 1);
   EXPECT_TRUE(esito.errori.isEmpty()) << esito.errori.join(u'\n').toStdString();
 }

@@ -1,6 +1,8 @@
 // The password store: reading and rewriting its INI text without touching
 // anything else in the file, atomically.
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <functional>
 #include <memory>
@@ -73,6 +75,84 @@ TEST_F(Store, AStoreWithNoPasswordIsAnErrorThatNamesTheFileAndTheCause) {
   ASSERT_TRUE(QDir().mkdir(ArchivioPassword::Percorso()));
   EXPECT_THROW(ArchivioPassword::Leggi(), EErroreArchivioPassword);
   EXPECT_THROW(ArchivioPassword::Scrivi(QStringLiteral("AB")), EErroreArchivioPassword);
+}
+
+// A pipe, a device or a link to one in the store's place is refused before
+// it is read: the gate neither waits for a writer nor reads without end.
+TEST_F(Store, WhatIsNotAStoreFileIsRefusedWithItsCause) {
+  const QString percorso = ArchivioPassword::Percorso();
+  const struct {
+    const char* nome;
+    std::function<void()> prepara;
+    QString motivo;
+  } casi[] = {
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(percorso).constData(), 0600), 0); },
+       QStringLiteral("non è un file di dati")},
+      {"a link to a pipe",
+       [&] {
+         ASSERT_EQ(mkfifo(QFile::encodeName(Percorso("tubo")).constData(), 0600), 0);
+         ASSERT_TRUE(QFile::link(Percorso("tubo"), percorso));
+       },
+       QStringLiteral("non è un file di dati")},
+      {"a link to /dev/zero", [&] { ASSERT_TRUE(QFile::link("/dev/zero", percorso)); },
+       QStringLiteral("non è un file di dati")},
+      {"a link to /dev/urandom", [&] { ASSERT_TRUE(QFile::link("/dev/urandom", percorso)); },
+       QStringLiteral("non è un file di dati")},
+      {"a file of 2 MB",
+       [&] { ScriviFile(percorso, QByteArray(2 << 20, ';') + "\r\n" + StoreCon("ABC")); },
+       QStringLiteral("file troppo grande per un archivio delle password")},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    QFile::remove(percorso);
+    QFile::remove(Percorso("tubo"));
+    c.prepara();
+    for (const auto& azione : std::vector<std::function<void()>>{
+             [] { ArchivioPassword::Leggi(); },
+             [] { ArchivioPassword::Scrivi(TCrypt::Encripta(QStringLiteral("NUOVA"))); }}) {
+      try {
+        azione();
+        ADD_FAILURE() << "no error";
+      } catch (const EErroreArchivioPassword& e) {
+        EXPECT_EQ(DescrizioneGuasto(e), QStringLiteral("File \"unins000.dll\": %1.").arg(c.motivo));
+      }
+    }
+  }
+  // A store of up to a megabyte is one.
+  ScriviFile(percorso, QByteArray((1 << 20) - 40, ';') + "\r\n" + StoreCon("ABC"));
+  EXPECT_EQ(TCrypt::Desencripta(ArchivioPassword::Leggi()), QStringLiteral("ABC"));
+}
+
+// Where the file system has no unnamed temporary files, a password change
+// stopped half way leaves the store written aside, "unins000.dll.XXXXXX". The
+// next change removes it once no change could still be writing it, and
+// nothing else.
+TEST_F(Store, AChangeRemovesWhatAStoppedChangeLeftAside) {
+  ScriviFile(ArchivioPassword::Percorso(), StoreCon("VECCHIA"));
+  const struct {
+    const char* nome;
+    QByteArray contenuto;
+    int eta;  // seconds
+    bool resta;
+  } avanzi[] = {
+      {"unins000.dll.Xy12Zw", StoreCon("ALTRA"), 3600, false},
+      {"unins000.dll.Vu0t0x", "", 3600, false},
+      {"unins000.dll.Ab34Cd", StoreCon("ALTRA"), 5, true},             // another workstation's, now
+      {"unins000.dll.backup", "[Altro]\r\nNota=mia\r\n", 3600, true},  // the user's
+  };
+  for (const auto& a : avanzi) {
+    ScriviFile(Percorso(a.nome), a.contenuto);
+    Invecchia(Percorso(a.nome), a.eta);
+  }
+  ArchivioPassword::Scrivi(TCrypt::Encripta(QStringLiteral("NUOVA")));
+  QStringList attesi{"unins000.dll"};
+  for (const auto& a : avanzi)
+    if (a.resta) attesi << a.nome;
+  attesi.sort();
+  QStringList voci = QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden);
+  voci.sort();
+  EXPECT_EQ(voci, attesi);
+  EXPECT_EQ(TCrypt::Desencripta(ArchivioPassword::Leggi()), QStringLiteral("NUOVA"));
 }
 
 TEST_F(Store, AWriteThatFailsKeepsTheFormerFileWhole) {

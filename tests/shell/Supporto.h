@@ -101,5 +101,24 @@ inline std::vector<StoreGuasto> StoriGuasti() {
          togli();
          QDir().mkdir(ArchivioPassword::Percorso());
        }},
+      // What an open would wait on for ever, or a read read without end.
+      {"a pipe in its place",
+       [togli] {
+         togli();
+         mkfifo(QFile::encodeName(ArchivioPassword::Percorso()).constData(), 0600);
+       }},
+      {"a link to /dev/zero",
+       [togli] {
+         togli();
+         QFile::link(QStringLiteral("/dev/zero"), ArchivioPassword::Percorso());
+       }},
+      {"a link to /dev/urandom",
+       [togli] {
+         togli();
+         QFile::link(QStringLiteral("/dev/urandom"), ArchivioPassword::Percorso());
+       }},
+      // Larger than any store: the section comes after 2 MB of other text.
+      {"a file larger than a store can be",
+       scrivi(QByteArray(2 << 20, ';') + "\r\n[Accesso]\r\nValore=" + valore + "\r\n")},
   };
 }

@@ -1,0 +1,212 @@
+// Exports stopped half way: killed, or failing part-way, where the file is
+// written aside and where it is written in place; and what a killed one
+// leaves behind on a file system without unnamed temporary files.
+
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <csignal>
+#include <cstdio>
+#include <stdexcept>
+
+#include "common/core/EsportazioneExcel.h"
+#include "common/core/Guasto.h"
+#include "tests/harness/Excel.h"
+#include "tests/harness/Harness.h"
+#include "tests/harness/LibreOffice.h"
+#include "tests/harness/Limiti.h"
+
+namespace {
+
+constexpr int kRighe = 20000;
+const QList<ColonnaExcel> kColonne{{"Codice articolo", 250}, {"Note", 400}};
+const QString kCodice = QStringLiteral("A-01");
+const QString kNota = QString(300, u'n');
+
+const char* kVarFile = "QUORVEL_TEST_ESPORTAZIONE";
+const char* kVarRigaFatale = "QUORVEL_TEST_RIGA_FATALE";
+const char* kVarSulPosto = "QUORVEL_TEST_SUL_POSTO";
+
+// The child's exit code where the system cannot be made to refuse unnamed
+// temporary files.
+constexpr int kSenzaFiltro = 3;
+
+const QByteArray kInizioAvviso = "<html><body><p>Esportazione non completata";
+
+void Esporta(const QString& file, int rigaFatale, int rigaGuasta = -1) {
+  ScriviEsportazioneExcel(file, "Magazzino Prodotti", kColonne, kRighe,
+                          [rigaFatale, rigaGuasta](int r, TTestoCella* celle) {
+                            if (r == rigaFatale) raise(SIGKILL);
+                            if (r == rigaGuasta) throw std::bad_alloc();
+                            celle[0] = TTestoCella(kCodice);
+                            celle[1] = TTestoCella(kNota);
+                          });
+}
+
+// The export of another process on a file system without unnamed temporary
+// files: killed at the row QUORVEL_TEST_RIGA_FATALE when given, in a folder
+// that takes no new file with QUORVEL_TEST_SUL_POSTO.
+RegistraFiglio figlioEsporta("esporta", [] {
+  if (!qEnvironmentVariableIsSet(kVarSulPosto) && !SenzaFileTemporaneiAnonimi())
+    return kSenzaFiltro;
+  const QString file = qEnvironmentVariable(kVarFile);
+  bool fatale = false;
+  const int riga = qEnvironmentVariableIntValue(kVarRigaFatale, &fatale);
+  std::unique_ptr<CartellaSolaLettura> sola;
+  if (qEnvironmentVariableIsSet(kVarSulPosto))
+    sola = std::make_unique<CartellaSolaLettura>(QFileInfo(file).absolutePath(), 0555, 0666);
+  try {
+    Esporta(file, fatale ? riga : -1);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 4;
+  }
+  return 0;
+});
+
+class EsportazioneInterrotta : public QuorvelTest {
+ protected:
+  QString File() const { return Percorso("Magazzino.xls"); }
+
+  // Runs the child above; gives its exit code, or kUcciso when it was killed.
+  static constexpr int kUcciso = -1;
+  int EsportaAltroProcesso(std::optional<int> rigaFatale, bool sulPosto = false) {
+    QProcess figlio;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kVarFile), File());
+    if (rigaFatale) env.insert(QString::fromLatin1(kVarRigaFatale), QString::number(*rigaFatale));
+    if (sulPosto) env.insert(QString::fromLatin1(kVarSulPosto), QStringLiteral("1"));
+    figlio.setProcessEnvironment(env);
+    figlio.setProcessChannelMode(QProcess::MergedChannels);
+    figlio.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--figlio=esporta")});
+    EXPECT_TRUE(figlio.waitForFinished(90000));
+    // A child that cannot act as the user "nobody" leaves the folder as it was.
+    chmod(QFile::encodeName(cartella.path()).constData(), 0700);
+    if (figlio.exitStatus() == QProcess::CrashExit) return kUcciso;
+    if (figlio.exitCode() != 0 && figlio.exitCode() != kSenzaFiltro)
+      ADD_FAILURE() << figlio.readAll().toStdString();
+    return figlio.exitCode();
+  }
+
+  QStringList Cartella() const {
+    QStringList voci =
+        QDir(cartella.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    voci.sort();
+    return voci;
+  }
+};
+
+}  // namespace
+
+// Where the file system has no unnamed temporary files, an export killed half
+// way leaves its file aside under a name of its own. The next export removes
+// it once it is older than any export that is still running, and nothing
+// else: not another workstation's export under way, not a file of the user's.
+TEST_F(EsportazioneInterrotta, AKilledExportsLeftoverIsRemovedByALaterExport) {
+  const QByteArray vecchio = "an older export " + QByteArray(5000, 'x');
+  ScriviFile(File(), vecchio);
+  const int ucciso = EsportaAltroProcesso(5000);
+  if (ucciso == kSenzaFiltro) GTEST_SKIP() << "unnamed temporary files cannot be refused here";
+  ASSERT_EQ(ucciso, kUcciso);
+  // The former file is as it was, and the new one was left aside.
+  EXPECT_EQ(LeggiFile(File()), vecchio);
+  const QStringList dopo = Cartella();
+  ASSERT_EQ(dopo.size(), 2) << dopo.join(", ").toStdString();
+  const QString avanzo = dopo.at(1);
+  ASSERT_TRUE(avanzo.startsWith("Magazzino.xls.")) << avanzo.toStdString();
+  EXPECT_TRUE(LeggiFile(Percorso(avanzo)).startsWith(Excel::Intestazione("Magazzino Prodotti")));
+
+  // An hour later.
+  Invecchia(Percorso(avanzo), 3600);
+  const QByteArray inizio = Excel::Intestazione("Magazzino Prodotti");
+  const struct {
+    const char* nome;
+    QByteArray contenuto;
+    int eta;  // seconds
+    bool resta;
+  } altri[] = {
+      {"Magazzino.xls.Qw3rTy", inizio, 0, true},               // another workstation exporting now
+      {"Magazzino.xls.backup", "my own copy", 3600, true},     // the user's
+      {"Magazzino.xls.Vu0t0x", "", 3600, false},               // killed before its first write
+      {"Magazzino.xls.pi33ol", inizio.left(20), 3600, false},  // killed in its first write
+      {"Magazzino.xls.Ab12", inizio, 3600, true},              // not a name the system gives
+      {"Scadenze.xls.AbCdEf", inizio, 3600, true},             // another file's
+  };
+  for (const auto& a : altri) {
+    ScriviFile(Percorso(a.nome), a.contenuto);
+    if (a.eta) Invecchia(Percorso(a.nome), a.eta);
+  }
+  ASSERT_EQ(EsportaAltroProcesso(std::nullopt), 0);
+
+  QStringList attesi{"Magazzino.xls"};
+  for (const auto& a : altri)
+    if (a.resta) attesi << a.nome;
+  attesi.sort();
+  EXPECT_EQ(Cartella(), attesi);
+  const QByteArray nuovo = LeggiFile(File());
+  EXPECT_TRUE(nuovo.startsWith(inizio));
+  EXPECT_TRUE(nuovo.endsWith(Excel::kFine));
+}
+
+// In a folder that takes no new file the file is written in place: the
+// former one is gone from the first byte, so what a failure leaves must not
+// pass for a whole sheet.
+TEST_F(EsportazioneInterrotta, AnExportInPlaceKilledHalfWayLeavesAFileThatSaysItIsIncomplete) {
+  ScriviFile(File(), "an older export " + QByteArray(5000, 'x'));
+  ASSERT_EQ(EsportaAltroProcesso(15000, true), kUcciso);
+  EXPECT_EQ(Cartella(), QStringList{"Magazzino.xls"});
+  const QByteArray rimasto = LeggiFile(File());
+  // Rows were written, but the header that makes them a sheet was not.
+  EXPECT_GT(rimasto.size(), 1 << 20);
+  EXPECT_TRUE(rimasto.startsWith(kInizioAvviso)) << rimasto.left(200).toStdString();
+  EXPECT_FALSE(rimasto.contains("<table"));
+  if (LibreOffice::Programma().isEmpty()) return;
+  const LibreOffice::Foglio f = LibreOffice::Leggi(File(), Percorso("lo"));
+  ASSERT_TRUE(f.errore.isEmpty()) << f.errore.toStdString();
+  ASSERT_EQ(f.csv.size(), 1);
+  EXPECT_EQ(f.csv[0].value(0),
+            "Esportazione non completata: il file non contiene tutti i dati. Ripetere "
+            "l'esportazione.");
+}
+
+TEST_F(EsportazioneInterrotta, AnExportInPlaceThatFailsHalfWayEmptiesTheFileAndSaysSo) {
+  const QString perso =
+      QStringLiteral("il file precedente, riscritto sul posto, non si è potuto conservare");
+  const struct {
+    const char* nome;
+    std::function<std::shared_ptr<void>()> guasto;
+    int rigaGuasta;
+    QString causa;
+  } casi[] = {
+      {"a full disk", [] { return std::make_shared<LimiteDimensioneFile>(3 << 20); }, -1,
+       QStringLiteral("spazio esaurito sul disco o file troppo grande")},
+      {"a row that fails", [] { return nullptr; }, 12000, QStringLiteral("memoria insufficiente")},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ScriviFile(File(), "an older export " + QByteArray(5000, 'x'));
+    try {
+      CartellaSolaLettura sola(cartella.path(), 0555, 0666);
+      const auto guasto = c.guasto();
+      Esporta(File(), -1, c.rigaGuasta);
+      ADD_FAILURE() << "no failure";
+    } catch (const EEsportazione& e) {
+      EXPECT_EQ(DescrizioneGuasto(e),
+                QStringLiteral("File \"Magazzino.xls\": %1; %2.").arg(c.causa, perso));
+    }
+    EXPECT_EQ(LeggiFile(File()), QByteArray());
+    EXPECT_EQ(Cartella(), QStringList{"Magazzino.xls"});
+  }
+
+  // Written whole, it is the export as ever.
+  {
+    CartellaSolaLettura sola(cartella.path(), 0555, 0666);
+    Esporta(File(), -1);
+  }
+  const QByteArray scritto = LeggiFile(File());
+  EXPECT_TRUE(scritto.startsWith(Excel::Intestazione("Magazzino Prodotti")));
+  EXPECT_TRUE(scritto.endsWith(Excel::kFine));
+  EXPECT_EQ(scritto.count("<tr>"), kRighe + 1);
+}
