@@ -4,6 +4,7 @@
 // elsewhere. Both must give the same results; the tests run both.
 
 #include <QString>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -195,8 +196,34 @@ QString NormalizzaIntero(const QString& testo) {
   return ScriviNumero(Rounder<F>(*x, 0)).value_or(QStringLiteral("0"));
 }
 
-inline QString SeVuoto(const QString& testo, const QString& predefinito) {
-  return Trim(testo).isEmpty() ? predefinito : testo;
+// The record field that keeps each text of a calculation, in the order of
+// its result's texts.
+template <class Esito>
+inline constexpr std::array<QString TSchedaProdotto::*, 3> kCampiEsito{};
+template <>
+inline constexpr std::array<QString TSchedaProdotto::*, 3> kCampiEsito<EsitoCalcolo>{
+    &TSchedaProdotto::Prezzo, &TSchedaProdotto::PercIva, &TSchedaProdotto::PrezzoConIva};
+template <>
+inline constexpr std::array<QString TSchedaProdotto::*, 3> kCampiEsito<EsitoValore>{
+    &TSchedaProdotto::Costo, &TSchedaProdotto::Giacenza, &TSchedaProdotto::Valore};
+
+// The texts a calculation starts from: the edits' own, a blank amount read as
+// "0,00", a blank rate or stock as "0".
+template <class Esito>
+Esito Iniziale(const QString& importo, const QString& intero, const QString& altroImporto) {
+  const auto seVuoto = [](const QString& testo, const QString& zero) {
+    return Trim(testo).isEmpty() ? zero : testo;
+  };
+  return Esito{true, seVuoto(importo, ZeroImporto()), seVuoto(intero, QStringLiteral("0")),
+               seVuoto(altroImporto, ZeroImporto())};
+}
+
+// The zeroed texts the card shows when a calculation gives nothing.
+template <class Esito>
+Esito Azzerato(bool fuoriCampo = false) {
+  Esito e{false, ZeroImporto(), QStringLiteral("0"), ZeroImporto()};
+  e.fuoriCampo = fuoriCampo;
+  return e;
 }
 
 // True when the text fits the product record's field: a longer one would be
@@ -207,80 +234,69 @@ inline bool NelCampo(const QString& testo, QString TSchedaProdotto::*membro) {
   return false;
 }
 
-template <class Esito>
-Esito FuoriCampo(Esito azzerato) {
-  azzerato.fuoriCampo = true;
-  return azzerato;
+// What a calculation's rule gives: the result, nothing when it lies beyond
+// the range of a double (no text holds it), or no result at all for inputs
+// that make none (the texts are zeroed as for an input that is no number).
+struct TRisultato {
+  std::optional<double> valore;
+  bool nessuno = false;
+};
+
+// The card's three calculations. `e` holds the edits' texts (Iniziale); the
+// two at `primo` and `secondo` are read as numbers, the rule gives the result
+// from them (and may write the texts it read) and the result goes, rounded to
+// two decimals, into the text at `risultato`; then every text must fit its
+// field of the product record.
+template <class F, class Esito, class Regola>
+Esito Calcolo(Esito e, QString Esito::*primo, QString Esito::*secondo, QString Esito::*risultato,
+              Regola regola) {
+  const auto x = LeggiNumero<F>(e.*primo);
+  const auto y = LeggiNumero<F>(e.*secondo);
+  if (!x || !y) return Azzerato<Esito>();
+  const TRisultato r = regola(e, *x, *y);
+  if (r.nessuno) return Azzerato<Esito>();
+  const auto scritto = r.valore ? ScriviNumero(*r.valore) : std::nullopt;
+  if (!scritto) return Azzerato<Esito>(true);
+  const auto testo = NormalizzaImportoEsito<F>(*scritto, 2);
+  if (!testo) return Azzerato<Esito>();
+  e.*risultato = *testo;
+  const auto& [valido, uno, due, tre, fuoriCampo] = e;
+  const auto& campi = kCampiEsito<Esito>;
+  if (!NelCampo(uno, campi[0]) || !NelCampo(due, campi[1]) || !NelCampo(tre, campi[2]))
+    return Azzerato<Esito>(true);
+  return e;
 }
 
 template <class F>
 EsitoCalcolo Calcola(const QString& prezzo, const QString& percIva, const QString& prezzoConIva) {
-  const EsitoCalcolo azzerato{false, ZeroImporto(), QStringLiteral("0"), ZeroImporto()};
-  EsitoCalcolo e{true, SeVuoto(prezzo, ZeroImporto()), SeVuoto(percIva, QStringLiteral("0")),
-                 SeVuoto(prezzoConIva, ZeroImporto())};
-  const auto P = LeggiNumero<F>(e.prezzo);
-  const auto R = LeggiNumero<F>(e.percIva);
-  if (!P || !R) return azzerato;
-  // A result beyond the range of a double fits no field.
-  const auto T = ADouble(F(F(*P) * F(*R)) / F(100));
-  if (!T) return FuoriCampo(azzerato);
-  const auto G = ADouble(F(F(*P) + F(*T)));
-  const auto scritto = G ? ScriviNumero(*G) : std::nullopt;
-  if (!scritto) return FuoriCampo(azzerato);
-  const auto testo = NormalizzaImportoEsito<F>(*scritto, 2);
-  if (!testo) return azzerato;
-  e.prezzoConIva = *testo;
-  if (!NelCampo(e.prezzo, &TSchedaProdotto::Prezzo) ||
-      !NelCampo(e.percIva, &TSchedaProdotto::PercIva) ||
-      !NelCampo(e.prezzoConIva, &TSchedaProdotto::PrezzoConIva))
-    return FuoriCampo(azzerato);
-  return e;
+  using E = EsitoCalcolo;
+  return Calcolo<F>(Iniziale<E>(prezzo, percIva, prezzoConIva), &E::prezzo, &E::percIva,
+                    &E::prezzoConIva, [](E&, double P, double R) -> TRisultato {
+                      const auto T = ADouble(F(F(P) * F(R)) / F(100));
+                      if (!T) return {};
+                      return {ADouble(F(F(P) + F(*T)))};
+                    });
 }
 
 template <class F>
 EsitoCalcolo Scorpora(const QString& prezzo, const QString& percIva, const QString& prezzoConIva) {
-  const EsitoCalcolo azzerato{false, ZeroImporto(), QStringLiteral("0"), ZeroImporto()};
-  EsitoCalcolo e{true, prezzo, SeVuoto(percIva, QStringLiteral("0")),
-                 SeVuoto(prezzoConIva, ZeroImporto())};
-  const auto R = LeggiNumero<F>(e.percIva);
-  const auto G = LeggiNumero<F>(e.prezzoConIva);
-  if (!R || !G) return azzerato;
-  const F divisore = F(100) + F(*R);
-  if (divisore == 0) return azzerato;  // a rate of -100
-  const auto P = ADouble(F(F(*G) * F(100)) / divisore);
-  const auto scritto = P ? ScriviNumero(*P) : std::nullopt;
-  const auto aliquota = ScriviNumero(*R);
-  if (!scritto || !aliquota) return FuoriCampo(azzerato);
-  const auto testo = NormalizzaImportoEsito<F>(*scritto, 2);
-  if (!testo) return azzerato;
-  e.prezzo = *testo;
-  e.percIva = *aliquota;
-  if (!NelCampo(e.prezzo, &TSchedaProdotto::Prezzo) ||
-      !NelCampo(e.percIva, &TSchedaProdotto::PercIva) ||
-      !NelCampo(e.prezzoConIva, &TSchedaProdotto::PrezzoConIva))
-    return FuoriCampo(azzerato);
-  return e;
+  using E = EsitoCalcolo;
+  return Calcolo<F>(Iniziale<E>(prezzo, percIva, prezzoConIva), &E::percIva, &E::prezzoConIva,
+                    &E::prezzo, [](E& e, double R, double G) -> TRisultato {
+                      const F divisore = F(100) + F(R);
+                      if (divisore == 0) return {std::nullopt, true};  // a rate of -100
+                      const auto aliquota = ScriviNumero(R);
+                      if (!aliquota) return {};
+                      e.percIva = *aliquota;
+                      return {ADouble(F(F(G) * F(100)) / divisore)};
+                    });
 }
 
 template <class F>
 EsitoValore CalcolaValore(const QString& costo, const QString& giacenza, const QString& valore) {
-  const EsitoValore azzerato{false, ZeroImporto(), QStringLiteral("0"), ZeroImporto()};
-  EsitoValore e{true, SeVuoto(costo, ZeroImporto()), SeVuoto(giacenza, QStringLiteral("0")),
-                SeVuoto(valore, ZeroImporto())};
-  const auto C = LeggiNumero<F>(e.costo);
-  const auto Q = LeggiNumero<F>(e.giacenza);
-  if (!C || !Q) return azzerato;
-  const auto V = ADouble(F(F(*C) * F(*Q)));
-  const auto scritto = V ? ScriviNumero(*V) : std::nullopt;
-  if (!scritto) return FuoriCampo(azzerato);
-  const auto testo = NormalizzaImportoEsito<F>(*scritto, 2);
-  if (!testo) return azzerato;
-  e.valore = *testo;
-  if (!NelCampo(e.costo, &TSchedaProdotto::Costo) ||
-      !NelCampo(e.giacenza, &TSchedaProdotto::Giacenza) ||
-      !NelCampo(e.valore, &TSchedaProdotto::Valore))
-    return FuoriCampo(azzerato);
-  return e;
+  using E = EsitoValore;
+  return Calcolo<F>(Iniziale<E>(costo, giacenza, valore), &E::costo, &E::giacenza, &E::valore,
+                    [](E&, double C, double Q) -> TRisultato { return {ADouble(F(F(C) * F(Q)))}; });
 }
 
 }  // namespace Estesi
