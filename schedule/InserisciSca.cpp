@@ -20,10 +20,6 @@ namespace {
 const QString kUno = QStringLiteral("1");
 const QString kMezzanotte = QStringLiteral("00");
 
-const QString kSenzaCodice =
-    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
-const QString kSenzaNome =
-    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del prodotto.");
 const QString kSenzaCausale = QStringLiteral(
     "Attenzione: per salvare la scheda è necessario indicare la causale della scadenza.");
 const QString kSalvata = QStringLiteral("La scheda corrente è stata salvata nello Scadenzario.");
@@ -34,8 +30,6 @@ QString DataNonValida(const QString& data) {
 }
 
 bool Vuoto(const QLineEdit* e) { return Trim(e->text()).isEmpty(); }
-
-void Avviso(const QString& testo) { MessageDlg(testo, TipoMessaggio::Avviso, Pulsanti::OkAnnulla); }
 
 }  // namespace
 
@@ -121,8 +115,9 @@ void TfrmInserisciSca::btnChiudiClick() {
     if (Vuoto(txtFornitore)) ScriviTesto(txtFornitore, kZeroImporto);
     if (Vuoto(txtAvviso)) ScriviTesto(txtAvviso, kUno);
 
-    const std::pair<QLineEdit*, const QString*> richiesti[] = {
-        {txtPagatore, &kSenzaCodice}, {txtCodFisc, &kSenzaNome}, {txtDettagli, &kSenzaCausale}};
+    const std::pair<QLineEdit*, const QString*> richiesti[] = {{txtPagatore, &kSalvaSenzaCodice},
+                                                               {txtCodFisc, &kSalvaSenzaNome},
+                                                               {txtDettagli, &kSenzaCausale}};
     for (const auto& [edit, messaggio] : richiesti)
       if (Vuoto(edit)) {
         Avviso(*messaggio);

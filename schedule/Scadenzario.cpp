@@ -50,7 +50,6 @@ const QString kDataValida =
 const QString kMeseDalMenu =
     QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.") + kLfCrLfCr + kDataValida;
 
-void Avviso(const QString& testo) { MessageDlg(testo, TipoMessaggio::Avviso, Pulsanti::OkAnnulla); }
 void ErroreArchivio(const std::exception& e) {
   MessageDlg(AccessoNegato(e), TipoMessaggio::Errore, Pulsanti::OkAnnulla);
 }
@@ -79,14 +78,14 @@ TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TSchedaBase(owner) {
   ImpostaSfondo(QColor("#8FA3B8"), QColor("#FFFFFF"));
   MantieniCentrati({panAvvio, panContainer});
   const TRegoleScheda regole{
-      lblPosizione, panInfo, cmdNuovo, cmdDuplica, cmdSalva, cmdTrova, cmdStampa, cmdEsporta,
-      cmdGuida, cmdEsci, cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo, [this] { return ApriAnno(); },
+      .apri = [this] { return ApriAnno(); },
       // The arrows only read: a folder that cannot be written is no obstacle.
-      [this] { return ApriArchivioScadenzeLettura(Trim(lblFile->text())); },
-      [this](const QByteArray& dati, int n) {
-        CaricaSchedaScadenza(TSchedaScadenza::Decodifica(dati), n);
-      },
-      ErroreArchivio, kSalvataNuova, /*successivaSvuota=*/false, /*consumaRitorno=*/true};
+      .apriLettura = [this] { return ApriArchivioScadenzeLettura(Trim(lblFile->text())); },
+      .carica = [this](const QByteArray& dati,
+                       int n) { CaricaSchedaScadenza(TSchedaScadenza::Decodifica(dati), n); },
+      .errore = ErroreArchivio,
+      .salvataNuova = kSalvataNuova,
+      .consumaRitorno = true};
   using T = TfrmScadenzario;
   using enum TastiCampo;
   std::vector<TCampoScheda> campi = {
@@ -120,10 +119,6 @@ TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TSchedaBase(owner) {
     c->setCompleter(nullptr);
   }
   for (const TCampoScheda& c : campi) c.eff->hide();
-  // Hint line. Each control handles its own pointer moves only: a caption or
-  // an edit never passes a move on to the band beneath it.
-  for (QWidget* w : panContainer->findChildren<QWidget*>())
-    w->setAttribute(Qt::WA_NoMousePropagation);
   const TComandoScheda comandi[] = {
       {btnGiorno, Azione(&T::btnGiornoClick)},
       {btnMese, Azione(&T::btnMeseClick)},
@@ -145,7 +140,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TSchedaBase(owner) {
        {},
        QStringLiteral("Spunta questa casella per annotare che il pagamento è stata effettuato.")},
   };
-  PreparaScheda(regole, std::move(campi), comandi);
+  PreparaScheda(*this, regole, std::move(campi), comandi);
   Collega();
   FormCreate();
 }
@@ -207,15 +202,10 @@ static_assert(OgniCampoUnaVolta(CampiScadenza, kControlliScheda));
 }  // namespace
 
 void TfrmScadenzario::CaricaSchedaScadenza(const TSchedaScadenza& scheda, int numero) {
-  CaricaTesti(scheda, kControlliScheda, *this, true);
-  lblPosizione->setText(QString::number(numero));
+  CaricaTesti(scheda, numero, kControlliScheda, true);
 }
 
-TSchedaScadenza TfrmScadenzario::ComponiScheda() const {
-  TSchedaScadenza s;
-  ComponiTesti(s, kControlliScheda, *this);
-  return s;
-}
+TSchedaScadenza TfrmScadenzario::ComponiScheda() const { return ComponiTesti(kControlliScheda); }
 
 void TfrmScadenzario::MappaImportazione(const TSchedaProdotto& p) {
   for (const TPassaggioProdotto& passaggio : ProdottoInScadenza) {

@@ -28,10 +28,6 @@ TfrmMagazzino* frmMagazzino = nullptr;
 
 namespace {
 
-const QString kCodiceMancante =
-    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
-const QString kNomeMancante =
-    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del prodotto.");
 const QString kSchedaInserita = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kScadenzarioSenzaPosizione = QStringLiteral(
     "Attenzione: per registrare i dati nello Scadenzario è prima necessario salvare la scheda del "
@@ -90,8 +86,6 @@ bool Vuoto(const QLabel* l) { return Trim(l->text()).isEmpty(); }
 QString Importo4(const QString& t) { return NormalizzaImporto(t, 4); }
 QString Intero(const QString& t) { return NormalizzaIntero(t); }
 
-void Avviso(const QString& testo) { MessageDlg(testo, TipoMessaggio::Avviso, Pulsanti::OkAnnulla); }
-
 }  // namespace
 
 TfrmMagazzino::TfrmMagazzino(QWidget* owner) : TSchedaBase(owner) {
@@ -99,28 +93,14 @@ TfrmMagazzino::TfrmMagazzino(QWidget* owner) : TSchedaBase(owner) {
   Prepara(Posizione::Massimizzata);
   ImpostaSfondo(QColor("#BACDE1"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer});
-  const TRegoleScheda regole{lblPosizione,
-                             panInfo,
-                             cmdNuovo,
-                             cmdDuplica,
-                             cmdSalva,
-                             cmdTrova,
-                             cmdStampa,
-                             cmdEsporta,
-                             cmdGuida,
-                             cmdEsci,
-                             cmdPrimo,
-                             cmdIndietro,
-                             cmdAvanti,
-                             cmdUltimo,
-                             ApriArchivioProdotti,
-                             ApriArchivioProdottiLettura,
-                             [this](const QByteArray& dati, int n) {
-                               CaricaSchedaProdotto(TSchedaProdotto::Decodifica(dati), n);
-                             },
-                             [](const std::exception& e) { Avviso(AccessoNegato(e)); },
-                             kSchedaInserita,
-                             /*successivaSvuota=*/true};
+  const TRegoleScheda regole{
+      .apri = ApriArchivioProdotti,
+      .apriLettura = ApriArchivioProdottiLettura,
+      .carica = [this](const QByteArray& dati,
+                       int n) { CaricaSchedaProdotto(TSchedaProdotto::Decodifica(dati), n); },
+      .errore = [](const std::exception& e) { Avviso(AccessoNegato(e)); },
+      .salvataNuova = kSchedaInserita,
+      .successivaSvuota = true};
   using T = TfrmMagazzino;
   const auto numero = [this](QLineEdit* e, TEvidenziatore* eff, QLineEdit* ritorno, int limite,
                              TastiCampo tasti, void (T::*tasto)(TTasto&), void (T::*lascia)()) {
@@ -155,9 +135,6 @@ TfrmMagazzino::TfrmMagazzino(QWidget* owner) : TSchedaBase(owner) {
       {txtCollocazione, effCollocazione, 250, txtNote},
       {txtNote, effNote, 250, txtCodice},
   };
-  // Hint line. Each control handles its own pointer moves only: a caption or
-  // an edit never passes a move on to the band beneath it.
-  for (QWidget* w : findChildren<QWidget*>()) w->setAttribute(Qt::WA_NoMousePropagation);
   const TComandoScheda comandi[] = {
       {cmdFile, Azione(&T::cmdFileClick), QStringLiteral("Allega file alla scheda corrente.")},
       {cmdPDF, Azione(&T::cmdPDFClick), QStringLiteral("Esporta la scheda in formato PDF.")},
@@ -188,7 +165,7 @@ TfrmMagazzino::TfrmMagazzino(QWidget* owner) : TSchedaBase(owner) {
        {},
        QStringLiteral("Premi un tasto qualsiasi per importare una data dal calendario.")},
   };
-  PreparaScheda(regole, std::move(campi), comandi);
+  PreparaScheda(*this, regole, std::move(campi), comandi);
   Collega();
   FormCreate();
 }
@@ -246,15 +223,10 @@ static_assert(OgniCampoUnaVolta(CampiProdotto, kControlliScheda));
 }  // namespace
 
 void TfrmMagazzino::CaricaSchedaProdotto(const TSchedaProdotto& scheda, int numero) {
-  CaricaTesti(scheda, kControlliScheda, *this, false);
-  lblPosizione->setText(QString::number(numero));
+  CaricaTesti(scheda, numero, kControlliScheda, false);
 }
 
-TSchedaProdotto TfrmMagazzino::ComponiScheda() const {
-  TSchedaProdotto s;
-  ComponiTesti(s, kControlliScheda, *this);
-  return s;
-}
+TSchedaProdotto TfrmMagazzino::ComponiScheda() const { return ComponiTesti(kControlliScheda); }
 
 void TfrmMagazzino::SchedaVuota() {
   for (QLineEdit* e :
@@ -277,12 +249,12 @@ void TfrmMagazzino::cmdNuovoClick() { SchedaVuota(); }
 void TfrmMagazzino::cmdSalvaClick() {
   try {
     if (Vuoto(txtCodice)) {
-      Avviso(kCodiceMancante);
+      Avviso(kSalvaSenzaCodice);
       Fuoco(txtCodice);
       return;
     }
     if (Vuoto(txtMarca)) {
-      Avviso(kNomeMancante);
+      Avviso(kSalvaSenzaNome);
       Fuoco(txtMarca);
       return;
     }

@@ -64,6 +64,7 @@ Risposta MessageDlg(const QString& testo, TipoMessaggio tipo, Pulsanti pulsanti)
 }
 
 void ShowMessage(const QString& testo) { MessageDlg(testo, TipoMessaggio::Semplice, Pulsanti::Ok); }
+void Avviso(const QString& testo) { MessageDlg(testo, TipoMessaggio::Avviso, Pulsanti::OkAnnulla); }
 
 QString AccessoNegato(const std::exception& e) {
   return kAccessoNegato + kLfCrLfCr + DescrizioneGuasto(e);

@@ -17,6 +17,8 @@ enum class Risposta { Ok, Annulla, Si, No };
 Risposta MessageDlg(const QString& testo, TipoMessaggio tipo, Pulsanti pulsanti);
 // A plain message box with OK.
 void ShowMessage(const QString& testo);
+// A warning box with OK and Annulla, as the cards and their dialogs give.
+void Avviso(const QString& testo);
 
 // Paragraph separators used by the program's two-paragraph messages.
 inline const QString kCrLfCrLf = QStringLiteral("\r\n\r\n");
@@ -50,6 +52,13 @@ QString AvvisaLetturaIncompleta(const std::exception_ptr& guasto, QWidget* fines
 // could not read: `cause` holds one DescrizioneGuasto per file, all in the
 // one warning (nothing when it is empty). Gives them one to a line.
 QString AvvisaLetturaIncompleta(const QStringList& cause, QWidget* finestra = nullptr);
+
+// A product card, or the schedule's insert dialog, saved without the article
+// code or the product name.
+inline const QString kSalvaSenzaCodice =
+    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice articolo.");
+inline const QString kSalvaSenzaNome =
+    QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del prodotto.");
 
 // A list's double click that could not load the record of the line chosen.
 inline const QString kSchedaNonRichiamata = QStringLiteral(

@@ -21,7 +21,6 @@ const QString kDuplicaPronta =
     QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente.") +
     kLfCrLfCr + QStringLiteral("Al termine premere Salva per inserire la scheda in archivio.");
 
-void Avviso(const QString& testo) { MessageDlg(testo, TipoMessaggio::Avviso, Pulsanti::OkAnnulla); }
 void Informazione(const QString& testo) {
   MessageDlg(testo, TipoMessaggio::Informazione, Pulsanti::OkAnnulla);
 }
@@ -59,8 +58,10 @@ void ImpostaTestoControllo(QWidget* w, const QString& testo) {
     static_cast<QLabel*>(w)->setText(testo);
 }
 
-void TSchedaBase::PreparaScheda(TRegoleScheda regole, std::vector<TCampoScheda> campi,
+void TSchedaBase::PreparaScheda(const TControlliScheda& controlli, TRegoleScheda regole,
+                                std::vector<TCampoScheda> campi,
                                 std::span<const TComandoScheda> altri) {
+  controlli_ = controlli;
   regole_ = std::move(regole);
   campi_ = std::move(campi);
   for (const TCampoScheda& c : campi_) {
@@ -79,7 +80,7 @@ void TSchedaBase::PreparaScheda(TRegoleScheda regole, std::vector<TCampoScheda> 
     if (c.lascia) Eventi::OnExit(campo, c.lascia);
   }
 
-  const TRegoleScheda& r = regole_;
+  const TControlliScheda& r = controlli_;
   std::vector<TComandoScheda> comandi = {
       {r.nuovo, [this] { cmdNuovoClick(); },
        QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda.")},
@@ -114,6 +115,10 @@ void TSchedaBase::PreparaScheda(TRegoleScheda regole, std::vector<TCampoScheda> 
     if (!c.suggerimento.isEmpty()) suggerimenti.emplace_back(c.comando, c.suggerimento);
   }
   Eventi::Suggerimenti(r.riga, suggerimenti);
+  // Each control handles its own pointer moves only: a caption or an edit
+  // never passes a move on to the band beneath it.
+  for (QWidget* w : r.contenitore->findChildren<QWidget*>())
+    w->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 const TCampoScheda* TSchedaBase::Riga(const QWidget* controllo) const {
@@ -163,19 +168,19 @@ void TSchedaBase::TastoCampo(QWidget* controllo, TTasto& t) {
 
 void TSchedaBase::Archivia(const QByteArray& record) {
   TArchivio archivio = regole_.apri();
-  const TEsitoSalvataggio esito = SalvaScheda(archivio, regole_.posizione->text(), record);
+  const TEsitoSalvataggio esito = SalvaScheda(archivio, controlli_.posizione->text(), record);
   archivio.Chiudi();
-  regole_.posizione->setText(QString::number(esito.numero));
+  controlli_.posizione->setText(QString::number(esito.numero));
   Informazione(esito.aggiunta ? regole_.salvataNuova : kModificheSalvate);
 }
 
 void TSchedaBase::Duplica(const std::function<void()>& prima, const std::function<void()>& dopo,
                           QWidget* fuoco) {
-  if (Trim(regole_.posizione->text()).isEmpty()) {
+  if (Trim(controlli_.posizione->text()).isEmpty()) {
     Avviso(kDuplicaNonSalvata);
     return;
   }
-  regole_.posizione->clear();
+  controlli_.posizione->clear();
   if (prima) prima();
   try {
     TArchivio archivio = regole_.apriLettura();
@@ -202,12 +207,14 @@ TRegoleFrecce TSchedaBase::Frecce() {
   return r;
 }
 
-void TSchedaBase::cmdPrimoClick() { EseguiFreccia(Freccia::Prima, regole_.posizione, Frecce()); }
+void TSchedaBase::cmdPrimoClick() { EseguiFreccia(Freccia::Prima, controlli_.posizione, Frecce()); }
 void TSchedaBase::cmdIndietroClick() {
-  EseguiFreccia(Freccia::Precedente, regole_.posizione, Frecce());
+  EseguiFreccia(Freccia::Precedente, controlli_.posizione, Frecce());
 }
 void TSchedaBase::cmdAvantiClick() {
-  EseguiFreccia(Freccia::Successiva, regole_.posizione, Frecce());
+  EseguiFreccia(Freccia::Successiva, controlli_.posizione, Frecce());
 }
-void TSchedaBase::cmdUltimoClick() { EseguiFreccia(Freccia::Ultima, regole_.posizione, Frecce()); }
+void TSchedaBase::cmdUltimoClick() {
+  EseguiFreccia(Freccia::Ultima, controlli_.posizione, Frecce());
+}
 void TSchedaBase::cmdEsciClick() { Close(); }

@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "common/core/Archivio.h"
@@ -81,12 +82,24 @@ constexpr bool OgniCampoUnaVolta(const std::array<TCampo<R>, N>& campi,
   return true;
 }
 
-// The controls and rules every card has.
-struct TRegoleScheda {
-  QLabel* posizione;  // empty for a new card, n for record n
-  QLabel* riga;       // the hint line
+// The controls every card's form has, under the same names.
+struct TControlliScheda {
+  QLabel* posizione;  // lblPosizione: empty for a new card, n for record n
+  QLabel* riga;       // panInfo, the hint line
   TImmagine *nuovo, *duplica, *salva, *trova, *stampa, *esporta, *guida, *esci;
   TImmagine *primo, *indietro, *avanti, *ultimo;
+  QWidget* contenitore;  // panContainer, the card's controls
+
+  template <class Form>
+  static TControlliScheda Di(const Form& f) {
+    return {f.lblPosizione, f.panInfo,     f.cmdNuovo,   f.cmdDuplica, f.cmdSalva,
+            f.cmdTrova,     f.cmdStampa,   f.cmdEsporta, f.cmdGuida,   f.cmdEsci,
+            f.cmdPrimo,     f.cmdIndietro, f.cmdAvanti,  f.cmdUltimo,  f.panContainer};
+  }
+};
+
+// The rules every card has.
+struct TRegoleScheda {
   std::function<TArchivio()> apri;         // the card's file, to write
   std::function<TArchivio()> apriLettura;  // the card's file, to read
   // Record n, just read, decoded and into the card.
@@ -117,9 +130,13 @@ class TSchedaBase : public TForm {
   virtual void cmdGuidaClick() = 0;
 
  protected:
-  // Binds the table, the commands and their hints; `altri` are the card's own commands.
-  void PreparaScheda(TRegoleScheda regole, std::vector<TCampoScheda> campi,
-                     std::span<const TComandoScheda> altri);
+  // Binds the table, the commands and their hints; `altri` are the card's own
+  // commands. The common controls are the card's form's (TControlliScheda).
+  template <class Form>
+  void PreparaScheda(const Form& form, TRegoleScheda regole, std::vector<TCampoScheda> campi,
+                     std::span<const TComandoScheda> altri) {
+    PreparaScheda(TControlliScheda::Di(form), std::move(regole), std::move(campi), altri);
+  }
 
   // Focus to a field, with its highlight shown even when it had the focus already.
   void Fuoco(QWidget* controllo);
@@ -135,14 +152,14 @@ class TSchedaBase : public TForm {
   void Duplica(const std::function<void()>& prima, const std::function<void()>& dopo,
                QWidget* fuoco);
 
-  // The record's fields into the card's controls, and back, by the card's
-  // table (TLegameCampo).
+  // Record n's fields into the card's controls by the card's table
+  // (TLegameCampo), trimmed when `rifila`, and n into lblPosizione.
   template <class R, class Form, std::size_t N>
-  static void CaricaTesti(const R& scheda, const std::array<TLegameCampo<R, Form>, N>& legami,
-                          const Form& form, bool rifila);
+  void CaricaTesti(const R& scheda, int numero, const std::array<TLegameCampo<R, Form>, N>& legami,
+                   bool rifila);
+  // The record the controls show, by the card's table, every text trimmed.
   template <class R, class Form, std::size_t N>
-  static void ComponiTesti(R& scheda, const std::array<TLegameCampo<R, Form>, N>& legami,
-                           const Form& form);
+  R ComponiTesti(const std::array<TLegameCampo<R, Form>, N>& legami) const;
 
   // A handler of the card as a table entry.
   template <class T>
@@ -155,9 +172,12 @@ class TSchedaBase : public TForm {
   }
 
  private:
+  void PreparaScheda(const TControlliScheda& controlli, TRegoleScheda regole,
+                     std::vector<TCampoScheda> campi, std::span<const TComandoScheda> altri);
   TRegoleFrecce Frecce();
   const TCampoScheda* Riga(const QWidget* controllo) const;
 
+  TControlliScheda controlli_{};
   TRegoleScheda regole_{};
   std::vector<TCampoScheda> campi_;
 };
@@ -173,17 +193,21 @@ inline const QString kModificheSalvate =
     QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
 
 template <class R, class Form, std::size_t N>
-void TSchedaBase::CaricaTesti(const R& scheda, const std::array<TLegameCampo<R, Form>, N>& legami,
-                              const Form& form, bool rifila) {
+void TSchedaBase::CaricaTesti(const R& scheda, int numero,
+                              const std::array<TLegameCampo<R, Form>, N>& legami, bool rifila) {
+  const Form& form = static_cast<const Form&>(*this);
   for (const TLegameCampo<R, Form>& l : legami) {
     const QString& testo = scheda.*(l.campo);
     ImpostaTestoControllo(l.controllo(form), rifila ? Trim(testo) : testo);
   }
+  controlli_.posizione->setText(QString::number(numero));
 }
 
 template <class R, class Form, std::size_t N>
-void TSchedaBase::ComponiTesti(R& scheda, const std::array<TLegameCampo<R, Form>, N>& legami,
-                               const Form& form) {
+R TSchedaBase::ComponiTesti(const std::array<TLegameCampo<R, Form>, N>& legami) const {
+  const Form& form = static_cast<const Form&>(*this);
+  R scheda;
   for (const TLegameCampo<R, Form>& l : legami)
     scheda.*(l.campo) = Trim(TestoControllo(l.controllo(form)));
+  return scheda;
 }
