@@ -56,13 +56,6 @@ constexpr bool CampiContigui(const std::array<TCampo<S>, N>& campi, int dimensio
   return atteso == dimensione;
 }
 
-template <class S, std::size_t N>
-QByteArray CodificaCampi(const S& scheda, const std::array<TCampo<S>, N>& campi, int dimensione) {
-  QByteArray r(dimensione, '\0');
-  for (const auto& c : campi) ScriviCampo(r.data() + c.Offset, c.Larghezza, scheda.*(c.Membro));
-  return r;
-}
-
 // The fields of `campi` whose members are among `membri`, in record order:
 // for scans that read only what they show.
 template <class S, std::size_t N>
@@ -78,18 +71,35 @@ std::vector<TCampo<S>> CampiScelti(const std::array<TCampo<S>, N>& campi,
   return scelti;
 }
 
-// `dati` holds at least `dimensione` bytes (checked by the callers).
-template <class S, std::size_t N>
-S DecodificaCampi(const char* dati, const std::array<TCampo<S>, N>& campi) {
-  S s;
-  for (const auto& c : campi) s.*(c.Membro) = LeggiCampo(dati + c.Offset, c.Larghezza);
-  return s;
-}
-
-template <class S, std::size_t N>
-void DecodificaCampiIn(const char* dati, const std::array<TCampo<S>, N>& campi, S& s) {
-  for (const auto& c : campi) LeggiCampoIn(dati + c.Offset, c.Larghezza, s.*(c.Membro));
-}
-
 // Throws EArchivio when `dati` is shorter than a record.
 void ControllaDimensione(QByteArrayView dati, int dimensione);
+
+// The base of a record type S: S::Dimensione bytes, the fields that
+// S::Campi() lists.
+template <class S>
+struct TRecordCampi {
+  // The S::Dimensione bytes of the record.
+  QByteArray Codifica() const {
+    const S& s = static_cast<const S&>(*this);
+    QByteArray r(S::Dimensione, '\0');
+    for (const auto& c : S::Campi()) ScriviCampo(r.data() + c.Offset, c.Larghezza, s.*(c.Membro));
+    return r;
+  }
+  // Every field read and trimmed; throws EArchivio when `dati` is shorter than a record.
+  static S Decodifica(QByteArrayView dati) {
+    ControllaDimensione(dati, S::Dimensione);
+    S s;
+    for (const auto& c : S::Campi())
+      s.*(c.Membro) = LeggiCampo(dati.data() + c.Offset, c.Larghezza);
+    return s;
+  }
+  // The same into an existing record, reusing its memory: the cheap way to
+  // scan a file record after record.
+  static void Decodifica(QByteArrayView dati, S& destinazione) {
+    ControllaDimensione(dati, S::Dimensione);
+    for (const auto& c : S::Campi())
+      LeggiCampoIn(dati.data() + c.Offset, c.Larghezza, destinazione.*(c.Membro));
+  }
+
+  bool operator==(const TRecordCampi&) const = default;
+};

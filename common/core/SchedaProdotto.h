@@ -10,7 +10,7 @@
 #include "common/core/Archivio.h"
 #include "common/core/Campi.h"
 
-struct TSchedaProdotto {
+struct TSchedaProdotto : TRecordCampi<TSchedaProdotto> {
   static constexpr int Dimensione = 4874;
 
   QString Codice, Tipologia, NomeProdotto, Produttore, DataScadenza, Descrizione, Fornitore,
@@ -18,14 +18,8 @@ struct TSchedaProdotto {
       PrezzoConIva, Collocazione, Giacenza, Sottoscorta, Altezza, Larghezza, Lunghezza, Confezione,
       Note, File01, File02, File03, DescFile01, DescFile02, DescFile03, Cartella, CartellaDesc;
 
-  // The 4,874 bytes of the record.
-  QByteArray Codifica() const;
-  // Every field read and trimmed; throws EArchivio when `dati` is shorter than a record.
-  static TSchedaProdotto Decodifica(const QByteArray& dati);
-  static TSchedaProdotto Decodifica(QByteArrayView dati);
-  // The same into an existing record, reusing its memory: the cheap way to
-  // scan a file record after record.
-  static void Decodifica(QByteArrayView dati, TSchedaProdotto& destinazione);
+  // The fields in record order (CampiProdotto).
+  static const std::array<TCampo<TSchedaProdotto>, 32>& Campi();
 
   bool operator==(const TSchedaProdotto&) const = default;
 };
@@ -66,6 +60,9 @@ inline constexpr std::array<TCampo<TSchedaProdotto>, 32> CampiProdotto{{
     {"CartellaDesc", 4623, 250, &TSchedaProdotto::CartellaDesc},
 }};
 static_assert(CampiContigui(CampiProdotto, TSchedaProdotto::Dimensione));
+inline const std::array<TCampo<TSchedaProdotto>, 32>& TSchedaProdotto::Campi() {
+  return CampiProdotto;
+}
 
 // "Magazzino.pro" in the program folder.
 QString NomeArchivioProdotti();

@@ -4,24 +4,6 @@
 #include "common/core/Date.h"
 #include "common/core/Testo.h"
 
-QByteArray TSchedaScadenza::Codifica() const {
-  return CodificaCampi(*this, CampiScadenza, Dimensione);
-}
-
-TSchedaScadenza TSchedaScadenza::Decodifica(QByteArrayView dati) {
-  ControllaDimensione(dati, Dimensione);
-  return DecodificaCampi(dati.data(), CampiScadenza);
-}
-
-void TSchedaScadenza::Decodifica(QByteArrayView dati, TSchedaScadenza& destinazione) {
-  ControllaDimensione(dati, Dimensione);
-  DecodificaCampiIn(dati.data(), CampiScadenza, destinazione);
-}
-
-TSchedaScadenza TSchedaScadenza::Decodifica(const QByteArray& dati) {
-  return Decodifica(QByteArrayView(dati));
-}
-
 std::optional<bool> LeggiFlag(const QString& testo) {
   const QString t = Trim(testo);
   if (t == kSi) return true;

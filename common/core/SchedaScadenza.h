@@ -13,20 +13,15 @@
 #include "common/core/Archivio.h"
 #include "common/core/Campi.h"
 
-struct TSchedaScadenza {
+struct TSchedaScadenza : TRecordCampi<TSchedaScadenza> {
   static constexpr int Dimensione = 2232;
 
   QString Giorno, Mese, Anno, DataScadenza, Ore, Minuti, OraScadenza, GiorniPreavviso, Codice,
       NomeProdotto, Produttore, Tipologia, Fornitore, Recapito, Documento, DataAcquisto, Costo,
       Collocazione, Causale, Descrizione, PrezzoConIva, Giacenza, Note, DaSmaltire, Pagato;
 
-  QByteArray Codifica() const;
-  // Every field read and trimmed; throws EArchivio when `dati` is shorter than a record.
-  static TSchedaScadenza Decodifica(const QByteArray& dati);
-  static TSchedaScadenza Decodifica(QByteArrayView dati);
-  // The same into an existing record, reusing its memory: the cheap way to
-  // scan a file record after record.
-  static void Decodifica(QByteArrayView dati, TSchedaScadenza& destinazione);
+  // The fields in record order (CampiScadenza).
+  static const std::array<TCampo<TSchedaScadenza>, 25>& Campi();
 
   bool operator==(const TSchedaScadenza&) const = default;
 };
@@ -59,6 +54,9 @@ inline constexpr std::array<TCampo<TSchedaScadenza>, 25> CampiScadenza{{
     {"Pagato", 2229, 2, &TSchedaScadenza::Pagato},
 }};
 static_assert(CampiContigui(CampiScadenza, TSchedaScadenza::Dimensione));
+inline const std::array<TCampo<TSchedaScadenza>, 25>& TSchedaScadenza::Campi() {
+  return CampiScadenza;
+}
 
 // The two texts of the flags DaSmaltire and Pagato.
 inline const QString kSi = QStringLiteral("S\u00EC");
