@@ -14,7 +14,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget* owner) : TForm(owner) {
   Prepara(Posizione::Massimizzata);
   ImpostaSfondo(QColor("#C3CAD1"), QColor("#FFFFFF"));
   MantieniCentrati({panContainer});
-  Eventi::OnMouseDown(btnVisualizza, this, &TfrmMenuRiepilogo::btnVisualizzaMouseDown);
+  Eventi::OnMouseDown(btnVisualizza, Metodo(&TfrmMenuRiepilogo::btnVisualizzaMouseDown));
   connect(btnVisualizza, &QPushButton::clicked, this, &TfrmMenuRiepilogo::btnVisualizzaClick);
   connect(imgGuida, &TImmagine::clicked, this, &TfrmMenuRiepilogo::imgGuidaClick);
   connect(imgEsci, &TImmagine::clicked, this, &TfrmMenuRiepilogo::imgEsciClick);

@@ -16,7 +16,7 @@ TElencoScadenze::TElencoScadenze(QWidget* owner, QString& ultimaChiave,
 void TElencoScadenze::ImpostaFinestra(QWidget* pannello, const QString& banner) {
   Ui::TCorniceElenco::setupUi(pannello);
   ImpostaCornice(*this, banner);
-  Eventi::OnDblClick(lstRecords->viewport(), this, &TElencoScadenze::lstRecordsDblClick);
+  Eventi::OnDblClick(lstRecords->viewport(), Metodo(&TElencoScadenze::lstRecordsDblClick));
 }
 
 void TElencoScadenze::FormShow() {

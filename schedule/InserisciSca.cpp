@@ -45,13 +45,13 @@ TfrmInserisciSca::TfrmInserisciSca(QWidget* owner) : TForm(owner) {
       Eventi::OnKeyDown(e, [this, e](TTasto& t) {
         if (t.Key == vk::Return) Ritorno(e);
       });
-  Eventi::OnKeyDown(txtAvviso, this, &TfrmInserisciSca::txtAvvisoKeyDown);
-  Eventi::OnKeyDown(txtContatto, this, &TfrmInserisciSca::txtContattoKeyDown);
-  Eventi::OnKeyDown(txtFornitore, this, &TfrmInserisciSca::txtFornitoreKeyDown);
-  Eventi::OnKeyDown(txtCosto, this, &TfrmInserisciSca::txtCostoKeyDown);
-  Eventi::OnExit(txtContatto, this, &TfrmInserisciSca::txtContattoExit);
-  Eventi::OnExit(txtFornitore, this, &TfrmInserisciSca::txtFornitoreExit);
-  Eventi::OnExit(txtCosto, this, &TfrmInserisciSca::txtCostoExit);
+  Eventi::OnKeyDown(txtAvviso, Metodo(&TfrmInserisciSca::txtAvvisoKeyDown));
+  Eventi::OnKeyDown(txtContatto, Metodo(&TfrmInserisciSca::txtContattoKeyDown));
+  Eventi::OnKeyDown(txtFornitore, Metodo(&TfrmInserisciSca::txtFornitoreKeyDown));
+  Eventi::OnKeyDown(txtCosto, Metodo(&TfrmInserisciSca::txtCostoKeyDown));
+  Eventi::OnExit(txtContatto, Metodo(&TfrmInserisciSca::txtContattoExit));
+  Eventi::OnExit(txtFornitore, Metodo(&TfrmInserisciSca::txtFornitoreExit));
+  Eventi::OnExit(txtCosto, Metodo(&TfrmInserisciSca::txtCostoExit));
   connect(btnChiudi, &QPushButton::clicked, this, &TfrmInserisciSca::btnChiudiClick);
   connect(btnAnnulla, &QPushButton::clicked, this, &TfrmInserisciSca::btnAnnullaClick);
   FormCreate();

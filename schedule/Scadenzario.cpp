@@ -89,10 +89,10 @@ TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TSchedaBase(owner) {
   using T = TfrmScadenzario;
   using enum TastiCampo;
   std::vector<TCampoScheda> campi = {
-      {txtGiorno, effGiorno, 2, txtMese, Elenco, {}, Azione(&T::txtGiornoExit)},
-      {txtMese, effMese, 10, txtOreApp, Elenco, {}, Azione(&T::txtMeseExit)},
-      {txtOreApp, effOreApp, 2, txtMinutiApp, Elenco, {}, Azione(&T::txtOreAppExit)},
-      {txtMinutiApp, effMinutiApp, 2, txtAvviso, Elenco, {}, Azione(&T::txtMinutiAppExit)},
+      {txtGiorno, effGiorno, 2, txtMese, Elenco, {}, Metodo(&T::txtGiornoExit)},
+      {txtMese, effMese, 10, txtOreApp, Elenco, {}, Metodo(&T::txtMeseExit)},
+      {txtOreApp, effOreApp, 2, txtMinutiApp, Elenco, {}, Metodo(&T::txtOreAppExit)},
+      {txtMinutiApp, effMinutiApp, 2, txtAvviso, Elenco, {}, Metodo(&T::txtMinutiAppExit)},
       {txtAvviso, effAvviso, 3, txtPagatore, Cifre},
       {txtPagatore, effPagatore, 30, txtCodFisc},
       {txtCodFisc, effCodFisc, 250, txtRecapito},
@@ -103,12 +103,12 @@ TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TSchedaBase(owner) {
       {txtMarca, effMarca, 50, txtDescrizione},
       {txtDescrizione, effDescrizione, 250, txtAccessori},
       {txtAccessori, effAccessori, 10, txtFornitore},
-      {txtFornitore, effFornitore, 15, txtBeneficiario, Importo, {}, Azione(&T::txtFornitoreExit)},
+      {txtFornitore, effFornitore, 15, txtBeneficiario, Importo, {}, Metodo(&T::txtFornitoreExit)},
       {txtBeneficiario, effBeneficiario, 250, txtDettagli},
       {txtDettagli, effDettagli, 250, txtOfficina},
       {txtOfficina, effOfficina, 250, txtCosto},
-      {txtCosto, effCosto, 15, txtContatto, Importo, {}, Azione(&T::txtCostoExit)},
-      {txtContatto, effContatto, 15, txtNote, Cifre, {}, Azione(&T::txtContattoExit)},
+      {txtCosto, effCosto, 15, txtContatto, Importo, {}, Metodo(&T::txtCostoExit)},
+      {txtContatto, effContatto, 15, txtNote, Cifre, {}, Metodo(&T::txtContattoExit)},
       {txtNote, effNote, 250, txtGiorno},
   };
   calAppuntamenti->setLocale(QLocale(QLocale::Italian, QLocale::Italy));
@@ -120,17 +120,17 @@ TfrmScadenzario::TfrmScadenzario(QWidget* owner) : TSchedaBase(owner) {
   }
   for (const TCampoScheda& c : campi) c.eff->hide();
   const TComandoScheda comandi[] = {
-      {btnGiorno, Azione(&T::btnGiornoClick)},
-      {btnMese, Azione(&T::btnMeseClick)},
-      {imgGuida, Azione(&T::imgGuidaClick)},
-      {imgEsci, Azione(&T::imgEsciClick)},
-      {cmdImporta, Azione(&T::cmdImportaClick),
+      {btnGiorno, Metodo(&T::btnGiornoClick)},
+      {btnMese, Metodo(&T::btnMeseClick)},
+      {imgGuida, Metodo(&T::imgGuidaClick)},
+      {imgEsci, Metodo(&T::imgEsciClick)},
+      {cmdImporta, Metodo(&T::cmdImportaClick),
        QStringLiteral("Importa i dati dal Magazzino Prodotti.")},
-      {cmdDaConfermare, Azione(&T::cmdDaConfermareClick),
+      {cmdDaConfermare, Metodo(&T::cmdDaConfermareClick),
        QStringLiteral("Visualizza il riepilogo della merce da smaltire con urgenza.")},
-      {cmdDaEffettuare, Azione(&T::cmdDaEffettuareClick),
+      {cmdDaEffettuare, Metodo(&T::cmdDaEffettuareClick),
        QStringLiteral("Visualizza il riepilogo dei pagamenti da effettuare, sia scaduti che non.")},
-      {cmdEffettuate, Azione(&T::cmdEffettuateClick),
+      {cmdEffettuate, Metodo(&T::cmdEffettuateClick),
        QStringLiteral("Visualizza il riepilogo storico dei pagamenti effettuati.")},
       {chkDaConfermare,
        {},
@@ -153,7 +153,7 @@ void TfrmScadenzario::FormCreate() {
 }
 
 void TfrmScadenzario::Collega() {
-  Eventi::OnKeyDown(txtAnno, this, &TfrmScadenzario::txtAnnoKeyDown);
+  Eventi::OnKeyDown(txtAnno, Metodo(&TfrmScadenzario::txtAnnoKeyDown));
   connect(btnApri, &QPushButton::clicked, this, &TfrmScadenzario::btnApriClick);
   connect(btnOK, &QPushButton::clicked, this, &TfrmScadenzario::btnOKClick);
   for (QWidget* sfondo : std::initializer_list<QWidget*>{
@@ -162,7 +162,7 @@ void TfrmScadenzario::Collega() {
            bkgSezione01_B, bkgEffettuata, shpEffettuata, shpFrecce,    shpInfo,
            panControlli,   imgDecoro,     icoData,       icoOra,       icoConduttore,
            grpData,        grpOra,        lblPosizione})
-    Eventi::OnMouseMove(sfondo, this, &TfrmScadenzario::FormMouseMove);
+    Eventi::OnMouseMove(sfondo, Metodo(&TfrmScadenzario::FormMouseMove));
 }
 
 // --- the card -------------------------------------------------------------------

@@ -20,12 +20,12 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget* owner) : TForm(owner) {
   connect(txtPasswordOld, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordOldChange);
   connect(txtPasswordNew, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtPasswordNewChange);
   connect(txtConferma, &QLineEdit::textChanged, this, &TfrmCambiaPassword::txtConfermaChange);
-  Eventi::OnKeyUp(txtPasswordOld, this, &TfrmCambiaPassword::txtPasswordOldKeyUp);
-  Eventi::OnKeyUp(txtPasswordNew, this, &TfrmCambiaPassword::txtPasswordNewKeyUp);
-  Eventi::OnKeyUp(txtConferma, this, &TfrmCambiaPassword::txtConfermaKeyUp);
-  Eventi::OnKeyDown(txtPasswordOld, this, &TfrmCambiaPassword::txtPasswordOldKeyDown);
-  Eventi::OnKeyDown(txtPasswordNew, this, &TfrmCambiaPassword::txtPasswordNewKeyDown);
-  Eventi::OnKeyDown(txtConferma, this, &TfrmCambiaPassword::txtConfermaKeyDown);
+  Eventi::OnKeyUp(txtPasswordOld, Metodo(&TfrmCambiaPassword::txtPasswordOldKeyUp));
+  Eventi::OnKeyUp(txtPasswordNew, Metodo(&TfrmCambiaPassword::txtPasswordNewKeyUp));
+  Eventi::OnKeyUp(txtConferma, Metodo(&TfrmCambiaPassword::txtConfermaKeyUp));
+  Eventi::OnKeyDown(txtPasswordOld, Metodo(&TfrmCambiaPassword::txtPasswordOldKeyDown));
+  Eventi::OnKeyDown(txtPasswordNew, Metodo(&TfrmCambiaPassword::txtPasswordNewKeyDown));
+  Eventi::OnKeyDown(txtConferma, Metodo(&TfrmCambiaPassword::txtConfermaKeyDown));
   Eventi::Evidenzia(txtPasswordOld, effPasswordOld);
   Eventi::Evidenzia(txtPasswordNew, effPasswordNew);
   Eventi::Evidenzia(txtConferma, effConferma);

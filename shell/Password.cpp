@@ -19,8 +19,8 @@ TfrmPassword::TfrmPassword(QWidget* owner) : TForm(owner) {
   MantieniCentrati({panContainer});
   for (QLabel* l : {lblRigo01, lblRigo02, lblRigo03, lblRigo04, lblRigo05}) l->adjustSize();
   connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
-  Eventi::OnKeyUp(txtPassword, this, &TfrmPassword::txtPasswordKeyUp);
-  Eventi::OnKeyDown(txtPassword, this, &TfrmPassword::txtPasswordKeyDown);
+  Eventi::OnKeyUp(txtPassword, Metodo(&TfrmPassword::txtPasswordKeyUp));
+  Eventi::OnKeyDown(txtPassword, Metodo(&TfrmPassword::txtPasswordKeyDown));
   Eventi::Evidenzia(txtPassword, effPassword);
   connect(cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
   connect(cmdEsci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);

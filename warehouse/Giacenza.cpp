@@ -21,10 +21,10 @@ TfrmGiacenza::TfrmGiacenza(QWidget* owner) : TForm(owner) {
   connect(btnTotale, &QPushButton::clicked, this, &TfrmGiacenza::btnTotaleClick);
   connect(btnAggiorna, &QPushButton::clicked, this, &TfrmGiacenza::btnAggiornaClick);
   connect(btnChiudi, &QPushButton::clicked, this, &TfrmGiacenza::btnChiudiClick);
-  Eventi::OnKeyDown(txtGiacenza, this, &TfrmGiacenza::txtGiacenzaKeyDown);
-  Eventi::OnKeyDown(txtAggiunta, this, &TfrmGiacenza::txtAggiuntaKeyDown);
-  Eventi::OnExit(txtGiacenza, this, &TfrmGiacenza::txtGiacenzaExit);
-  Eventi::OnExit(txtAggiunta, this, &TfrmGiacenza::txtAggiuntaExit);
+  Eventi::OnKeyDown(txtGiacenza, Metodo(&TfrmGiacenza::txtGiacenzaKeyDown));
+  Eventi::OnKeyDown(txtAggiunta, Metodo(&TfrmGiacenza::txtAggiuntaKeyDown));
+  Eventi::OnExit(txtGiacenza, Metodo(&TfrmGiacenza::txtGiacenzaExit));
+  Eventi::OnExit(txtAggiunta, Metodo(&TfrmGiacenza::txtAggiuntaExit));
   for (QLineEdit* e : {txtGiacenza, txtAggiunta}) SoloNumero(e, false);
 }
 

@@ -104,7 +104,7 @@ TfrmMagazzino::TfrmMagazzino(QWidget* owner) : TSchedaBase(owner) {
   using T = TfrmMagazzino;
   const auto numero = [this](QLineEdit* e, TEvidenziatore* eff, QLineEdit* ritorno, int limite,
                              TastiCampo tasti, void (T::*tasto)(TTasto&), void (T::*lascia)()) {
-    return TCampoScheda{e, eff, limite, ritorno, tasti, Tasto(tasto), Azione(lascia)};
+    return TCampoScheda{e, eff, limite, ritorno, tasti, Metodo(tasto), Metodo(lascia)};
   };
   std::vector<TCampoScheda> campi = {
       {txtCodice, effCodice, 30, txtTipologia},
@@ -112,7 +112,7 @@ TfrmMagazzino::TfrmMagazzino(QWidget* owner) : TSchedaBase(owner) {
       {txtMarca, effMarca, 250, txtModello},
       {txtModello, effModello, 250, txtDescrizione},
       {txtDescrizione, effDescrizione, 250, txtAccessori},
-      {txtAccessori, effAccessori, 10, nullptr, TastiCampo::Testo, Tasto(&T::txtAccessoriKeyDown)},
+      {txtAccessori, effAccessori, 10, nullptr, TastiCampo::Testo, Metodo(&T::txtAccessoriKeyDown)},
       {txtFornitore, effFornitore, 250, txtRecapiti},
       {txtRecapiti, effRecapiti, 50, txtData},
       {txtData, effData, 50, txtDocumento},
@@ -136,30 +136,30 @@ TfrmMagazzino::TfrmMagazzino(QWidget* owner) : TSchedaBase(owner) {
       {txtNote, effNote, 250, txtCodice},
   };
   const TComandoScheda comandi[] = {
-      {cmdFile, Azione(&T::cmdFileClick), QStringLiteral("Allega file alla scheda corrente.")},
-      {cmdPDF, Azione(&T::cmdPDFClick), QStringLiteral("Esporta la scheda in formato PDF.")},
-      {cmdWeb, Azione(&T::cmdWebClick),
+      {cmdFile, Metodo(&T::cmdFileClick), QStringLiteral("Allega file alla scheda corrente.")},
+      {cmdPDF, Metodo(&T::cmdPDFClick), QStringLiteral("Esporta la scheda in formato PDF.")},
+      {cmdWeb, Metodo(&T::cmdWebClick),
        QStringLiteral(
            "Cerca sul Web, tramite Google, informazioni relative all'articolo corrente.")},
-      {cmdSottoscorta, Azione(&T::cmdSottoscortaClick),
+      {cmdSottoscorta, Metodo(&T::cmdSottoscortaClick),
        QStringLiteral("Visualizza l'elenco dei materiali in esaurimento.")},
-      {btnAggiungi, Azione(&T::btnAggiungiClick),
+      {btnAggiungi, Metodo(&T::btnAggiungiClick),
        QStringLiteral("Aggiorna la giacenza aggiungendo una certa quantità.")},
-      {btnSottrai, Azione(&T::btnSottraiClick),
+      {btnSottrai, Metodo(&T::btnSottraiClick),
        QStringLiteral("Aggiorna la giacenza sottraendo una certa quantità.")},
-      {btnValore, Azione(&T::btnValoreClick),
+      {btnValore, Metodo(&T::btnValoreClick),
        QStringLiteral("Calcola il valore totale della merce in magazzino moltiplicando il costo "
                       "per la giacenza.")},
-      {btnCalcola, Azione(&T::btnCalcolaClick),
+      {btnCalcola, Metodo(&T::btnCalcolaClick),
        QStringLiteral(
            "Calcola il prezzo IVA inclusa dell'articolo corrente in base all'aliquota indicata.")},
-      {btnScorpora, Azione(&T::btnScorporaClick),
+      {btnScorpora, Metodo(&T::btnScorporaClick),
        QStringLiteral(
            "Scorpora il prezzo lordo dell'articolo corrente calcolando l'imponibile in base "
            "all'aliquota IVA indicata.")},
-      {btnPneumatici, Azione(&T::btnPneumaticiClick),
+      {btnPneumatici, Metodo(&T::btnPneumaticiClick),
        QStringLiteral("Registra ulteriori informazioni sul prodotto corrente.")},
-      {btnScadenzario, Azione(&T::btnScadenzarioClick),
+      {btnScadenzario, Metodo(&T::btnScadenzarioClick),
        QStringLiteral("Registra nello Scadenzario i dati relativi al prodotto corrente.")},
       {txtAccessori,
        {},
@@ -176,7 +176,7 @@ void TfrmMagazzino::Collega() {
   for (QWidget* sfondo : std::initializer_list<QWidget*>{
            this, panContainer, bkgContainer, shpSezione01, shpSezione02, shpSezione03, shpSezione04,
            panControlli, shpFrecce, shpDecoro, imgDecoro, lblPosizione})
-    Eventi::OnMouseMove(sfondo, this, &TfrmMagazzino::FormMouseMove);
+    Eventi::OnMouseMove(sfondo, Metodo(&TfrmMagazzino::FormMouseMove));
 }
 
 // --- records ------------------------------------------------------------------

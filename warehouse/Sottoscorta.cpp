@@ -17,7 +17,7 @@ TfrmSottoscorta::TfrmSottoscorta(QWidget* owner) : TFinestraElenco(owner, gUltim
   Ui::TfrmSottoscorta::setupUi(this);
   Ui::TCorniceElenco::setupUi(panContainer);
   ImpostaCornice(*this, QStringLiteral(":/img/lists/banner-sottoscorta.svg"));
-  Eventi::OnDblClick(lstRecords->viewport(), this, &TfrmSottoscorta::lstRecordsDblClick);
+  Eventi::OnDblClick(lstRecords->viewport(), Metodo(&TfrmSottoscorta::lstRecordsDblClick));
   FormCreate();
 }
 

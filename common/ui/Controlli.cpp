@@ -28,34 +28,25 @@ TClic::Rilascio TClic::Rilascia(const QMouseEvent* e, const QRect& area) {
                                                               : Rilascio::Rilasciato;
 }
 
+namespace {
+// A property's new value, and the control drawn again with it.
+template <class T>
+void Imposta(QWidget* controllo, T& proprieta, const T& valore) {
+  proprieta = valore;
+  controllo->update();
+}
+}  // namespace
+
 // --- TRettangolo --------------------------------------------------------------
 
 TRettangolo::TRettangolo(QWidget* parent) : QWidget(parent) {}
 
-void TRettangolo::setInizio(const QColor& c) {
-  inizio_ = c;
-  update();
-}
-void TRettangolo::setFine(const QColor& c) {
-  fine_ = c;
-  update();
-}
-void TRettangolo::setOrizzontale(bool o) {
-  orizzontale_ = o;
-  update();
-}
-void TRettangolo::setBordo(const QColor& c) {
-  bordo_ = c;
-  update();
-}
-void TRettangolo::setSpessoreBordo(int s) {
-  spessoreBordo_ = s;
-  update();
-}
-void TRettangolo::setRaggio(int r) {
-  raggio_ = r;
-  update();
-}
+void TRettangolo::setInizio(const QColor& c) { Imposta(this, inizio_, c); }
+void TRettangolo::setFine(const QColor& c) { Imposta(this, fine_, c); }
+void TRettangolo::setOrizzontale(bool o) { Imposta(this, orizzontale_, o); }
+void TRettangolo::setBordo(const QColor& c) { Imposta(this, bordo_, c); }
+void TRettangolo::setSpessoreBordo(int s) { Imposta(this, spessoreBordo_, s); }
+void TRettangolo::setRaggio(int r) { Imposta(this, raggio_, r); }
 
 void TRettangolo::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -133,18 +124,9 @@ QSvgRenderer* TImmagine::Svg() const {
   return svg_;
 }
 
-void TImmagine::setDidascalia(const QString& d) {
-  didascalia_ = d;
-  update();
-}
-void TImmagine::setColoreDidascalia(const QColor& c) {
-  coloreDidascalia_ = c;
-  update();
-}
-void TImmagine::setRiempi(bool r) {
-  riempi_ = r;
-  update();
-}
+void TImmagine::setDidascalia(const QString& d) { Imposta(this, didascalia_, d); }
+void TImmagine::setColoreDidascalia(const QColor& c) { Imposta(this, coloreDidascalia_, c); }
+void TImmagine::setRiempi(bool r) { Imposta(this, riempi_, r); }
 bool TImmagine::valida() const { return Svg() && svg_->isValid(); }
 
 void TImmagine::paintEvent(QPaintEvent*) {

@@ -72,42 +72,4 @@ void Evidenzia(QWidget* controllo, QWidget* evidenziatore);
 // deleted (TForm's destructor calls it, before the controls go).
 void Congeda(QWidget* finestra);
 
-// Member-function forms: Eventi::OnKeyDown(txtCodice, this, &TfrmX::txtCodiceKeyDown).
-template <class T>
-void OnKeyDown(QWidget* w, T* obj, void (T::*f)(TTasto&)) {
-  OnKeyDown(w, [obj, f](TTasto& t) { (obj->*f)(t); });
-}
-template <class T>
-void OnKeyUp(QWidget* w, T* obj, void (T::*f)(TTasto&)) {
-  OnKeyUp(w, [obj, f](TTasto& t) { (obj->*f)(t); });
-}
-template <class T>
-void OnEnter(QWidget* w, T* obj, void (T::*f)()) {
-  OnEnter(w, [obj, f] { (obj->*f)(); });
-}
-template <class T>
-void OnExit(QWidget* w, T* obj, void (T::*f)()) {
-  OnExit(w, [obj, f] { (obj->*f)(); });
-}
-template <class T>
-void OnMouseMove(QWidget* w, T* obj, void (T::*f)()) {
-  OnMouseMove(w, [obj, f] { (obj->*f)(); });
-}
-template <class T>
-void OnMouseDown(QWidget* w, T* obj, void (T::*f)()) {
-  OnMouseDown(w, [obj, f] { (obj->*f)(); });
-}
-template <class T>
-void OnMouseUp(QWidget* w, T* obj, void (T::*f)()) {
-  OnMouseUp(w, [obj, f] { (obj->*f)(); });
-}
-template <class T>
-void OnClick(QWidget* w, T* obj, void (T::*f)()) {
-  OnClick(w, [obj, f] { (obj->*f)(); });
-}
-template <class T>
-void OnDblClick(QWidget* w, T* obj, void (T::*f)()) {
-  OnDblClick(w, [obj, f] { (obj->*f)(); });
-}
-
 }  // namespace Eventi

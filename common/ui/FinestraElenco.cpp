@@ -92,7 +92,7 @@ void TFinestraElenco::ImpostaCornice(Ui::TCorniceElenco& cornice, const QString&
   MantieniCentrati({pannello});
   cornice.imgLogo->setSorgente(banner);
   ImpostaElenco(cornice.lstRecords, cornice.txtTrova, cornice.btnTrova);
-  Eventi::OnKeyDown(cornice.txtTrova, this, &TFinestraElenco::txtTrovaKeyDown);
+  Eventi::OnKeyDown(cornice.txtTrova, Metodo(&TFinestraElenco::txtTrovaKeyDown));
   connect(cornice.btnStampa, &QPushButton::clicked, this, &TFinestraElenco::btnStampaClick);
   connect(cornice.btnChiudi, &QPushButton::clicked, this, &TFinestraElenco::btnChiudiClick);
   QWidget::setTabOrder(cornice.txtTrova, cornice.lstRecords);
@@ -186,7 +186,7 @@ void TFinestraRicerca::ImpostaRicerca(Ui::TCorniceElenco& cornice,
     });
   }
   controlli_.lblTrovate->raise();
-  Eventi::OnMouseDown(controlli_.btnCerca, this, &TFinestraRicerca::btnCercaMouseDown);
+  Eventi::OnMouseDown(controlli_.btnCerca, Metodo(&TFinestraRicerca::btnCercaMouseDown));
   connect(controlli_.btnAnnulla, &QPushButton::clicked, this, &TFinestraRicerca::btnAnnullaClick);
 }
 

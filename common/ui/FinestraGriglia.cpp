@@ -23,14 +23,14 @@ void TFinestraGriglia::ImpostaCornice(Ui::TCorniceGriglia& cornice, QWidget* pan
   connect(cornice.cmdEsporta, &TImmagine::clicked, this, &TFinestraGriglia::cmdEsportaClick);
   connect(cornice.cmdGuida, &TImmagine::clicked, this, &TFinestraGriglia::cmdGuidaClick);
   connect(cornice.cmdEsci, &TImmagine::clicked, this, &TFinestraGriglia::cmdEsciClick);
-  Eventi::OnMouseMove(cornice.cmdEsporta, this, &TFinestraGriglia::cmdEsportaMouseMove);
-  Eventi::OnMouseMove(cornice.cmdGuida, this, &TFinestraGriglia::cmdGuidaMouseMove);
-  Eventi::OnMouseMove(cornice.cmdEsci, this, &TFinestraGriglia::cmdEsciMouseMove);
+  Eventi::OnMouseMove(cornice.cmdEsporta, Metodo(&TFinestraGriglia::cmdEsportaMouseMove));
+  Eventi::OnMouseMove(cornice.cmdGuida, Metodo(&TFinestraGriglia::cmdGuidaMouseMove));
+  Eventi::OnMouseMove(cornice.cmdEsci, Metodo(&TFinestraGriglia::cmdEsciMouseMove));
   for (QWidget* w :
        {static_cast<QWidget*>(this), pannello, static_cast<QWidget*>(cornice.grdRecords),
         cornice.grdRecords->viewport(), static_cast<QWidget*>(cornice.shpInfo),
         static_cast<QWidget*>(cornice.shpSfondo)})
-    Eventi::OnMouseMove(w, this, &TFinestraGriglia::FormMouseMove);
+    Eventi::OnMouseMove(w, Metodo(&TFinestraGriglia::FormMouseMove));
   // A move belongs to the control under the pointer alone: it must not reach
   // the panel behind it (the banner, the hand and the hint line leave the
   // hint as it is).

@@ -25,6 +25,7 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 class TForm : public QWidget {
   Q_OBJECT
@@ -68,6 +69,13 @@ class TForm : public QWidget {
   // Labels that take the size of their text: measured when the window is
   // first shown, since a window that stays hidden needs no font metrics.
   void AdattaAllaPrimaApertura(std::initializer_list<QLabel*> etichette);
+
+  // A handler of this window as a function, for Eventi and the cards' tables:
+  // Eventi::OnKeyDown(txtCodice, Metodo(&TfrmX::txtCodiceKeyDown)).
+  template <class T, class... A>
+  std::function<void(A...)> Metodo(void (T::*f)(A...)) {
+    return [this, f](A... a) { (static_cast<T*>(this)->*f)(std::forward<A>(a)...); };
+  }
 
   virtual void FormShow() {}
   virtual void FormClose() {}

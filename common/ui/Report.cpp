@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <utility>
 
 #include "common/core/Ambiente.h"
 #include "common/core/Date.h"
@@ -28,36 +31,32 @@ constexpr double kEps = 1e-6;
 
 // --- loading a design ---------------------------------------------------------
 
+// The value named by the text at `chiave`; nothing for any other text.
+template <class T>
+std::optional<T> Scelta(const QJsonObject& o, const char* chiave,
+                        std::initializer_list<std::pair<const char*, T>> nomi) {
+  const QString testo = o.value(QLatin1String(chiave)).toString();
+  for (const auto& [nome, valore] : nomi)
+    if (testo == QLatin1String(nome)) return valore;
+  return std::nullopt;
+}
+
 Qt::Alignment Allineamento(const QJsonObject& o) {
-  Qt::Alignment a;
-  const QString orizzontale = o.value(QStringLiteral("orizzontale")).toString();
-  if (orizzontale == QStringLiteral("centro"))
-    a |= Qt::AlignHCenter;
-  else if (orizzontale == QStringLiteral("destra"))
-    a |= Qt::AlignRight;
-  else
-    a |= Qt::AlignLeft;
-  const QString verticale = o.value(QStringLiteral("verticale")).toString();
-  if (verticale == QStringLiteral("centro"))
-    a |= Qt::AlignVCenter;
-  else if (verticale == QStringLiteral("basso"))
-    a |= Qt::AlignBottom;
-  else
-    a |= Qt::AlignTop;
-  return a;
+  return Scelta<Qt::AlignmentFlag>(o, "orizzontale",
+                                   {{"centro", Qt::AlignHCenter}, {"destra", Qt::AlignRight}})
+             .value_or(Qt::AlignLeft) |
+         Scelta<Qt::AlignmentFlag>(o, "verticale",
+                                   {{"centro", Qt::AlignVCenter}, {"basso", Qt::AlignBottom}})
+             .value_or(Qt::AlignTop);
 }
 
 bool LeggiOggetto(const QJsonObject& o, double scala, TOggettoReport& out) {
   out.nome = o.value(QStringLiteral("nome")).toString();
-  const QString tipo = o.value(QStringLiteral("tipo")).toString();
-  if (tipo == QStringLiteral("testo"))
-    out.tipo = TipoOggettoReport::Testo;
-  else if (tipo == QStringLiteral("linea"))
-    out.tipo = TipoOggettoReport::Linea;
-  else if (tipo == QStringLiteral("immagine"))
-    out.tipo = TipoOggettoReport::Immagine;
-  else
-    return false;
+  using enum TipoOggettoReport;
+  const auto tipo = Scelta<TipoOggettoReport>(
+      o, "tipo", {{"testo", Testo}, {"linea", Linea}, {"immagine", Immagine}});
+  if (!tipo) return false;
+  out.tipo = *tipo;
   if (out.nome.isEmpty()) return false;
   out.geometria = QRectF(o.value(QStringLiteral("x")).toDouble() * scala,
                          o.value(QStringLiteral("y")).toDouble() * scala,
@@ -425,15 +424,12 @@ bool TReport::CaricaDaTesto(const QByteArray& json) {
     const QJsonObject b = v.toObject();
     TBandaReport banda;
     banda.nome = b.value(QStringLiteral("nome")).toString();
-    const QString tipo = b.value(QStringLiteral("tipo")).toString();
-    if (tipo == QStringLiteral("titolo"))
-      banda.tipo = TipoBanda::TitoloReport;
-    else if (tipo == QStringLiteral("dati"))
-      banda.tipo = TipoBanda::Dati;
-    else if (tipo == QStringLiteral("piede"))
-      banda.tipo = TipoBanda::PiedeDati;
-    else
-      return false;
+    const auto tipo = Scelta<TipoBanda>(b, "tipo",
+                                        {{"titolo", TipoBanda::TitoloReport},
+                                         {"dati", TipoBanda::Dati},
+                                         {"piede", TipoBanda::PiedeDati}});
+    if (!tipo) return false;
+    banda.tipo = *tipo;
     banda.altezza = b.value(QStringLiteral("altezza")).toDouble() * scala;
     banda.larghezza = b.value(QStringLiteral("larghezza")).toDouble() * scala;
     banda.righeDati = b.value(QStringLiteral("righe")).toInt(1);

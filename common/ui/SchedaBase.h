@@ -161,16 +161,6 @@ class TSchedaBase : public TForm {
   template <class R, class Form, std::size_t N>
   R ComponiTesti(const std::array<TLegameCampo<R, Form>, N>& legami) const;
 
-  // A handler of the card as a table entry.
-  template <class T>
-  Eventi::GestoreTasto Tasto(void (T::*f)(TTasto&)) {
-    return [this, f](TTasto& t) { (static_cast<T*>(this)->*f)(t); };
-  }
-  template <class T>
-  Eventi::Gestore Azione(void (T::*f)()) {
-    return [this, f] { (static_cast<T*>(this)->*f)(); };
-  }
-
  private:
   void PreparaScheda(const TControlliScheda& controlli, TRegoleScheda regole,
                      std::vector<TCampoScheda> campi, std::span<const TComandoScheda> altri);
