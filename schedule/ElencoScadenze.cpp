@@ -14,8 +14,7 @@ TElencoScadenze::TElencoScadenze(QWidget* owner, QString& ultimaChiave,
       titoloStampa_(titoloStampa) {}
 
 void TElencoScadenze::ImpostaFinestra(QWidget* pannello, const QString& banner) {
-  Ui::TCorniceElenco::setupUi(pannello);
-  ImpostaCornice(*this, banner);
+  ImpostaCornice(*this, pannello, banner);
   Eventi::OnDblClick(lstRecords->viewport(), Metodo(&TElencoScadenze::lstRecordsDblClick));
 }
 

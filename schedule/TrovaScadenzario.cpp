@@ -14,8 +14,7 @@ QString gUltimaChiave;
 
 TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* owner) : TFinestraTrova(owner, gUltimaChiave) {
   Ui::TfrmTrovaScadenzario::setupUi(this);
-  Ui::TCorniceElenco::setupUi(panContainer);
-  ImpostaCornice(*this, QStringLiteral(":/img/lists/banner-risultati.svg"));
+  ImpostaCornice(*this, panContainer, QStringLiteral(":/img/lists/banner-risultati.svg"));
   using S = TSchedaScadenza;
   // The criteria in their Return order.
   const auto apri = [this] { return ApriArchivioScadenzeLettura(Trim(FileAnno)); };
@@ -29,18 +28,12 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* owner) : TFinestraTrova(owne
                 {txtTipologia, effTipologia, &S::Fornitore},
                 {txtBeneficiario, effBeneficiario, &S::Collocazione},
                 {txtDettagli, effDettagli, &S::Causale},
-                {txtNote, effNote, &S::Note}},
-               {panAvvio, lblAttendere, lblConta, lblTrovate, btnCerca, btnAnnulla});
+                {txtNote, effNote, &S::Note}});
 
   FormCreate();
 }
 
 void TfrmTrovaScadenzario::FormCreate() { ImpostaFormati(); }
-
-void TfrmTrovaScadenzario::FormShow() {
-  AzzeraElenco();
-  PortaFuoco(txtData);
-}
 
 QString TfrmTrovaScadenzario::TitoloStampa() const {
   return QStringLiteral("Riepilogo scadenze articoli");

@@ -17,7 +17,6 @@ class TfrmTrovaScadenzario : public TFinestraTrova<TSchedaScadenza>,
   QString FileAnno;
 
  protected:
-  void FormShow() override;
   QString TitoloStampa() const override;
 
  private:

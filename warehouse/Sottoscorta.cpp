@@ -15,8 +15,7 @@ QString gUltimaChiave;
 
 TfrmSottoscorta::TfrmSottoscorta(QWidget* owner) : TFinestraElenco(owner, gUltimaChiave) {
   Ui::TfrmSottoscorta::setupUi(this);
-  Ui::TCorniceElenco::setupUi(panContainer);
-  ImpostaCornice(*this, QStringLiteral(":/img/lists/banner-sottoscorta.svg"));
+  ImpostaCornice(*this, panContainer, QStringLiteral(":/img/lists/banner-sottoscorta.svg"));
   Eventi::OnDblClick(lstRecords->viewport(), Metodo(&TfrmSottoscorta::lstRecordsDblClick));
   FormCreate();
 }

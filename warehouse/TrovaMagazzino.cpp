@@ -13,8 +13,7 @@ QString gUltimaChiave;
 
 TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : TFinestraTrova(owner, gUltimaChiave) {
   Ui::TfrmTrovaMagazzino::setupUi(this);
-  Ui::TCorniceElenco::setupUi(panContainer);
-  ImpostaCornice(*this, QStringLiteral(":/img/lists/banner-trova-magazzino.svg"));
+  ImpostaCornice(*this, panContainer, QStringLiteral(":/img/lists/banner-trova-magazzino.svg"));
   using S = TSchedaProdotto;
   // The criteria in their Return order.
   ImpostaCampi(*this, {ApriArchivioProdottiLettura, &FormaRigaProdotto(), RigaProdotto},
@@ -27,18 +26,12 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : TFinestraTrova(owner, g
                 {txtFornitore, effFornitore, &S::Fornitore},
                 {txtDocumento, effDocumento, &S::Documento},
                 {txtCollocazione, effCollocazione, &S::Collocazione},
-                {txtNote, effNote, &S::Note}},
-               {panAvvio, lblAttendere, lblConta, lblTrovate, btnCerca, btnAnnulla});
+                {txtNote, effNote, &S::Note}});
 
   FormCreate();
 }
 
 void TfrmTrovaMagazzino::FormCreate() { ImpostaFormati(); }
-
-void TfrmTrovaMagazzino::FormShow() {
-  AzzeraElenco();
-  PortaFuoco(txtCodice);
-}
 
 QString TfrmTrovaMagazzino::TitoloStampa() const {
   return QStringLiteral("Riepilogo articoli in magazzino");

@@ -13,7 +13,6 @@ class TfrmTrovaMagazzino : public TFinestraTrova<TSchedaProdotto>,
   explicit TfrmTrovaMagazzino(QWidget* owner = nullptr);
 
  protected:
-  void FormShow() override;
   QString TitoloStampa() const override;
 
  private:

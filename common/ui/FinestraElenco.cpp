@@ -85,8 +85,9 @@ void TFinestraElenco::ImpostaElenco(TListaElenco* lista, QLineEdit* trova,
   connect(pulsanteTrova_, &QPushButton::clicked, this, &TFinestraElenco::btnTrovaClick);
 }
 
-void TFinestraElenco::ImpostaCornice(Ui::TCorniceElenco& cornice, const QString& banner) {
-  QWidget* pannello = cornice.lstRecords->parentWidget();
+void TFinestraElenco::ImpostaCornice(Ui::TCorniceElenco& cornice, QWidget* pannello,
+                                     const QString& banner) {
+  cornice.setupUi(pannello);
   Prepara(Posizione::CentroSchermo);
   ImpostaSfondo(QColor("#000000"), QColor("#FFFFFF"));
   MantieniCentrati({pannello});

@@ -5,8 +5,8 @@
 //
 // A list window inherits TFinestraElenco and, for the frame of the six
 // windows that share it (banner, find band, list, Chiudi and Stampa on the
-// panel panContainer), also Ui::TCorniceElenco, whose setupUi is run on the
-// window's own panContainer. Each window module keeps its class's last find
+// panel panContainer), also Ui::TCorniceElenco, which ImpostaCornice sets up
+// on the window's own panContainer. Each window module keeps its class's last find
 // key (UltimaChiave) as a static of its own and hands it to the constructor.
 //
 // The lines are sorted here (TRigheElenco::Ordina) and added in one go to the list
@@ -69,12 +69,12 @@ class TFinestraElenco : public TForm {
 
   // After setupUi: the list, the find edit and "Trova" (bound here).
   void ImpostaElenco(TListaElenco* lista, QLineEdit* trova, QPushButton* pulsanteTrova);
-  // The shared frame, after Ui::TCorniceElenco::setupUi on the window's
-  // panel: the window's size, place and background, the panel kept centred,
-  // the banner picture, the above plus Return in the find edit, "Stampa" and
+  // The shared frame on the window's panel, after the window's own setupUi:
+  // the window's size, place and background, the panel kept centred, the
+  // banner picture, the above plus Return in the find edit, "Stampa" and
   // "Chiudi", and the tab order of the lists (find edit, list, Stampa, Trova,
   // Chiudi).
-  void ImpostaCornice(Ui::TCorniceElenco& cornice, const QString& banner);
+  void ImpostaCornice(Ui::TCorniceElenco& cornice, QWidget* pannello, const QString& banner);
 
   // The resets of every showing: the last key, the selection, the find key.
   void AzzeraElenco();

@@ -60,11 +60,15 @@ class TFinestraTrova : public TFinestraRicerca {
     QString (*riga)(const S&);
   };
 
-  // After ImpostaCornice: the file, the criteria in their Return order, then
-  // what ImpostaRicerca takes besides them. "Cerca" and the double click on
-  // the list are wired here.
-  void ImpostaCampi(Ui::TCorniceElenco& cornice, const TArchivioRicerca& archivio,
-                    std::vector<TCampoRicerca<S>> campi, const TControlliRicerca& controlli) {
+  // After ImpostaCornice: the file and the criteria in their Return order;
+  // the criteria panel's controls are the form's, by their names. "Cerca"
+  // and the double click on the list are wired here.
+  template <class Form>
+  void ImpostaCampi(Form& form, const TArchivioRicerca& archivio,
+                    std::vector<TCampoRicerca<S>> campi) {
+    const TControlliRicerca controlli{form.panAvvio,   form.lblAttendere, form.lblConta,
+                                      form.lblTrovate, form.btnCerca,     form.btnAnnulla};
+    Ui::TCorniceElenco& cornice = form;
     archivio_ = archivio;
     campi_ = std::move(campi);
     std::vector<TCriterioRicerca> criteri;
@@ -73,6 +77,12 @@ class TFinestraTrova : public TFinestraRicerca {
     ImpostaRicerca(cornice, criteri, controlli);
     connect(controlli.btnCerca, &QPushButton::clicked, this, [this] { btnCercaClick(); });
     Eventi::OnDblClick(cornice.lstRecords->viewport(), [this] { lstRecordsDblClick(); });
+  }
+
+  // Every showing: the resets, and the focus on the first criterion.
+  void FormShow() override {
+    AzzeraElenco();
+    PortaFuoco(campi_.front().edit);
   }
 
  private:
