@@ -36,8 +36,5 @@ void TElencoScadenze::FormShow() {
 TArchivio TElencoScadenze::ApriAnno() const { return ApriArchivioScadenzeLettura(Trim(FileAnno)); }
 
 void TElencoScadenze::lstRecordsDblClick() {
-  RitrovaSchedaScelta<TSchedaScadenza>([this] { return ApriAnno(); }, RigaScadenza,
-                                       [this](const TSchedaScadenza& scheda, int numero) {
-                                         if (Destinazione) Destinazione(scheda, numero);
-                                       });
+  RitrovaSchedaScelta<TSchedaScadenza>([this] { return ApriAnno(); }, RigaScadenza, Destinazione);
 }

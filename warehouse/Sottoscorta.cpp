@@ -41,8 +41,5 @@ void TfrmSottoscorta::FormShow() {
 }
 
 void TfrmSottoscorta::lstRecordsDblClick() {
-  RitrovaSchedaScelta<TSchedaProdotto>(ApriArchivioProdottiLettura, RigaProdotto,
-                                       [this](const TSchedaProdotto& scheda, int numero) {
-                                         if (Destinazione) Destinazione(scheda, numero);
-                                       });
+  RitrovaSchedaScelta<TSchedaProdotto>(ApriArchivioProdottiLettura, RigaProdotto, Destinazione);
 }

@@ -104,12 +104,14 @@ class TFinestraElenco : public TForm {
 
   // The double click: RitrovaScheda over the data file that `apri` opens,
   // with the chosen line and the record it came from, read whole and the file
-  // closed before carica loads it. When it cannot be had (the file, a read, a
-  // record no longer there) a warning over the list says so, with the file
-  // and the cause, and nothing is loaded. Then the window closes; with no
-  // line chosen (an empty list) it just closes.
-  template <class S, class Apri, class Riga, class Carica>
-  void RitrovaSchedaScelta(Apri apri, Riga riga, Carica carica) {
+  // closed before it goes to `destinazione` (the caller's; without one
+  // nothing is loaded). When it cannot be had (the file, a read, a record no
+  // longer there) a warning over the list says so, with the file and the
+  // cause, and nothing is loaded. Then the window closes; with no line chosen
+  // (an empty list) it just closes.
+  template <class S, class Apri, class Riga>
+  void RitrovaSchedaScelta(Apri apri, Riga riga,
+                           const std::function<void(const S&, int)>& destinazione) {
     if (const std::optional<TRigaScelta> scelta = RigaScelta()) {
       std::optional<std::pair<S, int>> trovata;
       try {
@@ -121,7 +123,8 @@ class TFinestraElenco : public TForm {
         trovata.reset();
         AvvisaSchedaNonRichiamata(e);
       }
-      if (trovata) carica(static_cast<const S&>(trovata->first), trovata->second);
+      if (trovata && destinazione)
+        destinazione(static_cast<const S&>(trovata->first), trovata->second);
     }
     Close();
   }

@@ -44,9 +44,7 @@ class TFinestraTrova : public TFinestraRicerca {
   void btnCercaClick() { Cerca(RicercaDaCampi(campi_), archivio_.apri, *archivio_.forma); }
   // RitrovaScheda: the chosen record goes to the caller.
   void lstRecordsDblClick() {
-    RitrovaSchedaScelta<S>(archivio_.apri, archivio_.riga, [this](const S& scheda, int numero) {
-      if (Destinazione) Destinazione(scheda, numero);
-    });
+    RitrovaSchedaScelta<S>(archivio_.apri, archivio_.riga, Destinazione);
   }
 
  protected:
