@@ -157,15 +157,11 @@ void TImmagine::paintEvent(QPaintEvent*) {
 }
 
 void TImmagine::mousePressEvent(QMouseEvent* e) {
-  if (!clic_.Premi(e)) return QWidget::mousePressEvent(e);
-  emit premuto();
+  if (!clic_.Premi(this, e)) QWidget::mousePressEvent(e);
 }
 
 void TImmagine::mouseReleaseEvent(QMouseEvent* e) {
-  const TClic::Rilascio r = clic_.Rilascia(e, rect());
-  if (r == TClic::Rilascio::Altro) return QWidget::mouseReleaseEvent(e);
-  emit rilasciato();
-  if (r == TClic::Rilascio::Clic) emit clicked();
+  if (!clic_.Rilascia(this, e)) QWidget::mouseReleaseEvent(e);
 }
 
 // --- TLinkTesto ---------------------------------------------------------------
@@ -187,15 +183,11 @@ void TLinkTesto::ImpostaColore(const QColor& c) {
 }
 
 void TLinkTesto::mousePressEvent(QMouseEvent* e) {
-  if (!clic_.Premi(e)) return QLabel::mousePressEvent(e);
-  emit premuto();
+  if (!clic_.Premi(this, e)) QLabel::mousePressEvent(e);
 }
 
 void TLinkTesto::mouseReleaseEvent(QMouseEvent* e) {
-  const TClic::Rilascio r = clic_.Rilascia(e, rect());
-  if (r == TClic::Rilascio::Altro) return QLabel::mouseReleaseEvent(e);
-  emit rilasciato();
-  if (r == TClic::Rilascio::Clic) emit clicked();
+  if (!clic_.Rilascia(this, e)) QLabel::mouseReleaseEvent(e);
 }
 
 // --- TCalendario ---------------------------------------------------------------

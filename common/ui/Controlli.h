@@ -28,6 +28,24 @@ class TClic {
   // What a button release in `area` is: not the left button, a release, or a click.
   Rilascio Rilascia(const QMouseEvent* e, const QRect& area);
 
+  // The same for a control with the signals premuto, rilasciato and clicked,
+  // which they emit; false for another button, which the control's base
+  // class handles.
+  template <class C>
+  bool Premi(C* controllo, const QMouseEvent* e) {
+    if (!Premi(e)) return false;
+    emit controllo->premuto();
+    return true;
+  }
+  template <class C>
+  bool Rilascia(C* controllo, const QMouseEvent* e) {
+    const Rilascio r = Rilascia(e, controllo->rect());
+    if (r == Rilascio::Altro) return false;
+    emit controllo->rilasciato();
+    if (r == Rilascio::Clic) emit controllo->clicked();
+    return true;
+  }
+
  private:
   bool premuto_ = false;
 };
