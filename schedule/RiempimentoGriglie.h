@@ -13,7 +13,6 @@
 // failure (null when it read the whole file) for the window's warning.
 
 #include <QDate>
-#include <QList>
 #include <QString>
 #include <exception>
 

@@ -4,7 +4,6 @@
 #include "common/core/RigaElenco.h"
 #include "common/core/SchedaScadenza.h"
 #include "common/core/Testo.h"
-#include "common/ui/Controlli.h"
 
 TfrmTrovaScadenzario* frmTrovaScadenzario = nullptr;
 

@@ -7,7 +7,6 @@
 // encoding: a rewrite changes the one value and keeps every other byte, and
 // is atomic, so a write that fails leaves the former password in place.
 
-#include <QByteArray>
 #include <QString>
 
 #include "common/core/ScritturaCondivisa.h"

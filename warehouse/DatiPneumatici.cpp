@@ -5,6 +5,7 @@
 #include "common/core/Formati.h"
 #include "common/core/Testo.h"
 #include "common/ui/Controlli.h"
+#include "common/ui/Eventi.h"
 
 TfrmDatiPneumatici* frmDatiPneumatici = nullptr;
 

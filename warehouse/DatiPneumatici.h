@@ -4,7 +4,6 @@
 #include <array>
 #include <functional>
 
-#include "common/ui/Eventi.h"
 #include "common/ui/Form.h"
 #include "ui_DatiPneumatici.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "common/core/SchedaProdotto.h"
 #include "common/ui/Eventi.h"

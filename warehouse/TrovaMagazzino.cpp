@@ -3,7 +3,6 @@
 #include "common/core/Formati.h"
 #include "common/core/RigaElenco.h"
 #include "common/core/SchedaProdotto.h"
-#include "common/ui/Controlli.h"
 
 TfrmTrovaMagazzino* frmTrovaMagazzino = nullptr;
 

@@ -144,8 +144,6 @@ const TFormaRiga<TSchedaProdotto>& FormaRigaInventario() {
   return forma;
 }
 
-QString RigaInventario(const TSchedaProdotto& p) { return FormaRigaInventario().Riga(p); }
-
 const TFormaRiga<TSchedaScadenza>& FormaRigaScadenza() {
   using S = TSchedaScadenza;
   using P = TipoPezzo;

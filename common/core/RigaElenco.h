@@ -139,7 +139,6 @@ QString RigaProdotto(const TSchedaProdotto& p);
 // Code, name and producer, expiry date, cost, stock, value: the value starts
 // at character 145.
 const TFormaRiga<TSchedaProdotto>& FormaRigaInventario();
-QString RigaInventario(const TSchedaProdotto& p);
 // Cause, date, time, name and producer, code, stock: the stock starts at
 // character 148.
 const TFormaRiga<TSchedaScadenza>& FormaRigaScadenza();

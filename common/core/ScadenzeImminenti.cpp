@@ -1,7 +1,6 @@
 #include "common/core/ScadenzeImminenti.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <exception>
 #include <vector>

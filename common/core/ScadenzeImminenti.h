@@ -3,7 +3,6 @@
 // the imminent grid share.
 
 #include <QDate>
-#include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>

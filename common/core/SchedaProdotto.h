@@ -2,8 +2,6 @@
 // The product record: 32 fixed-width text fields, 4,874 bytes, in the product
 // file "Magazzino.pro" of the program folder.
 
-#include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 #include <array>
 

@@ -3,8 +3,6 @@
 // files "<yyyy>.sca" of the program folder; the month names; the composed
 // expiry date and time.
 
-#include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <array>

@@ -1,7 +1,6 @@
 #include "common/core/TestoCella.h"
 
 #include "common/core/Cp1252.h"
-#include "common/core/Testo.h"
 
 QString TTestoCella::toString() const {
   if (byte_) return FromCp1252(Byte8(), n_);

@@ -20,11 +20,7 @@ class QWidget;
 
 namespace vk {
 constexpr int Back = 8;
-constexpr int Tab = 9;
 constexpr int Return = 13;
-constexpr int Shift = 16;
-constexpr int Control = 17;
-constexpr int Menu = 18;
 constexpr int Escape = 27;
 constexpr int PageUp = 33;
 constexpr int PageDown = 34;

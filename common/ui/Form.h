@@ -21,7 +21,6 @@
 #include <QColor>
 #include <QLabel>
 #include <QList>
-#include <QString>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>

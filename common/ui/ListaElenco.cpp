@@ -57,5 +57,3 @@ int TListaElenco::currentRow() const { return currentIndex().row(); }
 void TListaElenco::setCurrentRow(int riga) {
   selectionModel()->setCurrentIndex(modello_.index(riga), QItemSelectionModel::ClearAndSelect);
 }
-
-QRect TListaElenco::RettangoloRiga(int i) const { return visualRect(modello_.index(i)); }

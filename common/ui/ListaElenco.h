@@ -8,11 +8,9 @@
 // into text, when painted.
 
 #include <QAbstractListModel>
-#include <QByteArray>
 #include <QListView>
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 #include "common/core/OrdineElenco.h"
 
@@ -51,8 +49,6 @@ class TListaElenco : public QListView {
   // The current line, -1 when none; setting it selects it alone.
   int currentRow() const;
   void setCurrentRow(int riga);
-  // Where line i is drawn in the viewport.
-  QRect RettangoloRiga(int i) const;
 
   void Aggiungi(TRigheElenco&& righe) { modello_.Aggiungi(std::move(righe)); }
   void Svuota() { modello_.Svuota(); }

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
-#include <vector>
 
 class QWidget;
 

@@ -252,7 +252,7 @@ void AttivaFinestra(QWidget* w) {
 void DoppioClic(TListaElenco* lista, int riga) {
   lista->scrollTo(lista->model()->index(riga, 0));
   QApplication::processEvents();
-  const QPoint centro = lista->RettangoloRiga(riga).center();
+  const QPoint centro = lista->visualRect(lista->model()->index(riga, 0)).center();
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, centro);
   QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, centro);
 }

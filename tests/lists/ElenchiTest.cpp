@@ -49,7 +49,7 @@ TEST_F(Elenchi, RigaProdottoPutsEveryColumnInItsPlace) {
 }
 
 TEST_F(Elenchi, RigaInventarioPutsEveryColumnInItsPlace) {
-  const QString riga = RigaInventario(Campioni::Latte());
+  const QString riga = FormaRigaInventario().Riga(Campioni::Latte());
   const QString attesa =
       QStringLiteral("LT01") + Blank(21) + QStringLiteral("  ") +
       QStringLiteral("Latte intero Centrale") + Blank(21) + QStringLiteral("  Scad. 15/03/2025") +
@@ -79,7 +79,7 @@ TEST_F(Elenchi, LinesTrimCutAndFillTheirColumns) {
   // An empty price leaves the line's trailing blank; every line is 144 long up to the price.
   EXPECT_EQ(prodotto.size(), 144);
   EXPECT_TRUE(prodotto.endsWith(QStringLiteral("  Prezzo: \u20AC ")));
-  const QString inventario = RigaInventario(p);
+  const QString inventario = FormaRigaInventario().Riga(p);
   EXPECT_EQ(inventario.mid(144), QStringLiteral("7,50"));
   EXPECT_EQ(inventario.mid(77, 10), Blank(10));
 }

@@ -143,7 +143,7 @@ TEST_F(Elenco, SearchWithoutCriteriaListsEveryProductInListOrder) {
   EXPECT_EQ(l->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   EXPECT_EQ(l->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   QApplication::processEvents();
-  EXPECT_EQ(l->RettangoloRiga(0).width(), 1600);
+  EXPECT_EQ(l->visualRect(l->model()->index(0, 0)).width(), 1600);
   EXPECT_EQ(l->horizontalScrollBar()->maximum(), 1600 - l->viewport()->width());
 
   w->Close();

@@ -121,7 +121,7 @@ Esito InOrdine() {
     PerOgniScheda<TSchedaProdotto>(a, [&](const TSchedaProdotto& p, int numero) {
       e.stati.push_back(p.Prezzo.toInt());
       if (!Numerica(p)) return;
-      e.righe << RigaInventario(p);
+      e.righe << FormaRigaInventario().Riga(p);
       e.numeri.push_back(numero);
     });
   } catch (const EArchivio&) {
@@ -159,7 +159,7 @@ TEST_F(Raccolta, LinesWrittenFromTheBytesAreTheLinesOfTheDecodedRecord) {
     const QByteArray prodotto = RecordCasuale(c, CampiProdotto);
     const TSchedaProdotto p = TSchedaProdotto::Decodifica(prodotto);
     ASSERT_EQ(RigaDaiByte(FormaRigaProdotto(), prodotto), RigaProdotto(p)) << i;
-    ASSERT_EQ(RigaDaiByte(FormaRigaInventario(), prodotto), RigaInventario(p)) << i;
+    ASSERT_EQ(RigaDaiByte(FormaRigaInventario(), prodotto), FormaRigaInventario().Riga(p)) << i;
     const QByteArray scadenza = RecordCasuale(c, CampiScadenza);
     ASSERT_EQ(RigaDaiByte(FormaRigaScadenza(), scadenza),
               RigaScadenza(TSchedaScadenza::Decodifica(scadenza)))

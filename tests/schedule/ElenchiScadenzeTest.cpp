@@ -325,11 +325,12 @@ TEST_F(ElenchiScadenze, StoredControlCharactersAreDrawnAsBlanks) {
   ASSERT_EQ(Codici(l), (QStringList{"A1", "B2", "C3"}));
   const QImage disegnata = l->viewport()->grab().toImage();
   SalvaPng(w.get(), QStringLiteral("elenco-controlli"));
-  const int altezza = l->RettangoloRiga(0).height();
+  const int altezza = l->visualRect(l->model()->index(0, 0)).height();
   EXPECT_LT(altezza, 2 * QFontMetrics(l->font()).lineSpacing());
   for (int i = 1; i < l->count(); ++i) {
-    EXPECT_EQ(l->RettangoloRiga(i).height(), altezza);
-    EXPECT_EQ(l->RettangoloRiga(i).top(), l->RettangoloRiga(i - 1).bottom() + 1);
+    EXPECT_EQ(l->visualRect(l->model()->index(i, 0)).height(), altezza);
+    EXPECT_EQ(l->visualRect(l->model()->index(i, 0)).top(),
+              l->visualRect(l->model()->index(i - 1, 0)).bottom() + 1);
   }
   EXPECT_EQ(l->Riga(1), RigaScadenza(Scheda(conControlli[1])));
   EXPECT_EQ(l->model()->index(1, 0).data().toString(), RigaScadenza(Scheda(bianchi[1])));

@@ -33,7 +33,7 @@ TEST_F(Importazione, TheThirteenFieldsAreCopiedAndTheRestStays) {
     EXPECT_EQ(w->parentWidget(), f);
     w->btnCercaClick();
     ASSERT_EQ(w->lstRecords->count(), 1);
-    const QPoint centro = w->lstRecords->RettangoloRiga(0).center();
+    const QPoint centro = w->lstRecords->visualRect(w->lstRecords->model()->index(0, 0)).center();
     QTest::mouseClick(w->lstRecords->viewport(), Qt::LeftButton, {}, centro);
     QTest::mouseDClick(w->lstRecords->viewport(), Qt::LeftButton, {}, centro);
   });
