@@ -162,8 +162,7 @@ qsizetype CopiaSemplici(char* d, const char16_t* p, const char16_t* fine, bool d
 #endif
   for (; p < fine; ++p) {
     const char16_t c = *p;
-    if (c < 0x20 || c > 0x7E || c == '&' || c == '<' || c == '>' || (c == ' ' && dopoBlank))
-      break;
+    if (c < 0x20 || c > 0x7E || c == '&' || c == '<' || c == '>' || (c == ' ' && dopoBlank)) break;
     *d++ = char(c);
     dopoBlank = c == ' ';
   }
@@ -225,7 +224,7 @@ char* Codifica(char* d, const char16_t* p, qsizetype n) {
 // but markup, the bytes from 0x80 that have a character, a blank not after
 // a blank), sixteen at a time; d has room for 16 bytes past the run.
 qsizetype CopiaSempliciByte(char* d, const unsigned char* p, const unsigned char* fine,
-                                   bool dopoBlank) {
+                            bool dopoBlank) {
   const unsigned char* const inizio = p;
 #ifdef __SSE2__
   const __m128i blank = _mm_set1_epi8(' ');
@@ -243,9 +242,9 @@ qsizetype CopiaSempliciByte(char* d, const unsigned char* p, const unsigned char
                                   _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0x9D)))));
     __m128i semplice =
         _mm_or_si128(ascii, _mm_andnot_si128(senza, _mm_cmplt_epi8(v, _mm_setzero_si128())));
-    const __m128i markup = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('&')),
-                                        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('<')),
-                                                     _mm_cmpeq_epi8(v, _mm_set1_epi8('>'))));
+    const __m128i markup = _mm_or_si128(
+        _mm_cmpeq_epi8(v, _mm_set1_epi8('&')),
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('<')), _mm_cmpeq_epi8(v, _mm_set1_epi8('>'))));
     const __m128i precedente = _mm_or_si128(_mm_slli_si128(v, 1), _mm_srli_si128(prima, 15));
     const __m128i doppio =
         _mm_and_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(precedente, blank));
@@ -305,8 +304,7 @@ char* CodificaByte(char* d, const unsigned char* p, qsizetype n) {
   return d;
 }
 
-constexpr char kApriTesto[] =
-    "<td class=t style=\"text-align: left;\" sdnum=\"1040;0;@\">";
+constexpr char kApriTesto[] = "<td class=t style=\"text-align: left;\" sdnum=\"1040;0;@\">";
 constexpr char kChiudi[] = "</td>";
 
 // The bytes of a number cell beyond four per character of its text.
@@ -458,7 +456,6 @@ void ScriviIntestazioneExcel(TBloccoByte& b, const QString& nomeFoglio,
   }
   b.Scrivi("</tr>");
 }
-
 
 void ScriviRigaExcel(TBloccoByte& b, const TTestoCella* celle, const char* numeri, size_t n) {
   b.Scrivi("<tr>");
