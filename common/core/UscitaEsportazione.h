@@ -1,6 +1,7 @@
 #pragma once
 // Where and how the export's file is put in place. A failure names the file
-// and the system's reason for it. Three ways, by what stands at the path:
+// and the reason that the call which failed gave for it. Three ways, by what
+// stands at the path:
 // - nothing, or a plain file in a folder that takes a new one: written aside
 //   and put in place of the former file only when whole, so a failure leaves
 //   the former file as it was; the aside files that killed exports left are
@@ -39,6 +40,7 @@ class TUscitaEsportazione {
   // Opens the file at `percorso` the way that fits what stands there;
   // `nostro` recognises the leftovers of earlier exports. Throws EEsportazione.
   TUscitaEsportazione(const QString& percorso, const TRiconosciAvanzo& nostro);
+  ~TUscitaEsportazione();
   TUscitaEsportazione(const TUscitaEsportazione&) = delete;
   TUscitaEsportazione& operator=(const TUscitaEsportazione&) = delete;
 
@@ -57,15 +59,22 @@ class TUscitaEsportazione {
  private:
   enum class Modo { Accanto, SulPosto, Dispositivo };
 
-  bool PuoScrivere() const;
+  void ControllaScrivibile();
   void ApriDiretto(Modo modo);
   void ScriviTutto(const char* dati, qint64 n);
   void Sincronizza();
-  [[noreturn]] void Errore(const QString& testo, int codice, const QString& paroleQt);
+  // A failed system call, by its errno; a failed Qt call, by what the device
+  // says of it.
+  [[noreturn]] void Errore(const QString& testo, int codice) const;
+  [[noreturn]] void Errore(const QString& testo, const QFileDevice& f) const;
 
   QString percorso_;
   Modo modo_ = Modo::Accanto;
   QSaveFile salva_;
-  QFile diretto_;     // in place, or a device
+#if defined(Q_OS_UNIX)
+  int diretto_ = -1;  // in place, or a device
+#else
+  QFile diretto_;
+#endif
   QByteArray testa_;  // in place: the header, written last
 };
