@@ -1,9 +1,12 @@
-// Exports stopped half way: killed, or failing part-way, where the file is
-// written aside and where it is written in place; and what a killed one
-// leaves behind on a file system without unnamed temporary files.
+// Exports stopped half way: killed, or failing part-way or at the end (a
+// flush or a rename that the disk refuses), where the file is written aside
+// and where it is written in place; and what a killed one leaves behind on a
+// file system without unnamed temporary files.
 
 #include <sys/stat.h>
+#if defined(__linux__)
 #include <sys/syscall.h>
+#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -257,6 +260,7 @@ TEST_F(EsportazioneInterrotta, AnExportInPlaceThatFailsHalfWayEmptiesTheFileAndS
   EXPECT_EQ(scritto.count("<tr>"), kRighe + 1);
 }
 
+#if defined(__linux__)
 // A disk or a share that fails the flush, or the rename that puts the file in
 // place, fails the export with the cause that call gave. The file written
 // aside never takes the former one's place (a failed flush used to go
@@ -299,3 +303,4 @@ TEST_F(EsportazioneInterrotta, AFailingFlushOrRenameFailsTheExportWithItsCause) 
     EXPECT_EQ(Cartella(), QStringList{"Magazzino.xls"});
   }
 }
+#endif
