@@ -169,55 +169,70 @@ qsizetype CopiaSemplici(char* d, const char16_t* p, const char16_t* fine, bool d
   return p - inizio;
 }
 
-// Writes the text at d and returns the end.
-char* Codifica(char* d, const char16_t* p, qsizetype n) {
-  const char16_t* const fine = p + n;
+// What both encoders write for one character that is no part of a run: a
+// blank (a reference after a blank, so a run keeps its length) or a markup
+// character (its entity). Each returns the end.
+char* Blank(char* d, bool& dopoBlank) {
+  if (dopoBlank)
+    d = Riferimento(d, U' ');
+  else
+    *d++ = ' ';
+  dopoBlank = true;
+  return d;
+}
+char* Markup(char* d, char32_t c) {
+  if (c == '&') return std::copy_n("&amp;", 5, d);
+  return std::copy_n(c == '<' ? "&lt;" : "&gt;", 4, d);
+}
+
+// The loop of both encoders: the runs `copia` writes as they stand, and in
+// between one character at a time by `uno`, which moves p past it. Returns
+// the end.
+template <class U, class Copia, class Uno>
+char* CodificaPerTratti(char* d, const U* p, qsizetype n, Copia copia, Uno uno) {
+  const U* const fine = p + n;
   bool dopoBlank = false;
   while (p < fine) {
-    if (const qsizetype k = CopiaSemplici(d, p, fine, dopoBlank)) {
+    if (const qsizetype k = copia(d, p, fine, dopoBlank)) {
       d += k;
       p += k;
       dopoBlank = p[-1] == ' ';
-      continue;
-    }
-    char32_t c = *p++;
-    if (c < 0x100 && kDiretto[c]) {
-      *d++ = char(c);
-      dopoBlank = false;
-      continue;
-    }
-    if (QChar::isHighSurrogate(c) && p < fine && QChar::isLowSurrogate(*p))
-      c = QChar::surrogateToUcs4(char16_t(c), *p++);
-    else if (QChar::isSurrogate(c))
-      c = 0xFFFD;  // half a pair is no character
-    // A character the file may not hold is a blank, so nothing runs together.
-    if (Vietato(c)) c = ' ';
-    if (c == ' ') {
-      // A blank after a blank is a reference, so a run keeps its length.
-      if (dopoBlank)
-        d = Riferimento(d, c);
-      else
-        *d++ = ' ';
-      dopoBlank = true;
-      continue;
-    }
-    dopoBlank = false;
-    if (c == '&') {
-      std::memcpy(d, "&amp;", 5);
-      d += 5;
-    } else if (c == '<') {
-      std::memcpy(d, "&lt;", 4);
-      d += 4;
-    } else if (c == '>') {
-      std::memcpy(d, "&gt;", 4);
-      d += 4;
-    } else if (const int b = c >= 0x80 ? ByteCp1252(c) : -1; b >= 0) {
-      *d++ = char(b);
     } else {
-      d = Riferimento(d, c);  // tab, LF, CR, and what Windows-1252 lacks
+      d = uno(d, p, fine, dopoBlank);
     }
   }
   return d;
+}
+
+// Writes the text at d and returns the end.
+char* Codifica(char* d, const char16_t* p, qsizetype n) {
+  return CodificaPerTratti(
+      d, p, n,
+      [](char* d, const char16_t* p, const char16_t* fine, bool dopoBlank) {
+        return CopiaSemplici(d, p, fine, dopoBlank);
+      },
+      [](char* d, const char16_t*& p, const char16_t* fine, bool& dopoBlank) {
+        char32_t c = *p++;
+        if (c < 0x100 && kDiretto[c]) {
+          *d++ = char(c);
+          dopoBlank = false;
+          return d;
+        }
+        if (QChar::isHighSurrogate(c) && p < fine && QChar::isLowSurrogate(*p))
+          c = QChar::surrogateToUcs4(char16_t(c), *p++);
+        else if (QChar::isSurrogate(c))
+          c = 0xFFFD;  // half a pair is no character
+        // A character the file may not hold is a blank, so nothing runs together.
+        if (Vietato(c)) c = ' ';
+        if (c == ' ') return Blank(d, dopoBlank);
+        dopoBlank = false;
+        if (c == '&' || c == '<' || c == '>') return Markup(d, c);
+        if (const int b = c >= 0x80 ? ByteCp1252(c) : -1; b >= 0) {
+          *d++ = char(b);
+          return d;
+        }
+        return Riferimento(d, c);  // tab, LF, CR, and what Windows-1252 lacks
+      });
 }
 
 // CopiaSemplici for bytes: the run written as it stands (printable ASCII
@@ -269,39 +284,21 @@ qsizetype CopiaSempliciByte(char* d, const unsigned char* p, const unsigned char
 
 // Codifica for Windows-1252 bytes: the bytes the text's characters would give.
 char* CodificaByte(char* d, const unsigned char* p, qsizetype n) {
-  const unsigned char* const fine = p + n;
-  bool dopoBlank = false;
-  while (p < fine) {
-    if (const qsizetype k = CopiaSempliciByte(d, p, fine, dopoBlank)) {
-      d += k;
-      p += k;
-      dopoBlank = p[-1] == ' ';
-      continue;
-    }
-    const unsigned char b = *p++;
-    switch (kModoByte[b]) {
-      case kStesso:
-        *d++ = char(b);
+  return CodificaPerTratti(
+      d, p, n,
+      [](char* d, const unsigned char* p, const unsigned char* fine, bool dopoBlank) {
+        return CopiaSempliciByte(d, p, fine, dopoBlank);
+      },
+      [](char* d, const unsigned char*& p, const unsigned char*, bool& dopoBlank) {
+        const unsigned char b = *p++;
+        if (kModoByte[b] == kBlank) return Blank(d, dopoBlank);
         dopoBlank = false;
-        break;
-      case kBlank:
-        if (dopoBlank)
-          d = Riferimento(d, U' ');
-        else
-          *d++ = ' ';
-        dopoBlank = true;
-        break;
-      case kRiferimento:
-        d = Riferimento(d, b);
-        dopoBlank = false;
-        break;
-      case kMarkup:
-        d = b == '&' ? std::copy_n("&amp;", 5, d) : std::copy_n(b == '<' ? "&lt;" : "&gt;", 4, d);
-        dopoBlank = false;
-        break;
-    }
-  }
-  return d;
+        switch (kModoByte[b]) {
+          case kRiferimento: return Riferimento(d, b);
+          case kMarkup: return Markup(d, b);
+          default: *d++ = char(b); return d;
+        }
+      });
 }
 
 constexpr char kApriTesto[] = "<td class=t style=\"text-align: left;\" sdnum=\"1040;0;@\">";
