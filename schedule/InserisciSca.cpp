@@ -11,6 +11,7 @@
 #include "common/ui/Controlli.h"
 #include "common/ui/Messaggi.h"
 #include "common/ui/Modale.h"
+#include "common/ui/SchedaBase.h"
 #include "common/ui/TastiNumero.h"
 
 TfrmInserisciSca* frmInserisciSca = nullptr;
@@ -28,8 +29,6 @@ QString DataNonValida(const QString& data) {
   return QStringLiteral("Attenzione: la data di scadenza \"%1\" non è una data valida.").arg(data) +
          kLfCrLfCr + QStringLiteral("La scheda non è stata inserita nello Scadenzario.");
 }
-
-bool Vuoto(const QLineEdit* e) { return Trim(e->text()).isEmpty(); }
 
 }  // namespace
 
@@ -171,15 +170,9 @@ void TfrmInserisciSca::txtContattoKeyDown(TTasto& t) { FiltroNumero(txtContatto,
 void TfrmInserisciSca::txtFornitoreKeyDown(TTasto& t) { FiltroNumero(txtFornitore, t, true); }
 void TfrmInserisciSca::txtCostoKeyDown(TTasto& t) { FiltroNumero(txtCosto, t, true); }
 
-void TfrmInserisciSca::txtContattoExit() {
-  ScriviTesto(txtContatto, NormalizzaIntero(txtContatto->text()));
-}
-void TfrmInserisciSca::txtFornitoreExit() {
-  ScriviTesto(txtFornitore, NormalizzaImporto(txtFornitore->text(), 4));
-}
-void TfrmInserisciSca::txtCostoExit() {
-  ScriviTesto(txtCosto, NormalizzaImporto(txtCosto->text(), 4));
-}
+void TfrmInserisciSca::txtContattoExit() { LasciaIntero(txtContatto); }
+void TfrmInserisciSca::txtFornitoreExit() { LasciaImporto(txtFornitore); }
+void TfrmInserisciSca::txtCostoExit() { LasciaImporto(txtCosto); }
 
 void TfrmInserisciSca::Inserisci(QWidget* proprietario, const TSchedaProdotto& prodotto) {
   ApriModaleCon<TfrmInserisciSca>(

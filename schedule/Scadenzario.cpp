@@ -54,8 +54,6 @@ void ErroreArchivio(const std::exception& e) {
   MessageDlg(AccessoNegato(e), TipoMessaggio::Errore, Pulsanti::OkAnnulla);
 }
 
-bool Vuoto(const QWidget* w) { return Trim(TestoControllo(w)).isEmpty(); }
-
 // Keeps the text when it is exactly one of the list's items, trimmed; empties it otherwise.
 void TieniSeInElenco(QComboBox* c) {
   if (c->findText(Trim(c->currentText()), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
@@ -341,15 +339,9 @@ void TfrmScadenzario::txtGiornoExit() { TieniSeInElenco(txtGiorno); }
 void TfrmScadenzario::txtMeseExit() { TieniSeInElenco(txtMese); }
 void TfrmScadenzario::txtOreAppExit() { TieniSeInElenco(txtOreApp); }
 void TfrmScadenzario::txtMinutiAppExit() { TieniSeInElenco(txtMinutiApp); }
-void TfrmScadenzario::txtFornitoreExit() {
-  ScriviTesto(txtFornitore, NormalizzaImporto(txtFornitore->text(), 4));
-}
-void TfrmScadenzario::txtCostoExit() {
-  ScriviTesto(txtCosto, NormalizzaImporto(txtCosto->text(), 4));
-}
-void TfrmScadenzario::txtContattoExit() {
-  ScriviTesto(txtContatto, NormalizzaIntero(txtContatto->text()));
-}
+void TfrmScadenzario::txtFornitoreExit() { LasciaImporto(txtFornitore); }
+void TfrmScadenzario::txtCostoExit() { LasciaImporto(txtCosto); }
+void TfrmScadenzario::txtContattoExit() { LasciaIntero(txtContatto); }
 
 // --- the window ---------------------------------------------------------------------
 

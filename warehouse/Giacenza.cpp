@@ -72,10 +72,8 @@ void TfrmGiacenza::btnAggiornaClick() {
 
 void TfrmGiacenza::btnChiudiClick() { Close(); }
 
-void TfrmGiacenza::Lascia(QLineEdit* edit) { ScriviTesto(edit, NormalizzaIntero(edit->text())); }
-
-void TfrmGiacenza::txtGiacenzaExit() { Lascia(txtGiacenza); }
-void TfrmGiacenza::txtAggiuntaExit() { Lascia(txtAggiunta); }
+void TfrmGiacenza::txtGiacenzaExit() { LasciaIntero(txtGiacenza); }
+void TfrmGiacenza::txtAggiuntaExit() { LasciaIntero(txtAggiunta); }
 
 void TfrmGiacenza::Filtro(QLineEdit* edit, QWidget* prossimo, TTasto& t) {
   TastoNumeroORitorno(t, false, [prossimo] { PortaFuoco(prossimo); });

@@ -35,7 +35,6 @@ class TfrmGiacenza : public TForm, public Ui::TfrmGiacenza {
 
  private:
   void Filtro(QLineEdit* edit, QWidget* prossimo, TTasto& t);
-  void Lascia(QLineEdit* edit);
 };
 
 extern TfrmGiacenza* frmGiacenza;

@@ -15,6 +15,7 @@
 #include "common/ui/Messaggi.h"
 #include "common/ui/Modale.h"
 #include "common/ui/OpenURL.h"
+#include "common/ui/TastiNumero.h"
 #include "warehouse/AllegaCartella.h"
 #include "warehouse/Calendario.h"
 #include "warehouse/DatiPneumatici.h"
@@ -78,13 +79,6 @@ const QString kWebNonRiuscita =
 
 // The search engine's page; the query goes after it as "q".
 const QString kRicercaWeb = QStringLiteral("http://www.google.com/search");
-
-bool Vuoto(const QLineEdit* e) { return Trim(e->text()).isEmpty(); }
-bool Vuoto(const QLabel* l) { return Trim(l->text()).isEmpty(); }
-
-// The leaving rules of the number edits.
-QString Importo4(const QString& t) { return NormalizzaImporto(t, 4); }
-QString Intero(const QString& t) { return NormalizzaIntero(t); }
 
 }  // namespace
 
@@ -277,9 +271,9 @@ void TfrmMagazzino::cmdSalvaClick() {
     // left, and is stored in the form that leaving it gives. (A loaded record
     // is stored back as it was.)
     if (QWidget* f = focusWidget(); f == txtCosto || f == txtPrezzo)
-      Lascia(static_cast<QLineEdit*>(f), Importo4);
+      LasciaImporto(static_cast<QLineEdit*>(f));
     else if (f == txtPercIva)
-      Lascia(txtPercIva, Intero);
+      LasciaIntero(txtPercIva);
 
     Archivia(ComponiScheda().Codifica());
   } catch (const std::exception& e) {
@@ -308,17 +302,13 @@ void TfrmMagazzino::txtPercIvaKeyDown(TTasto& t) { TastoCampo(txtPercIva, t); }
 void TfrmMagazzino::txtPrezzo_con_IvaKeyDown(TTasto& t) { TastoCampo(txtPrezzo_con_Iva, t); }
 
 // The leaving handlers run after the highlight's.
-void TfrmMagazzino::Lascia(QLineEdit* edit, QString (*regola)(const QString&)) {
-  ScriviTesto(edit, regola(edit->text()));
-}
-
-void TfrmMagazzino::txtGiacenzaExit() { Lascia(txtGiacenza, Intero); }
-void TfrmMagazzino::txtSottoscortaExit() { Lascia(txtSottoscorta, Intero); }
-void TfrmMagazzino::txtCostoExit() { Lascia(txtCosto, Importo4); }
-void TfrmMagazzino::txtValoreExit() { Lascia(txtValore, Importo4); }
-void TfrmMagazzino::txtPrezzoExit() { Lascia(txtPrezzo, Importo4); }
-void TfrmMagazzino::txtPercIvaExit() { Lascia(txtPercIva, Intero); }
-void TfrmMagazzino::txtPrezzo_con_IvaExit() { Lascia(txtPrezzo_con_Iva, Importo4); }
+void TfrmMagazzino::txtGiacenzaExit() { LasciaIntero(txtGiacenza); }
+void TfrmMagazzino::txtSottoscortaExit() { LasciaIntero(txtSottoscorta); }
+void TfrmMagazzino::txtCostoExit() { LasciaImporto(txtCosto); }
+void TfrmMagazzino::txtValoreExit() { LasciaImporto(txtValore); }
+void TfrmMagazzino::txtPrezzoExit() { LasciaImporto(txtPrezzo); }
+void TfrmMagazzino::txtPercIvaExit() { LasciaIntero(txtPercIva); }
+void TfrmMagazzino::txtPrezzo_con_IvaExit() { LasciaImporto(txtPrezzo_con_Iva); }
 
 // "Calcola" and "Scorpora": the three price edits from the rule's result; a
 // result that is not valid is said, and the focus goes to the price with VAT.

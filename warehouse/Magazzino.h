@@ -83,7 +83,6 @@ class TfrmMagazzino : public TSchedaBase, public Ui::TfrmMagazzino {
   void ApriGiacenza(const QString& modo);
   void Prezzi(EsitoCalcolo (*regola)(const QString&, const QString&, const QString&),
               const QString& nonValido);
-  void Lascia(QLineEdit* edit, QString (*regola)(const QString&));
 };
 
 extern TfrmMagazzino* frmMagazzino;

@@ -177,6 +177,8 @@ class TSchedaBase : public TForm {
 // leaves it as it is).
 QString TestoControllo(const QWidget* w);
 void ImpostaTestoControllo(QWidget* w, const QString& testo);
+// True when the control's text is blank.
+inline bool Vuoto(const QWidget* w) { return Trim(TestoControllo(w)).isEmpty(); }
 
 // The messages both cards give.
 inline const QString kModificheSalvate =

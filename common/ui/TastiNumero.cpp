@@ -3,6 +3,8 @@
 #include <QKeySequence>
 #include <QLineEdit>
 
+#include "common/core/Numeri.h"
+#include "common/ui/Controlli.h"
 #include "common/ui/Incolla.h"
 
 namespace {
@@ -55,3 +57,6 @@ void SoloNumero(QLineEdit* edit, bool virgola) {
     return tenuta;
   });
 }
+
+void LasciaImporto(QLineEdit* edit) { ScriviTesto(edit, NormalizzaImporto(edit->text(), 4)); }
+void LasciaIntero(QLineEdit* edit) { ScriviTesto(edit, NormalizzaIntero(edit->text())); }

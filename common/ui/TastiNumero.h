@@ -22,3 +22,8 @@ class QLineEdit;
 // characters the keys would take. What was there before, and what the program
 // writes, stays as it is.
 void SoloNumero(QLineEdit* edit, bool virgola);
+
+// A number edit's leaving rule: its text in its stored form, an amount at
+// four decimals (NormalizzaImporto) or a whole number (NormalizzaIntero).
+void LasciaImporto(QLineEdit* edit);
+void LasciaIntero(QLineEdit* edit);
