@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "common/core/Guasto.h"
 #include "common/core/Testo.h"
 #include "common/ui/Applicazione.h"
 #include "common/ui/Controlli.h"

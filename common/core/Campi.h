@@ -91,5 +91,6 @@ void DecodificaCampiIn(const char* dati, const std::array<TCampo<S>, N>& campi, 
   for (const auto& c : campi) LeggiCampoIn(dati + c.Offset, c.Larghezza, s.*(c.Membro));
 }
 
-// Throws EArchivio when `dati` is shorter than a record.
+// Throws std::invalid_argument when `dati` is shorter than a record: a fault
+// of the caller, never of a file (a read gives whole records).
 void ControllaDimensione(QByteArrayView dati, int dimensione);

@@ -573,11 +573,10 @@ class Uscita {
     QString motivo = QStringLiteral("errore imprevisto");
     try {
       std::rethrow_exception(guasto);
-    } catch (const EFileCondiviso& e) {
-      causa = e.causa();
-      motivo = e.motivo();
     } catch (const std::exception& e) {
-      motivo = MotivoGuasto(e);
+      const Guasto g = ComeGuasto(e);
+      causa = g.causa();
+      motivo = g.motivo();
     } catch (...) {
     }
     throw EEsportazione(QStringLiteral("Esportazione non riuscita su %1: %2; %3")

@@ -41,11 +41,11 @@ struct ColonnaExcel {
 };
 
 // The file could not be created or written: which file, and why.
-class EEsportazione : public EFileCondiviso {
+class EEsportazione : public Guasto {
  public:
   explicit EEsportazione(const QString& messaggio, Causa causa = Causa::Altro,
                          const QString& file = {}, const QString& motivo = {})
-      : EFileCondiviso(messaggio, causa, file, motivo) {}
+      : Guasto(file, causa, motivo, messaggio) {}
 };
 
 // Puts the texts of data row `riga` into celle[0] to celle[N - 1], N being

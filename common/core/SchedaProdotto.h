@@ -20,7 +20,8 @@ struct TSchedaProdotto {
 
   // The 4,874 bytes of the record.
   QByteArray Codifica() const;
-  // Every field read and trimmed; throws EArchivio when `dati` is shorter than a record.
+  // Every field read and trimmed; throws std::invalid_argument when `dati` is
+  // shorter than a record.
   static TSchedaProdotto Decodifica(const QByteArray& dati);
   static TSchedaProdotto Decodifica(QByteArrayView dati);
   // The same into an existing record, reusing its memory: the cheap way to

@@ -21,7 +21,8 @@ struct TSchedaScadenza {
       Collocazione, Causale, Descrizione, PrezzoConIva, Giacenza, Note, DaSmaltire, Pagato;
 
   QByteArray Codifica() const;
-  // Every field read and trimmed; throws EArchivio when `dati` is shorter than a record.
+  // Every field read and trimmed; throws std::invalid_argument when `dati` is
+  // shorter than a record.
   static TSchedaScadenza Decodifica(const QByteArray& dati);
   static TSchedaScadenza Decodifica(QByteArrayView dati);
   // The same into an existing record, reusing its memory: the cheap way to

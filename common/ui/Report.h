@@ -148,10 +148,10 @@ class TReport {
  private:
   bool DisegnaPagine(QPagedPaintDevice& dispositivo, QPainter& p,
                      const std::vector<int>& pagine) const;
-  // The pages as a PDF document written whole at `percorso`; on failure
-  // false and, in `guasto`, the file and the cause.
-  bool ScriviPdf(const QString& percorso, const std::vector<int>& pagine,
-                 const TImpostazioniPdf& impostazioni, QString& guasto) const;
+  // The pages as a PDF document written whole at `percorso`; throws a Guasto
+  // naming the file and the cause when it cannot.
+  void ScriviPdf(const QString& percorso, const std::vector<int>& pagine,
+                 const TImpostazioniPdf& impostazioni) const;
 
   bool valido_ = false;
   QString nome_;
