@@ -100,10 +100,10 @@ void TfrmCambiaPassword::cmdOKClick() {
     ShowMessage(QStringLiteral("Modifica della password completata con successo."));
     Close();
   } catch (const std::exception& e) {
-    ShowMessage(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di "
-                               "modifica della password. "
-                               "Si consiglia di reinstallare il software.") +
-                kLfCrLfCr + DescrizioneGuasto(e));
+    ShowMessage(MessaggioGuasto(QStringLiteral("Attenzione: si è verificato un errore durante la "
+                                               "procedura di modifica della password. "
+                                               "Si consiglia di reinstallare il software."),
+                                e));
   }
 }
 

@@ -55,11 +55,11 @@ void TfrmPassword::cmdOKClick() {
       PortaFuoco(txtPassword);
     }
   } catch (const std::exception& e) {
-    ShowMessage(
+    ShowMessage(MessaggioGuasto(
         QStringLiteral(
             "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
-            "Si consiglia di reinstallare il software.") +
-        kLfCrLfCr + DescrizioneGuasto(e));
+            "Si consiglia di reinstallare il software."),
+        e));
   }
 }
 

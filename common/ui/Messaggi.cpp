@@ -81,9 +81,11 @@ QString DescrizioneGuasti(const std::vector<Guasto>& guasti) {
   return righe.join(QLatin1Char('\n'));
 }
 
-QString AccessoNegato(const std::exception& e) {
-  return kAccessoNegato + kLfCrLfCr + DescrizioneGuasto(e);
+QString MessaggioGuasto(const QString& testo, const std::exception& e) {
+  return testo + kLfCrLfCr + DescrizioneGuasto(e);
 }
+
+QString AccessoNegato(const std::exception& e) { return MessaggioGuasto(kAccessoNegato, e); }
 
 QString AccessoNegato(const std::vector<Guasto>& guasti) {
   return kAccessoNegato + kLfCrLfCr + DescrizioneGuasti(guasti);
@@ -94,7 +96,7 @@ QString AccessoNegato(const QString& motivo) {
 }
 
 QString LetturaIncompleta(const std::exception& e) {
-  return kLetturaIncompleta + kLfCrLfCr + DescrizioneGuasto(e);
+  return MessaggioGuasto(kLetturaIncompleta, e);
 }
 
 QString AvvisaLetturaIncompleta(const std::optional<Guasto>& guasto, QWidget* finestra) {
@@ -110,8 +112,7 @@ QString AvvisaLetturaIncompleta(const std::vector<Guasto>& guasti, QWidget* fine
 }
 
 void AvvisaSchedaNonRichiamata(const std::exception& e) {
-  MessageDlg(kSchedaNonRichiamata + kLfCrLfCr + DescrizioneGuasto(e), TipoMessaggio::Avviso,
-             Pulsanti::Ok);
+  MessageDlg(MessaggioGuasto(kSchedaNonRichiamata, e), TipoMessaggio::Avviso, Pulsanti::Ok);
 }
 
 void AvvisaSopra(QWidget* finestra, const QString& testo) {

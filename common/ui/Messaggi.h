@@ -42,6 +42,8 @@ inline const QString kAccessoNegato =
 QString DescrizioneGuasto(const std::exception& e);
 // Several failures, one to a line.
 QString DescrizioneGuasti(const std::vector<Guasto>& guasti);
+// A message's own words, then the paragraph that names the failure `e`.
+QString MessaggioGuasto(const QString& testo, const std::exception& e);
 
 // kAccessoNegato, then the file and the real cause of `e`.
 QString AccessoNegato(const std::exception& e);

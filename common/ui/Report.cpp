@@ -352,21 +352,21 @@ bool AggiungiInfoPdf(QByteArray& pdf, const QByteArray& voci) {
 
 }  // namespace
 
-QString MessaggioErroreStampa(const QString& guasto) {
+QString MessaggioErroreStampa(const std::optional<Guasto>& guasto) {
   const QString testo =
       QStringLiteral("Attenzione: il sistema non permette di stampare il documento.") + kLfCrLfCr +
       QStringLiteral(
           "Accertarsi che la stampante sia accesa, collegata e correttamente configurata.");
-  return guasto.isEmpty() ? testo : testo + kLfCrLfCr + guasto;
+  return guasto ? MessaggioGuasto(testo, *guasto) : testo;
 }
 
-QString MessaggioErrorePdf(const QString& guasto) {
+QString MessaggioErrorePdf(const std::optional<Guasto>& guasto) {
   const QString testo =
       QStringLiteral("Attenzione: il sistema non permette di creare il file PDF.") + kLfCrLfCr +
       QStringLiteral(
           "Accertarsi che il file non sia già aperto in un altro programma e di possedere "
           "i privilegi di scrittura nella cartella di installazione del programma.");
-  return guasto.isEmpty() ? testo : testo + kLfCrLfCr + guasto;
+  return guasto ? MessaggioGuasto(testo, *guasto) : testo;
 }
 
 void TOggettoReport::ImpostaTesto(const QString& testo) {
@@ -543,7 +543,7 @@ bool TReport::Stampa(QWidget* parent) {
       ScriviPdf(stampante.outputFileName(), sequenza, {nome_, {}, {}, nome_});
       return true;
     } catch (const Guasto& g) {
-      MessageDlg(MessaggioErroreStampa(DescrizioneGuasto(g)), TipoMessaggio::Avviso, Pulsanti::Ok);
+      MessageDlg(MessaggioErroreStampa(g), TipoMessaggio::Avviso, Pulsanti::Ok);
       return false;
     }
   }
@@ -568,7 +568,7 @@ bool TReport::EsportaPdf(const QString& percorso, const TImpostazioniPdf& impost
     ScriviPdf(percorso, tutte, impostazioni);
     return true;
   } catch (const Guasto& g) {
-    MessageDlg(MessaggioErrorePdf(DescrizioneGuasto(g)), TipoMessaggio::Avviso, Pulsanti::Ok);
+    MessageDlg(MessaggioErrorePdf(g), TipoMessaggio::Avviso, Pulsanti::Ok);
     return false;
   }
 }

@@ -19,7 +19,10 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
+
+#include "common/core/Guasto.h"
 
 class QImage;
 class QPagedPaintDevice;
@@ -160,6 +163,6 @@ class TReport {
 };
 
 // The messages of a print or an export that failed, with the paragraph that
-// names the file and the cause (DescrizioneGuasto) when there is one.
-QString MessaggioErroreStampa(const QString& guasto = {});
-QString MessaggioErrorePdf(const QString& guasto = {});
+// names the file and the cause (MessaggioGuasto) when there is one.
+QString MessaggioErroreStampa(const std::optional<Guasto>& guasto = std::nullopt);
+QString MessaggioErrorePdf(const std::optional<Guasto>& guasto = std::nullopt);
