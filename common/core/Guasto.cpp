@@ -89,3 +89,15 @@ QString MotivoErrno(int codice) {
 QString MotivoSistema(const QString& paroleQt) {
   return QStringLiteral("errore di sistema (%1)").arg(paroleQt);
 }
+
+int CodiceParoleQt(const QString& paroleQt) {
+#if defined(Q_OS_UNIX)
+  // The codes the system has words for; a failure is rare, so they are
+  // looked through one by one.
+  for (int codice = 1; codice < 256; ++codice)
+    if (qt_error_string(codice) == paroleQt) return codice;
+#else
+  Q_UNUSED(paroleQt);  // Qt's words there are for the system's own codes, not errno
+#endif
+  return 0;
+}
