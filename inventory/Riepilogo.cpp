@@ -61,7 +61,7 @@ void TfrmRiepilogo::FormShow() {
   bool intestazione = false;
   double totale = 0;
   bool sommato = false;
-  const std::exception_ptr guasto = RiempiElenco([&](TRigheElenco& righe) {
+  const std::optional<Guasto> guasto = RiempiElenco([&](TRigheElenco& righe) {
     TArchivio archivio = ApriArchivioProdottiLettura();
     SvuotaElenco();
     std::vector<QString TSchedaProdotto::*> campi = filtro.Campi();

@@ -20,7 +20,7 @@ void TElencoScadenze::ImpostaFinestra(QWidget* pannello, const QString& banner) 
 
 void TElencoScadenze::FormShow() {
   AzzeraElenco();
-  const std::exception_ptr guasto = RiempiElenco([this](TRigheElenco& righe) {
+  const std::optional<Guasto> guasto = RiempiElenco([this](TRigheElenco& righe) {
     TArchivio archivio = ApriAnno();
     SvuotaElenco();
     // Exactly the flag's text: other capitals or no accent are another text.

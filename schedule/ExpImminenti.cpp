@@ -13,5 +13,5 @@ TfrmExpImminenti::TfrmExpImminenti(QWidget* owner)
 
 void TfrmExpImminenti::FormShow() {
   // An empty grid must not pass for "no expiries" when a file was not read.
-  FineRiempimento(RiempiImminenti(Griglia(), Ambiente::Oggi()).errori);
+  FineRiempimento(RiempiImminenti(Griglia(), Ambiente::Oggi()).guasti);
 }

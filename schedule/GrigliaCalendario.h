@@ -5,7 +5,7 @@
 
 #include <QDate>
 #include <QString>
-#include <exception>
+#include <optional>
 
 #include "common/core/Ambiente.h"
 #include "common/ui/FinestraGriglia.h"
@@ -21,7 +21,7 @@ class TGrigliaCalendario : public TFinestraGriglia, public Ui::TCorniceGriglia {
 
  protected:
   // The fill over the date's text (RiempiGiornaliere, RiempiMensili).
-  using Riempimento = std::exception_ptr (*)(TModelloGriglia& griglia, const QString& testoData);
+  using Riempimento = std::optional<Guasto> (*)(TModelloGriglia& griglia, const QString& testoData);
   TGrigliaCalendario(QWidget* owner, TipoGrigliaScadenze tipo, Riempimento riempi);
   // After the window's own setupUi: the frame on its panel.
   void ImpostaFinestra(QWidget* pannello);

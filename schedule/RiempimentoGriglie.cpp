@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 
 #include "common/core/GriglieScadenze.h"
 #include "common/core/RaccoltaElenco.h"
@@ -100,10 +99,10 @@ class TRigheScadenze {
 // The dated grids' fill: the records of the year's file that `elenca`
 // lists, in file order, numbered as they are listed, then sorted.
 template <class Regola>
-std::exception_ptr RiempiDatata(TModelloGriglia& griglia, const QString& anno, Regola elenca) {
+std::optional<Guasto> RiempiDatata(TModelloGriglia& griglia, const QString& anno, Regola elenca) {
   SospensioneGriglia sospesa(griglia);
   griglia.SetRowCount(0);
-  std::exception_ptr guasto;
+  std::optional<Guasto> guasto;
   try {
     TArchivio archivio = ApriArchivioScadenzeLettura(PercorsoAnno(anno));
     TRigheScadenze righe(griglia);
@@ -112,8 +111,8 @@ std::exception_ptr RiempiDatata(TModelloGriglia& griglia, const QString& anno, R
       if (elenca(s)) righe.Aggiungi(s, ++elencate);
     });
     archivio.Chiudi();
-  } catch (const std::exception&) {
-    guasto = std::current_exception();
+  } catch (const std::exception& e) {
+    guasto = ComeGuasto(e);
   }
   StringGridSort(griglia, kColonnaCodice);
   return guasto;
@@ -143,7 +142,7 @@ TImpostazioniGriglia ImpostazioniGrigliaScadenze(TipoGrigliaScadenze tipo) {
   return g;
 }
 
-std::exception_ptr RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso) {
+std::optional<Guasto> RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso) {
   SospensioneGriglia sospesa(griglia);
   griglia.SetRowCount(0);
   try {
@@ -152,19 +151,19 @@ std::exception_ptr RiempiScadenzario(TModelloGriglia& griglia, const QString& pe
     static const auto kCampi = TModelloGriglia::CampiRecord(CampiScadenza, kCampiGrigliaScadenze);
     griglia.RiempiDaRecord(archivio, kCampi);
     archivio.Chiudi();
-  } catch (const std::exception&) {
-    return std::current_exception();
+  } catch (const std::exception& e) {
+    return ComeGuasto(e);
   }
-  return nullptr;
+  return std::nullopt;
 }
 
-std::exception_ptr RiempiGiornaliere(TModelloGriglia& griglia, const QString& testoData) {
+std::optional<Guasto> RiempiGiornaliere(TModelloGriglia& griglia, const QString& testoData) {
   return RiempiDatata(griglia, AnnoData(testoData), [&testoData](const TSchedaScadenza& s) {
     return ScadenzaDelGiorno(s, testoData);
   });
 }
 
-std::exception_ptr RiempiMensili(TModelloGriglia& griglia, const QString& testoData) {
+std::optional<Guasto> RiempiMensili(TModelloGriglia& griglia, const QString& testoData) {
   const TRegolaMese regola(testoData);
   return RiempiDatata(griglia, regola.Anno(), regola);
 }

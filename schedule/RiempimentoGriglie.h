@@ -10,12 +10,13 @@
 // empties the grid first and keeps its repainting suspended until the end;
 // none of them writes to a year file. A fill that cannot open or read its
 // file keeps the rows read before the failure, and no others, and gives the
-// failure (null when it read the whole file) for the window's warning.
+// failure (none when it read the whole file) for the window's warning.
 
 #include <QDate>
 #include <QString>
-#include <exception>
+#include <optional>
 
+#include "common/core/Guasto.h"
 #include "common/core/ScadenzeImminenti.h"
 #include "common/ui/FinestraGriglia.h"
 
@@ -29,15 +30,15 @@ TImpostazioniGriglia ImpostazioniGrigliaScadenze(TipoGrigliaScadenze tipo);
 
 // Every record of the file at `percorso` (created empty when missing), in
 // file order, "N." being its number in the file.
-std::exception_ptr RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso);
+std::optional<Guasto> RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso);
 
 // The records of the date text's year expiring on that date, whatever their
 // time; then the sort by CodiceUnivoco (also of the rows read before a failure).
-std::exception_ptr RiempiGiornaliere(TModelloGriglia& griglia, const QString& testoData);
+std::optional<Guasto> RiempiGiornaliere(TModelloGriglia& griglia, const QString& testoData);
 
 // The records of the date text's year whose month and year fields are the
 // date text's month and year; then the sort, as above.
-std::exception_ptr RiempiMensili(TModelloGriglia& griglia, const QString& testoData);
+std::optional<Guasto> RiempiMensili(TModelloGriglia& griglia, const QString& testoData);
 
 // The imminent expiries on `oggi` (ScadenzaImminente) of its year's file and
 // of the later years' files that exist (ScansioneImminenti: a record that

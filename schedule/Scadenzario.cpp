@@ -368,7 +368,7 @@ void TfrmScadenzario::ScansioneAvviso() {
   }
   // Said once the window stands on the screen, not over the start menu.
   if (!esito.Completa()) {
-    const QString testo = kAccessoNegato + kLfCrLfCr + esito.errori.join(QLatin1Char('\n'));
+    const QString testo = AccessoNegato(esito.guasti);
     QTimer::singleShot(0, this,
                        [testo] { MessageDlg(testo, TipoMessaggio::Errore, Pulsanti::OkAnnulla); });
   }

@@ -10,10 +10,6 @@
 #include "common/core/Testo.h"
 #include "shell/Crypt.h"
 
-EErroreArchivioPassword::EErroreArchivioPassword(const QString& messaggio, Causa causa,
-                                                 const QString& file, const QString& motivo)
-    : EFileCondiviso(messaggio, causa, file, motivo) {}
-
 namespace ArchivioPassword {
 namespace {
 
@@ -21,10 +17,9 @@ const QByteArray kSezione = "Accesso";
 const QByteArray kChiave = "Valore";
 
 // The store holds no password to check against: `motivo` says why.
-[[noreturn]] void Guasto(const QString& percorso, const QString& motivo) {
-  throw EErroreArchivioPassword(
-      QStringLiteral("Archivio delle password %1: %2").arg(percorso, motivo), Causa::Altro,
-      percorso, motivo);
+[[noreturn]] void Inservibile(const QString& percorso, const QString& motivo) {
+  throw Guasto(percorso, Causa::Altro, motivo,
+               QStringLiteral("Archivio delle password %1: %2").arg(percorso, motivo));
 }
 
 // The most a store may hold: a few lines, and whatever other sections
@@ -34,12 +29,12 @@ constexpr qint64 kMassimoArchivio = 1 << 20;
 
 QByteArray LeggiFile(const QString& percorso) {
   const QFileInfo info(percorso);
-  if (!info.exists() && !info.isSymLink()) Guasto(percorso, QStringLiteral("file mancante"));
+  if (!info.exists() && !info.isSymLink()) Inservibile(percorso, QStringLiteral("file mancante"));
   // A pipe, a device or a link to one is refused before it is opened.
   std::optional<QByteArray> contenuto = LeggiFileRegolare(percorso, kMassimoArchivio + 1);
-  if (!contenuto) Guasto(percorso, MotivoErrno(errno));
+  if (!contenuto) Inservibile(percorso, MotivoErrno(errno));
   if (contenuto->size() > kMassimoArchivio)
-    Guasto(percorso, QStringLiteral("file troppo grande per un archivio delle password"));
+    Inservibile(percorso, QStringLiteral("file troppo grande per un archivio delle password"));
   return *std::move(contenuto);
 }
 
@@ -55,15 +50,15 @@ QString Percorso() { return Ambiente::PercorsoProgramma(QStringLiteral("unins000
 QString Leggi() {
   const QString percorso = Percorso();
   const QByteArray contenuto = LeggiFile(percorso);
-  if (contenuto.isEmpty()) Guasto(percorso, QStringLiteral("file vuoto"));
+  if (contenuto.isEmpty()) Inservibile(percorso, QStringLiteral("file vuoto"));
   // A file of other bytes than text (a binary file, one saved as UTF-16, one
   // filled with zeros by a crash) shows no section either.
   if (!Ini::HaSezione(contenuto, kSezione))
-    Guasto(percorso, QStringLiteral("manca la sezione [Accesso]"));
+    Inservibile(percorso, QStringLiteral("manca la sezione [Accesso]"));
   if (!Ini::HaChiave(contenuto, kSezione, kChiave))
-    Guasto(percorso, QStringLiteral("manca la chiave Valore"));
+    Inservibile(percorso, QStringLiteral("manca la chiave Valore"));
   const QByteArray valore = Ini::LeggiValore(contenuto, kSezione, kChiave);
-  if (valore.isEmpty()) Guasto(percorso, QStringLiteral("la chiave Valore è vuota"));
+  if (valore.isEmpty()) Inservibile(percorso, QStringLiteral("la chiave Valore è vuota"));
   return QString::fromLatin1(valore);
 }
 
@@ -71,19 +66,20 @@ QString Decifra(const QString& valore) {
   // Two digits a character: an odd count is a value cut short, whose
   // deciphering would be a password nobody chose.
   if (valore.size() % 2 != 0)
-    Guasto(Percorso(),
-           QStringLiteral(
-               "la password memorizzata è danneggiata: il valore ha un numero dispari di cifre "
-               "(%1)")
-               .arg(valore.size()));
+    Inservibile(
+        Percorso(),
+        QStringLiteral(
+            "la password memorizzata è danneggiata: il valore ha un numero dispari di cifre "
+            "(%1)")
+            .arg(valore.size()));
   QString password;
   try {
     password = TCrypt::Desencripta(valore);
   } catch (const std::exception&) {
-    Guasto(Percorso(), QStringLiteral("la password memorizzata è danneggiata"));
+    Inservibile(Percorso(), QStringLiteral("la password memorizzata è danneggiata"));
   }
   if (Trim(password).isEmpty())
-    Guasto(Percorso(), QStringLiteral("la password memorizzata è vuota"));
+    Inservibile(Percorso(), QStringLiteral("la password memorizzata è vuota"));
   return password;
 }
 
@@ -91,21 +87,18 @@ void Scrivi(const QString& valore) {
   const QString percorso = Percorso();
   // The data files' convention: "<file>.lock", held for the write only.
   TBloccoScrittura blocco(percorso);
-  if (const auto guasto = blocco.Prendi())
-    throw EErroreArchivioPassword(guasto->messaggio, guasto->causa, percorso, guasto->motivo);
+  blocco.Prendi();
   // Read again under the lock: what another workstation wrote meanwhile stays.
   const QByteArray contenuto = LeggiFile(percorso);
   const QByteArray nuovo = Ini::ScriviValore(contenuto, kSezione, kChiave, valore.toLatin1());
   // A value that would not read back (a line end in it, a character beyond
   // 8 bits) would lock everybody out: the store is not touched.
   if (Ini::LeggiValore(nuovo, kSezione, kChiave) != valore.toLatin1() || !Memorizzabile(valore))
-    Guasto(percorso, QStringLiteral("la nuova password non si potrebbe rileggere"));
-  GuastoScrittura guasto;
-  if (!ScriviFileAtomico(percorso, nuovo, &guasto, AvanzoArchivio))
-    throw EErroreArchivioPassword(guasto.messaggio, guasto.causa, percorso, guasto.motivo);
+    Inservibile(percorso, QStringLiteral("la nuova password non si potrebbe rileggere"));
+  ScriviFileAtomico(percorso, nuovo, AvanzoArchivio);
   // And what reached the file is read back.
   if (Ini::LeggiValore(LeggiFile(percorso), kSezione, kChiave) != valore.toLatin1())
-    Guasto(percorso, QStringLiteral("la password scritta non si rilegge"));
+    Inservibile(percorso, QStringLiteral("la password scritta non si rilegge"));
 }
 
 QString Normalizza(const QString& password) { return Trim(UpperCase(password)); }

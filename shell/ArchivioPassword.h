@@ -9,35 +9,31 @@
 
 #include <QString>
 
-#include "common/core/ScritturaCondivisa.h"
+#include "common/core/Guasto.h"
 
-// The store cannot be read or holds no password (missing, empty, damaged),
-// or cannot be written back (with the cause: read-only, no space left, busy).
-class EErroreArchivioPassword : public EFileCondiviso {
- public:
-  explicit EErroreArchivioPassword(const QString& messaggio, Causa causa = Causa::Altro,
-                                   const QString& file = {}, const QString& motivo = {});
-};
+// Every failure throws a Guasto naming the store: it cannot be read or holds
+// no password (missing, empty, damaged), or cannot be written back (with the
+// cause: read-only, no space left, busy).
 
 namespace ArchivioPassword {
 
 // Program folder + "unins000.dll".
 QString Percorso();
 
-// The stored value. Throws EErroreArchivioPassword when there is none to
+// The stored value. Throws a Guasto when there is none to
 // check a password against: the store is missing or cannot be read, is empty,
 // lacks the section or the key, or the value is empty. (Such a store would
 // turn every password away, the right one too.)
 QString Leggi();
 
-// The stored value deciphered. Throws EErroreArchivioPassword when the value
+// The stored value deciphered. Throws a Guasto when the value
 // is damaged (not hexadecimal, or an odd number of digits: cut short) or
 // deciphers to a blank password, which no typed password can match.
 QString Decifra(const QString& valore);
 
 // Sets the stored value (plain ASCII: the cipher text) and writes the file
 // back whole, under the store's lock file, flushed to disk; the value is then
-// read back. Throws EErroreArchivioPassword when it cannot, or when the value
+// read back. Throws a Guasto when it cannot, or when the value
 // would not read back; the file then keeps its former content.
 void Scrivi(const QString& valore);
 

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "common/core/Guasto.h"
 #include "common/core/Testo.h"
 #include "common/ui/Controlli.h"
 #include "common/ui/Messaggi.h"
@@ -101,10 +100,10 @@ void TfrmCambiaPassword::cmdOKClick() {
     ShowMessage(QStringLiteral("Modifica della password completata con successo."));
     Close();
   } catch (const std::exception& e) {
-    ShowMessage(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di "
-                               "modifica della password. "
-                               "Si consiglia di reinstallare il software.") +
-                kLfCrLfCr + DescrizioneGuasto(e));
+    ShowMessage(MessaggioGuasto(QStringLiteral("Attenzione: si è verificato un errore durante la "
+                                               "procedura di modifica della password. "
+                                               "Si consiglia di reinstallare il software."),
+                                e));
   }
 }
 

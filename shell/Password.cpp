@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "common/core/Guasto.h"
 #include "common/core/Testo.h"
 #include "common/ui/Applicazione.h"
 #include "common/ui/Controlli.h"
@@ -56,11 +55,11 @@ void TfrmPassword::cmdOKClick() {
       PortaFuoco(txtPassword);
     }
   } catch (const std::exception& e) {
-    ShowMessage(
+    ShowMessage(MessaggioGuasto(
         QStringLiteral(
             "Attenzione: si è verificato un errore durante la procedura di lettura della password. "
-            "Si consiglia di reinstallare il software.") +
-        kLfCrLfCr + DescrizioneGuasto(e));
+            "Si consiglia di reinstallare il software."),
+        e));
   }
 }
 

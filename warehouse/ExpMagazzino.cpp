@@ -89,7 +89,7 @@ TfrmExpMagazzino::TfrmExpMagazzino(QWidget* owner)
 
 void TfrmExpMagazzino::FormShow() {
   TModelloGriglia& griglia = Griglia();
-  std::exception_ptr guasto;
+  std::optional<Guasto> guasto;
   {
     SospensioneGriglia sospesa(griglia);
     griglia.SetRowCount(0);
@@ -98,9 +98,9 @@ void TfrmExpMagazzino::FormShow() {
       static const auto kCampi = TModelloGriglia::CampiRecord(CampiProdotto, kCampiMostrati);
       griglia.RiempiDaRecord(archivio, kCampi);
       archivio.Chiudi();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       // The grid keeps the rows read before the failure.
-      guasto = std::current_exception();
+      guasto = ComeGuasto(e);
     }
   }
   FineRiempimento(guasto);

@@ -259,10 +259,12 @@ void TfrmMagazzino::cmdSalvaClick() {
     for (QLineEdit* e : {txtGiacenza, txtSottoscorta}) {
       const auto quantita = LeggiNumero(e->text());
       const auto intera = quantita ? ScriviNumero(Rounder(*quantita, 0)) : std::nullopt;
-      if (!intera)
-        throw EArchivio(QStringLiteral("Quantità non valida: %1").arg(e->text()), Causa::Altro,
-                        QString(),
-                        QStringLiteral("la quantità \"%1\" non è un numero").arg(Trim(e->text())));
+      if (!intera) {
+        // No file is at fault: the save stops here, before the file is opened.
+        Avviso(AccessoNegato(
+            QStringLiteral("la quantità \"%1\" non è un numero").arg(Trim(e->text()))));
+        return;
+      }
       ScriviTesto(e, *intera);
     }
     btnCalcolaClick();

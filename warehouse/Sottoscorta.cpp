@@ -26,7 +26,7 @@ QString TfrmSottoscorta::TitoloStampa() const { return QStringLiteral("Materiali
 
 void TfrmSottoscorta::FormShow() {
   AzzeraElenco();
-  const std::exception_ptr guasto = RiempiElenco([this](TRigheElenco& righe) {
+  const std::optional<Guasto> guasto = RiempiElenco([this](TRigheElenco& righe) {
     TArchivio archivio = ApriArchivioProdottiLettura();
     SvuotaElenco();
     // A stock or minimum stock that is not a number leaves the product out

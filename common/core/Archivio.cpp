@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <limits>
 #include <mutex>
+#include <stdexcept>
 #include <utility>
 
 #include "common/core/Testo.h"
@@ -35,14 +36,14 @@ QString Motivo(int codice) {
 }
 
 [[noreturn]] void Errore(const QString& testo, const QString& percorso, int codice) {
-  throw EArchivio(QStringLiteral("%1 %2: %3").arg(testo, percorso, Motivo(codice)),
-                  CausaErrno(codice), percorso, MotivoErrno(codice));
+  throw Guasto(percorso, CausaErrno(codice), MotivoErrno(codice),
+               QStringLiteral("%1 %2: %3").arg(testo, percorso, Motivo(codice)));
 }
 
 // A failure that Qt reports in its own words.
 [[noreturn]] void ErroreQt(const QString& testo, const QString& percorso, const QString& motivo) {
-  throw EArchivio(QStringLiteral("%1 %2: %3").arg(testo, percorso, motivo), Causa::Altro, percorso,
-                  MotivoSistema(motivo));
+  throw Guasto(percorso, Causa::Altro, MotivoSistema(motivo),
+               QStringLiteral("%1 %2: %3").arg(testo, percorso, motivo));
 }
 
 // The most records a file may hold: a record's number is an int, and an
@@ -50,15 +51,19 @@ QString Motivo(int codice) {
 constexpr qint64 kMassimoRecord = std::numeric_limits<int>::max() - 1;
 
 [[noreturn]] void TroppiRecord(const QString& percorso) {
-  throw EArchivio(
-      QStringLiteral("Troppe schede in %1").arg(percorso), Causa::Altro, percorso,
-      QStringLiteral("l'archivio contiene più schede di quante il programma ne possa numerare"));
+  throw Guasto(
+      percorso, Causa::Altro,
+      QStringLiteral("l'archivio contiene più schede di quante il programma ne possa numerare"),
+      QStringLiteral("Troppe schede in %1").arg(percorso));
+}
+
+// A record number the file does not hold.
+[[noreturn]] void Inesistente(const QString& percorso, int n) {
+  throw Guasto(percorso, Causa::Altro,
+               QStringLiteral("la scheda %1 non esiste nell'archivio").arg(n),
+               QStringLiteral("Record %1 inesistente in %2").arg(n).arg(percorso));
 }
 }  // namespace
-
-EArchivio::EArchivio(const QString& messaggio, Causa causa, const QString& file,
-                     const QString& motivo)
-    : EFileCondiviso(messaggio, causa, file, motivo) {}
 
 TArchivio::TArchivio(const QString& percorso, int dimensione, std::unique_ptr<QFile> file,
                      bool scrittura)
@@ -78,7 +83,7 @@ TArchivio TArchivio::ApriArchivioLettura(const QString& percorso, int dimensione
 
 #if !defined(Q_OS_WIN)
 TArchivio TArchivio::Apri(const QString& percorso, int dimensioneRecord, bool scrittura) {
-  if (dimensioneRecord <= 0) throw EArchivio(QStringLiteral("Dimensione del record non valida"));
+  if (dimensioneRecord <= 0) throw std::invalid_argument("record size not positive");
   const QByteArray nome = QFile::encodeName(percorso);
   const int modo = scrittura ? O_RDWR : O_RDONLY;
   // A folder, a pipe or a device in the file's place is no data file: it is
@@ -105,7 +110,7 @@ TArchivio TArchivio::Apri(const QString& percorso, int dimensioneRecord, bool sc
 }
 #else
 TArchivio TArchivio::Apri(const QString& percorso, int dimensioneRecord, bool scrittura) {
-  if (dimensioneRecord <= 0) throw EArchivio(QStringLiteral("Dimensione del record non valida"));
+  if (dimensioneRecord <= 0) throw std::invalid_argument("record size not positive");
   const QIODevice::OpenMode modo =
       (scrittura ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
   const QFileInfo info(percorso);
@@ -132,8 +137,8 @@ bool TArchivio::Aperto() const { return file_ && file_->isOpen(); }
 
 QFile& TArchivio::File() {
   if (!Aperto())
-    throw EArchivio(QStringLiteral("Archivio non aperto"), Causa::Altro, percorso_,
-                    QStringLiteral("archivio non aperto"));
+    throw Guasto(percorso_, Causa::Altro, QStringLiteral("archivio non aperto"),
+                 QStringLiteral("Archivio non aperto"));
   return *file_;
 }
 
@@ -164,7 +169,7 @@ void TArchivio::DopoContaProva(std::function<void()> azione) {
 
 QByteArrayView TArchivio::LeggiVista(int n) {
   File();
-  if (n < 1) throw EArchivio(QStringLiteral("Record %1 inesistente in %2").arg(n).arg(percorso_));
+  if (n < 1) Inesistente(percorso_, n);
   const qint64 posizione = qint64(n - 1) * dimensione_;
   if (inizioBuffer_ < 0 || posizione < inizioBuffer_ ||
       posizione + dimensione_ > inizioBuffer_ + buffer_.size()) {
@@ -174,8 +179,8 @@ QByteArrayView TArchivio::LeggiVista(int n) {
     const int letti = LeggiBlocco(n, record, buffer_.data());
     buffer_.resize(qsizetype(letti) * dimensione_);
     if (buffer_.isEmpty())
-      throw EArchivio(QStringLiteral("Record %1 oltre la fine di %2").arg(n).arg(percorso_),
-                      Causa::Altro, percorso_, kArchivioAccorciato);
+      throw Guasto(percorso_, Causa::Altro, kArchivioAccorciato,
+                   QStringLiteral("Record %1 oltre la fine di %2").arg(n).arg(percorso_));
     inizioBuffer_ = posizione;
   }
   return QByteArrayView(buffer_.constData() + (posizione - inizioBuffer_), dimensione_);
@@ -183,10 +188,9 @@ QByteArrayView TArchivio::LeggiVista(int n) {
 
 int TArchivio::LeggiBlocco(int primo, int quanti, char* destinazione) const {
   if (!Aperto())
-    throw EArchivio(QStringLiteral("Archivio non aperto"), Causa::Altro, percorso_,
-                    QStringLiteral("archivio non aperto"));
-  if (primo < 1)
-    throw EArchivio(QStringLiteral("Record %1 inesistente in %2").arg(primo).arg(percorso_));
+    throw Guasto(percorso_, Causa::Altro, QStringLiteral("archivio non aperto"),
+                 QStringLiteral("Archivio non aperto"));
+  if (primo < 1) Inesistente(percorso_, primo);
   if (quanti <= 0) return 0;
   const int guasto = gGuastoLettura.load(std::memory_order_relaxed);
   if (guasto >= primo && guasto - primo < quanti)
@@ -244,22 +248,21 @@ QByteArray TArchivio::Leggi(int n) {
   File();
   QByteArray record(dimensione_, Qt::Uninitialized);
   if (LeggiBlocco(n, 1, record.data()) < 1)
-    throw EArchivio(QStringLiteral("Record %1 oltre la fine di %2").arg(n).arg(percorso_),
-                    Causa::Altro, percorso_, kArchivioAccorciato);
+    throw Guasto(percorso_, Causa::Altro, kArchivioAccorciato,
+                 QStringLiteral("Record %1 oltre la fine di %2").arg(n).arg(percorso_));
   return record;
 }
 
 void TArchivio::PreparaScrittura(const QByteArray& record, TBloccoScrittura& blocco) {
   File();
   if (!scrittura_)
-    throw EArchivio(QStringLiteral("Archivio %1 aperto per la sola lettura").arg(percorso_),
-                    Causa::SolaLettura, percorso_);
+    throw Guasto(percorso_, Causa::SolaLettura, {},
+                 QStringLiteral("Archivio %1 aperto per la sola lettura").arg(percorso_));
   if (record.size() != dimensione_)
-    throw EArchivio(
-        QStringLiteral("Record di %1 byte invece di %2").arg(record.size()).arg(dimensione_),
-        Causa::Altro, percorso_, QStringLiteral("scheda di dimensione errata"));
-  if (const auto guasto = blocco.Prendi())
-    throw EArchivio(guasto->messaggio, guasto->causa, percorso_, guasto->motivo);
+    throw Guasto(
+        percorso_, Causa::Altro, QStringLiteral("scheda di dimensione errata"),
+        QStringLiteral("Record di %1 byte invece di %2").arg(record.size()).arg(dimensione_));
+  blocco.Prendi();
 }
 
 void TArchivio::Scrivi(qint64 posizione, const QByteArray& record) {
@@ -293,10 +296,7 @@ void TArchivio::Riscrivi(int n, const QByteArray& record) {
   TBloccoScrittura blocco(percorso_);
   PreparaScrittura(record, blocco);
   // Only a record that is there is rewritten: no gap is ever left in a file.
-  if (n < 1 || n > Conta())
-    throw EArchivio(QStringLiteral("Record %1 inesistente in %2").arg(n).arg(percorso_),
-                    Causa::Altro, percorso_,
-                    QStringLiteral("la scheda %1 non esiste nell'archivio").arg(n));
+  if (n < 1 || n > Conta()) Inesistente(percorso_, n);
   Scrivi(qint64(n - 1) * dimensione_, record);
 }
 
@@ -311,7 +311,7 @@ int TArchivio::Aggiungi(const QByteArray& record) {
   const int conta = int(lunghezza / dimensione_);
   try {
     Scrivi(qint64(conta) * dimensione_, record);
-  } catch (const EArchivio&) {
+  } catch (const Guasto&) {
     // Part of the record may have reached the file (a full disk): it goes
     // again, so the file keeps its former length.
     if (f.size() > lunghezza) f.resize(lunghezza);
@@ -347,9 +347,9 @@ TEsitoSalvataggio SalvaScheda(TArchivio& archivio, const QString& etichetta,
   if (posizione.isEmpty()) return {archivio.Aggiungi(record), true};
   const auto n = NumeroPosizione(posizione);
   if (!n)
-    throw EArchivio(QStringLiteral("Numero di scheda non valido: %1").arg(posizione), Causa::Altro,
-                    archivio.Percorso(),
-                    QStringLiteral("numero di scheda non valido: %1").arg(posizione));
+    throw Guasto(archivio.Percorso(), Causa::Altro,
+                 QStringLiteral("numero di scheda non valido: %1").arg(posizione),
+                 QStringLiteral("Numero di scheda non valido: %1").arg(posizione));
   archivio.Riscrivi(*n, record);
   return {*n, false};
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A data file of fixed-size records (the product file, the yearly schedule
 // files). Record n, counted from 1, starts at byte (n - 1) x record size; a
-// short tail is not a record. Every failure throws EArchivio, so a command's
-// one guard sees it, with the cause (read-only, no space left, busy).
+// short tail is not a record. Every failure throws a Guasto naming the file,
+// so a command's one guard sees it, with the cause (read-only, no space left,
+// busy).
 //
 // Several workstations may share the program's folder. Writers take the lock
 // file "<data file>.lock" for the write only, count under it, write the whole
@@ -24,16 +25,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/core/Guasto.h"
 #include "common/core/Parallelo.h"
 #include "common/core/ScritturaCondivisa.h"
 
 class QFile;
-
-class EArchivio : public EFileCondiviso {
- public:
-  explicit EArchivio(const QString& messaggio, Causa causa = Causa::Altro, const QString& file = {},
-                     const QString& motivo = {});
-};
 
 // The reason given when a file ends before a count made earlier: another
 // workstation cut it, or it was replaced.
@@ -124,7 +120,7 @@ std::optional<int> NumeroPosizione(const QString& testoEtichetta);
 // A card's save: with a record number in the label (n), record n is rewritten
 // in place; with an empty label the record is appended. Gives the record's
 // number and whether it was appended; anything else in the label, like every
-// file failure, throws EArchivio.
+// file failure, throws a Guasto.
 struct TEsitoSalvataggio {
   int numero = 0;
   bool aggiunta = false;
@@ -160,7 +156,7 @@ void ImpostaRecordPerTratto(int record);
 
 // The records of a run, read in blocks (RecordPerBlocco) into `blocco` (kept by
 // the caller for the next run): azione(record, numero) in order, `record`
-// pointing at the record's bytes. Throws EArchivio on a read failure and when
+// pointing at the record's bytes. Throws a Guasto on a read failure and when
 // the file ends before the run does; the records before it have been seen.
 template <class Azione>
 void PerOgniRecord(const TArchivio& archivio, TTratto tratto, std::vector<char>& blocco,
@@ -175,10 +171,10 @@ void PerOgniRecord(const TArchivio& archivio, TTratto tratto, std::vector<char>&
     for (int k = 0; k < letti; ++k)
       azione(static_cast<const char*>(blocco.data() + size_t(k) * size_t(dimensione)), primo + k);
     if (letti < voluti)
-      throw EArchivio(QStringLiteral("Record %1 oltre la fine di %2")
-                          .arg(primo + letti)
-                          .arg(archivio.Percorso()),
-                      Causa::Altro, archivio.Percorso(), kArchivioAccorciato);
+      throw Guasto(archivio.Percorso(), Causa::Altro, kArchivioAccorciato,
+                   QStringLiteral("Record %1 oltre la fine di %2")
+                       .arg(primo + letti)
+                       .arg(archivio.Percorso()));
     primo += letti;
   }
 }

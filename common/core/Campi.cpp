@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
-#include "common/core/Archivio.h"
 #include "common/core/Cp1252.h"
 #include "common/core/Testo.h"
 
@@ -51,6 +52,6 @@ qsizetype LeggiCampoIn(const char* campo, int larghezza, char16_t* destinazione)
 
 void ControllaDimensione(QByteArrayView dati, int dimensione) {
   if (dati.size() < dimensione)
-    throw EArchivio(
-        QStringLiteral("Record di %1 byte invece di %2").arg(dati.size()).arg(dimensione));
+    throw std::invalid_argument("record of " + std::to_string(dati.size()) + " bytes instead of " +
+                                std::to_string(dimensione));
 }

@@ -70,7 +70,8 @@ std::vector<TCampo<S>> CampiScelti(const std::array<TCampo<S>, N>& campi,
   return scelti;
 }
 
-// Throws EArchivio when `dati` is shorter than a record.
+// Throws std::invalid_argument when `dati` is shorter than a record: a fault
+// of the caller, never of a file (a read gives whole records).
 void ControllaDimensione(QByteArrayView dati, int dimensione);
 
 // The base of a record type S: S::Dimensione bytes, the fields that
@@ -84,7 +85,8 @@ struct TRecordCampi {
     for (const auto& c : S::Campi()) ScriviCampo(r.data() + c.Offset, c.Larghezza, s.*(c.Membro));
     return r;
   }
-  // Every field read and trimmed; throws EArchivio when `dati` is shorter than a record.
+  // Every field read and trimmed; throws std::invalid_argument when `dati` is
+  // shorter than a record.
   static S Decodifica(QByteArrayView dati) {
     ControllaDimensione(dati, S::Dimensione);
     S s;

@@ -28,7 +28,7 @@ using RigaEsportata = std::function<void(int riga, QStringView* celle)>;
 // colonne.size() cells each and the end. A cell is trimmed of what the file
 // writes as blanks (the characters up to the blank and those it may not hold)
 // at both ends. The file is written aside and put in place when whole: a
-// failure (EEsportazione, or what `riga` throws) leaves the former file as it
+// failure (a Guasto, or what `riga` throws) leaves the former file as it
 // was, or none where there was none. A folder or a file that may not be
 // written at `percorso` is refused, never replaced. Where the file system has
 // no unnamed temporary files, the aside files that killed exports left are
@@ -36,10 +36,10 @@ using RigaEsportata = std::function<void(int riga, QStringView* celle)>;
 //
 // Two cases are written where they stand, and keep no former file:
 // - a device or a pipe at `percorso` (/dev/null) is written into; a pipe that
-//   nobody reads is refused (EEsportazione), as the export would wait for a
+//   nobody reads is refused (a Guasto), as the export would wait for a
 //   reader for ever;
 // - a writable file in a folder that takes no new file is written in place.
-//   A failure empties it and throws an EEsportazione that says the former file
+//   A failure empties it and throws a Guasto that says the former file
 //   could not be kept; and until the file is whole it begins with a notice
 //   that it is incomplete, so a kill never leaves what passes for a sheet.
 void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,

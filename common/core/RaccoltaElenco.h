@@ -14,8 +14,8 @@
 #include "common/core/SchedaScadenza.h"
 
 // Every record of the file in order, decoded into one reused record:
-// azione(scheda, numero) with numero counted from 1. Read failures throw
-// EArchivio; what the action gathered until then stays with the caller.
+// azione(scheda, numero) with numero counted from 1. Read failures throw a
+// Guasto; what the action gathered until then stays with the caller.
 template <class S, class Azione>
 void PerOgniScheda(TArchivio& archivio, Azione azione) {
   const int n = archivio.Conta();
@@ -37,7 +37,7 @@ inline const auto& CampiScheda(const TSchedaScadenza*) { return CampiScadenza; }
 // (InTratti), each with a Stato of its own that unisci(stato) takes in file
 // order; scegli must only read what it shares. A read failure keeps in
 // `righe` the lines of the records before it (as unisci has seen their
-// states) and throws EArchivio, as a scan in order would.
+// states) and throws the Guasto, as a scan in order would.
 struct TNessunoStato {};
 template <class S, class Stato = TNessunoStato, class Scegli, class Unisci>
 requires std::is_invocable_r_v<bool, const Scegli&, const S&, Stato&>

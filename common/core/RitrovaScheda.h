@@ -29,7 +29,7 @@ int RitrovaScheda(TArchivio& archivio, const QString& scelta, Riga riga, Carica 
 // card is appended), so the number still names the line's product when
 // another workstation has changed its text since the list was filled. When
 // the record cannot be read, or is past the end of a file that was cut or
-// replaced meanwhile, this throws EArchivio with the file and the cause, and
+// replaced meanwhile, this throws a Guasto with the file and the cause, and
 // carica is not called. A line without a number (0) is looked for with the
 // scan above; none equal to it throws too.
 template <class S, class Riga, class Carica>
@@ -37,22 +37,21 @@ void RitrovaScheda(TArchivio& archivio, const QString& scelta, int numero, Riga 
                    Carica carica) {
   if (numero < 1) {
     if (RitrovaScheda<S>(archivio, scelta, riga, carica) == 0)
-      throw EArchivio(QStringLiteral("Riga senza scheda in %1").arg(archivio.Percorso()),
-                      Causa::Altro, archivio.Percorso(),
-                      QStringLiteral("nessuna scheda dell'archivio corrisponde più alla riga "
-                                     "scelta"));
+      throw Guasto(archivio.Percorso(), Causa::Altro,
+                   QStringLiteral("nessuna scheda dell'archivio corrisponde più alla riga scelta"),
+                   QStringLiteral("Riga senza scheda in %1").arg(archivio.Percorso()));
     return;
   }
   const int conta = archivio.Conta();
   if (numero > conta)
-    throw EArchivio(
-        QStringLiteral("Record %1 oltre la fine di %2").arg(numero).arg(archivio.Percorso()),
-        Causa::Altro, archivio.Percorso(),
+    throw Guasto(
+        archivio.Percorso(), Causa::Altro,
         conta == 0
             ? QStringLiteral("la scheda n. %1 non esiste più: l'archivio ora è vuoto").arg(numero)
             : QStringLiteral("la scheda n. %1 non esiste più: l'archivio ora ne contiene %2")
                   .arg(numero)
-                  .arg(conta));
+                  .arg(conta),
+        QStringLiteral("Record %1 oltre la fine di %2").arg(numero).arg(archivio.Percorso()));
   const S scheda = S::Decodifica(archivio.Leggi(numero));
   carica(scheda, numero);
 }

@@ -7,7 +7,6 @@
 
 #include "common/core/Ambiente.h"
 #include "common/core/Date.h"
-#include "common/core/Guasto.h"
 #include "common/core/RaccoltaElenco.h"
 #include "common/core/Testo.h"
 
@@ -44,10 +43,13 @@ namespace {
 // The years after `anno` that have a file "<yyyy>.sca" in the program folder,
 // readable or not: one that cannot be read (a folder in its place included)
 // must show up as a failure of the scan, never vanish from it.
-std::vector<int> AnniSuccessivi(int anno, QStringList& errori) {
+std::vector<int> AnniSuccessivi(int anno, std::vector<Guasto>& guasti) {
   const QDir cartella(Ambiente::CartellaProgramma());
   if (!cartella.isReadable()) {
-    errori << DescrizioneGuasto(QString(), QStringLiteral("cartella del programma non leggibile"));
+    // No one file is at fault: the message names the folder's trouble alone.
+    guasti.emplace_back(QString(), Causa::Altro,
+                        QStringLiteral("cartella del programma non leggibile"),
+                        QStringLiteral("Cartella %1 non leggibile").arg(cartella.path()));
     return {};
   }
   std::vector<int> anni;
@@ -79,7 +81,7 @@ void ScansionaAnno(int anno, const QDate& oggi, const TScadenzaTrovata& trovata,
     });
     archivio.Chiudi();
   } catch (const std::exception& e) {
-    esito.errori << DescrizioneGuasto(e);
+    esito.guasti.push_back(ComeGuasto(e));
   }
 }
 
@@ -89,7 +91,7 @@ TEsitoImminenti ScansioneImminenti(const QDate& oggi, const TScadenzaTrovata& tr
   TEsitoImminenti esito;
   const int anno = oggi.year();
   ScansionaAnno(anno, oggi, trovata, esito);
-  for (int successivo : AnniSuccessivi(anno, esito.errori))
+  for (int successivo : AnniSuccessivi(anno, esito.guasti))
     ScansionaAnno(successivo, oggi, trovata, esito);
   return esito;
 }

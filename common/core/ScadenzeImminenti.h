@@ -3,10 +3,12 @@
 // the imminent grid share.
 
 #include <QDate>
-#include <QStringList>
+#include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include "common/core/Guasto.h"
 #include "common/core/SchedaScadenza.h"
 
 // Imminent today: the expiry date minus the days of notice is on or before
@@ -20,11 +22,10 @@ std::optional<bool> ScadenzaImminente(const TSchedaScadenza& scheda, const QDate
 struct TEsitoImminenti {
   int imminenti = 0;  // records found imminent
   int scartate = 0;   // records skipped: their date or days of notice do not convert
-  // One entry per file (or folder) that could not be read whole, naming it
-  // and the cause (`File "2028.sca": al posto del file c'è una cartella.`);
+  // One per file (or folder) that could not be read whole, in the order met;
   // the records read before the failure were still counted.
-  QStringList errori;
-  bool Completa() const { return errori.isEmpty(); }
+  std::vector<Guasto> guasti;
+  bool Completa() const { return guasti.empty(); }
 };
 
 // A record found imminent: the record (valid during the call only), the year
@@ -35,6 +36,6 @@ using TScadenzaTrovata = std::function<void(const TSchedaScadenza& scheda, int a
 // reader) and then, in ascending order, the files of later years that already
 // exist (none is created), every record in file order. A record whose date or
 // notice does not convert is skipped and the scan goes on; a file that cannot
-// be opened or read is noted in `errori` and the scan goes on with the next.
+// be opened or read is noted in `guasti` and the scan goes on with the next.
 // `trovata` runs for each imminent record.
 TEsitoImminenti ScansioneImminenti(const QDate& oggi, const TScadenzaTrovata& trovata = {});

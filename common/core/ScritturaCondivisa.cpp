@@ -66,90 +66,6 @@ Causa SondaCartella(const QString& lock) {
 }
 }  // namespace
 
-Causa CausaErrno(int codice) {
-  switch (codice) {
-    case EACCES:
-    case EPERM:
-    case EROFS: return Causa::SolaLettura;
-    case ENOSPC:
-    case EFBIG:
-#if defined(EDQUOT)
-    case EDQUOT:
-#endif
-      return Causa::DiscoPieno;
-    default: return Causa::Altro;
-  }
-}
-
-QString TestoCausa(Causa causa) {
-  switch (causa) {
-    case Causa::Occupato: return QStringLiteral("occupato da un'altra postazione");
-    case Causa::SolaLettura: return QStringLiteral("cartella o file in sola lettura");
-    case Causa::DiscoPieno: return QStringLiteral("spazio esaurito sul disco");
-    case Causa::Altro: break;
-  }
-  return QStringLiteral("errore di sistema");
-}
-
-QString MotivoErrno(int codice) {
-  switch (codice) {
-    case EACCES:
-    case EPERM: return QStringLiteral("permessi insufficienti sulla cartella o sul file");
-    case EROFS: return QStringLiteral("disco o cartella in sola lettura");
-    case ENOSPC: return TestoCausa(Causa::DiscoPieno);
-    case EFBIG: return QStringLiteral("spazio esaurito sul disco o file troppo grande");
-#if defined(EDQUOT)
-    case EDQUOT: return QStringLiteral("spazio concesso sul disco esaurito");
-#endif
-    case EIO: return QStringLiteral("errore di lettura o scrittura sul disco");
-    case EISDIR: return QStringLiteral("al posto del file c'è una cartella");
-    case ENOENT: return QStringLiteral("file o cartella inesistente");
-    case ENOTDIR: return QStringLiteral("percorso non valido");
-    case EINVAL: return QStringLiteral("non è un file di dati");
-    case EMFILE:
-    case ENFILE: return QStringLiteral("troppi file aperti");
-    case ENAMETOOLONG: return QStringLiteral("percorso troppo lungo");
-    case EBUSY:
-    case ETXTBSY: return QStringLiteral("file in uso");
-#if defined(ESTALE)
-    case ESTALE:
-#endif
-#if defined(ENOTCONN)
-    case ENOTCONN:
-#endif
-#if defined(EHOSTDOWN)
-    case EHOSTDOWN:
-#endif
-    case ETIMEDOUT: return QStringLiteral("collegamento con la cartella di rete interrotto");
-    case ENXIO:
-    case ENODEV: return QStringLiteral("disco non disponibile");
-    default: break;
-  }
-  return MotivoSistema(qt_error_string(codice));
-}
-
-QString MotivoSistema(const QString& paroleQt) {
-  return QStringLiteral("errore di sistema (%1)").arg(paroleQt);
-}
-
-int CodiceParoleQt(const QString& paroleQt) {
-#if defined(Q_OS_UNIX)
-  // The codes the system has words for; a failure is rare, so they are
-  // looked through one by one.
-  for (int codice = 1; codice < 256; ++codice)
-    if (qt_error_string(codice) == paroleQt) return codice;
-#else
-  Q_UNUSED(paroleQt);  // Qt's words there are for the system's own codes, not errno
-#endif
-  return 0;
-}
-
-EFileCondiviso::EFileCondiviso(const QString& messaggio, Causa causa, const QString& file,
-                               const QString& motivo)
-    : std::runtime_error(messaggio.toStdString()), causa_(causa), file_(file), motivo_(motivo) {}
-
-QString EFileCondiviso::motivo() const { return motivo_.isEmpty() ? TestoCausa(causa_) : motivo_; }
-
 TBloccoScrittura::TBloccoScrittura(const QString& file)
     : file_(file), lock_(file + QStringLiteral(".lock")) {
   lock_.setStaleLockTime(kLockScaduto);
@@ -162,7 +78,7 @@ TBloccoScrittura::~TBloccoScrittura() {
   }
 }
 
-std::optional<GuastoScrittura> TBloccoScrittura::Prendi() {
+void TBloccoScrittura::Prendi() {
 #if defined(Q_OS_UNIX)
   // A lock that is there is read to learn who holds it: a pipe or a device in
   // its place would keep that read waiting for ever.
@@ -170,11 +86,10 @@ std::optional<GuastoScrittura> TBloccoScrittura::Prendi() {
   if (::stat(QFile::encodeName(lock_.fileName()).constData(), &info) == 0 &&
       !S_ISREG(info.st_mode)) {
     const QString nome = QFileInfo(lock_.fileName()).fileName();
-    return GuastoScrittura{
-        Causa::Altro,
-        QStringLiteral("Impossibile creare il blocco di %1: %2 non è un file di dati")
-            .arg(file_, nome),
-        QStringLiteral("il file di blocco %1 non è un file di dati").arg(nome)};
+    throw Guasto(file_, Causa::Altro,
+                 QStringLiteral("il file di blocco %1 non è un file di dati").arg(nome),
+                 QStringLiteral("Impossibile creare il blocco di %1: %2 non è un file di dati")
+                     .arg(file_, nome));
   }
 #endif
   // Just released here: others may be waiting for it, let them poll first.
@@ -190,29 +105,29 @@ std::optional<GuastoScrittura> TBloccoScrittura::Prendi() {
   for (;;) {
     // tryLock(0) takes over a stale lock by itself; never a longer timeout:
     // its own waits grow longer and longer.
-    if (lock_.tryLock(0)) return std::nullopt;
+    if (lock_.tryLock(0)) return;
     switch (lock_.error()) {
       case QLockFile::LockFailedError: break;
       case QLockFile::PermissionError:
-        return GuastoScrittura{
-            Causa::SolaLettura,
+        throw Guasto(
+            file_, Causa::SolaLettura,
+            QStringLiteral("cartella in sola lettura (non si può creare il file di blocco)"),
             QStringLiteral("Impossibile creare il blocco di %1: %2")
-                .arg(file_, TestoCausa(Causa::SolaLettura)),
-            QStringLiteral("cartella in sola lettura (non si può creare il file di blocco)")};
+                .arg(file_, TestoCausa(Causa::SolaLettura)));
       default: {
         const Causa c = SondaCartella(lock_.fileName());
-        return GuastoScrittura{
-            c, QStringLiteral("Impossibile creare il blocco di %1: %2").arg(file_, TestoCausa(c)),
+        throw Guasto(
+            file_, c,
             c == Causa::Altro
                 ? QStringLiteral("impossibile creare il file di blocco nella cartella")
-                : TestoCausa(c)};
+                : TestoCausa(c),
+            QStringLiteral("Impossibile creare il blocco di %1: %2").arg(file_, TestoCausa(c)));
       }
     }
     if (scadenza.hasExpired())
-      return GuastoScrittura{
-          Causa::Occupato,
-          QStringLiteral("Archivio %1: %2").arg(file_, TestoCausa(Causa::Occupato)),
-          QStringLiteral("archivio occupato da un'altra postazione")};
+      throw Guasto(file_, Causa::Occupato,
+                   QStringLiteral("archivio occupato da un'altra postazione"),
+                   QStringLiteral("Archivio %1: %2").arg(file_, TestoCausa(Causa::Occupato)));
     if (!attesa && gInizioAttesa) attesa = gInizioAttesa();
     if (attesa) attesa->Ancora();
     QThread::usleep(ulong(std::min<qint64>(Intervallo(), scadenza.remainingTime() * 1000 + 1)));
@@ -357,7 +272,7 @@ void RimuoviAvanzi(const QString& percorso, int nuovo, const TRiconosciAvanzo& n
 #endif
 }
 
-bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati, GuastoScrittura* guasto,
+void ScriviFileAtomico(const QString& percorso, const QByteArray& dati,
                        const TRiconosciAvanzo& nostro) {
   QSaveFile file(percorso);
   // Each step keeps the system's reason of its failure.
@@ -394,15 +309,11 @@ bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati, GuastoSc
                   passo([&] { return file.flush(); }) &&
                   passo([&] { return file.error() == QFileDevice::NoError; }) &&
                   passo([&] { return file.commit(); });
-  if (!ok) {
-    const QString motivo = file.errorString();
-    file.cancelWriting();
-    if (guasto) {
-      guasto->causa = codice > 0 ? CausaErrno(codice) : Causa::Altro;
-      guasto->messaggio = QStringLiteral("Impossibile scrivere %1: %2 (%3)")
-                              .arg(percorso, TestoCausa(guasto->causa), motivo);
-      guasto->motivo = codice > 0 ? MotivoErrno(codice) : MotivoSistema(motivo);
-    }
-  }
-  return ok;
+  if (ok) return;
+  const QString paroleQt = file.errorString();
+  file.cancelWriting();
+  const Causa causa = codice > 0 ? CausaErrno(codice) : Causa::Altro;
+  throw Guasto(percorso, causa, codice > 0 ? MotivoErrno(codice) : MotivoSistema(paroleQt),
+               QStringLiteral("Impossibile scrivere %1: %2 (%3)")
+                   .arg(percorso, TestoCausa(causa), paroleQt));
 }

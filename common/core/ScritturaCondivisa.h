@@ -8,53 +8,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
-// Why a file could not be written.
-enum class Causa {
-  Occupato,     // another workstation held the lock for the whole wait
-  SolaLettura,  // the folder or the file may be read but not written
-  DiscoPieno,   // no space left (or no more room allowed to this program)
-  Altro,
-};
-
-// The cause of a failed system call, from its errno.
-Causa CausaErrno(int codice);
-// A few words naming the cause, for the messages of the errors.
-QString TestoCausa(Causa causa);
-// The reason of a failed system call in plain Italian, for the user: the
-// common ones in words of ours, any other with the system's own words.
-QString MotivoErrno(int codice);
-// A failure that no errno names, in the words Qt gave for it.
-QString MotivoSistema(const QString& paroleQt);
-// The errno of a failed Qt file call, read from the words Qt gave for it
-// (QFileDevice::errorString()): for a failure of the system Qt gives the
-// system's words for the call's own errno. 0 for words of Qt's own.
-int CodiceParoleQt(const QString& paroleQt);
-
-// The base of the errors of the data files and of the password store: each
-// knows why the file could not be used, and which file.
-class EFileCondiviso : public std::runtime_error {
- public:
-  // `file` the path of the file met; `motivo` the reason in plain Italian
-  // (empty: the words of the cause).
-  EFileCondiviso(const QString& messaggio, Causa causa, const QString& file = {},
-                 const QString& motivo = {});
-  Causa causa() const { return causa_; }
-  const QString& file() const { return file_; }
-  QString motivo() const;
-
- private:
-  Causa causa_;
-  QString file_;
-  QString motivo_;
-};
-
-struct GuastoScrittura {
-  Causa causa;
-  QString messaggio;
-  QString motivo;  // plain Italian, for the user
-};
+#include "common/core/Guasto.h"
 
 // The exclusive lock "<file>.lock", held for one write only. It is a file
 // beside the data file, so it works across hosts on a shared folder. A write
@@ -72,11 +27,11 @@ class TBloccoScrittura {
   TBloccoScrittura(const TBloccoScrittura&) = delete;
   TBloccoScrittura& operator=(const TBloccoScrittura&) = delete;
 
-  // Takes the lock, waiting while another workstation holds it. Nothing on
-  // success; otherwise why not: busy after the whole wait, or at once a
-  // folder that cannot take the lock file (read-only, full) or something
-  // that is not a file in its place.
-  std::optional<GuastoScrittura> Prendi();
+  // Takes the lock, waiting while another workstation holds it. Throws a
+  // Guasto naming the data file when it cannot: busy after the whole wait,
+  // or at once a folder that cannot take the lock file (read-only, full) or
+  // something that is not a file in its place.
+  void Prendi();
 
  private:
   QString file_;
@@ -157,11 +112,11 @@ void RimuoviAvanzi(const QString& percorso, int nuovo, const TRiconosciAvanzo& n
 
 // Replaces a file whole: the new content is written aside, flushed and
 // checked, then put in place, so a failure leaves the old one as it was.
-// Returns false on failure, with the cause and a message in `guasto`; a
-// folder, a file that may not be written or what is not a plain file (a
-// pipe, a device) at the path is refused with its own reason ("al posto del
-// file c'è una cartella", read-only, "non è un file di dati"). With `nostro`,
+// Throws a Guasto naming the file and the cause when it cannot; a folder, a
+// file that may not be written or what is not a plain file (a pipe, a
+// device) at the path is refused with its own reason ("al posto del file c'è
+// una cartella", read-only, "non è un file di dati"). With `nostro`,
 // the leftovers of earlier writes stopped half way are removed first
 // (RimuoviAvanzi).
-bool ScriviFileAtomico(const QString& percorso, const QByteArray& dati,
-                       GuastoScrittura* guasto = nullptr, const TRiconosciAvanzo& nostro = {});
+void ScriviFileAtomico(const QString& percorso, const QByteArray& dati,
+                       const TRiconosciAvanzo& nostro = {});

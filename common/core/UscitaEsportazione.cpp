@@ -138,16 +138,15 @@ void TUscitaEsportazione::Annulla(const std::exception_ptr& guasto) {
   QString motivo = QStringLiteral("errore imprevisto");
   try {
     std::rethrow_exception(guasto);
-  } catch (const EFileCondiviso& e) {
-    causa = e.causa();
-    motivo = e.motivo();
   } catch (const std::exception& e) {
-    motivo = MotivoGuasto(e);
+    const Guasto g = ComeGuasto(e);
+    causa = g.causa();
+    motivo = g.motivo();
   } catch (...) {
   }
-  throw EEsportazione(QStringLiteral("Esportazione non riuscita su %1: %2; %3")
-                          .arg(percorso_, motivo, kPrecedentePerso),
-                      causa, percorso_, motivo + QStringLiteral("; ") + kPrecedentePerso);
+  throw Guasto(percorso_, causa, motivo + QStringLiteral("; ") + kPrecedentePerso,
+               QStringLiteral("Esportazione non riuscita su %1: %2; %3")
+                   .arg(percorso_, motivo, kPrecedentePerso));
 }
 
 // The file at the path must take a write, as when it was written in place:
@@ -182,9 +181,8 @@ void TUscitaEsportazione::ApriDiretto(Modo modo) {
       if (codice != ENXIO) Errore(kCreare, codice);
       struct stat info {};
       if (::stat(nome.constData(), &info) == 0 && S_ISFIFO(info.st_mode))
-        throw EEsportazione(
-            QStringLiteral("Impossibile creare %1: pipe senza lettore").arg(percorso_),
-            Causa::Altro, percorso_, QStringLiteral("nessun programma legge dalla pipe"));
+        throw Guasto(percorso_, Causa::Altro, QStringLiteral("nessun programma legge dalla pipe"),
+                     QStringLiteral("Impossibile creare %1: pipe senza lettore").arg(percorso_));
       Errore(kCreare, EINVAL);  // a socket
     }
     const int stato = ::fcntl(fd, F_GETFL);
@@ -233,14 +231,14 @@ void TUscitaEsportazione::Sincronizza() {
 }
 
 void TUscitaEsportazione::Errore(const QString& testo, int codice) const {
-  throw EEsportazione(QStringLiteral("%1 %2: %3").arg(testo, percorso_, qt_error_string(codice)),
-                      CausaErrno(codice), percorso_, MotivoErrno(codice));
+  throw Guasto(percorso_, CausaErrno(codice), MotivoErrno(codice),
+               QStringLiteral("%1 %2: %3").arg(testo, percorso_, qt_error_string(codice)));
 }
 
 void TUscitaEsportazione::Errore(const QString& testo, const QFileDevice& f) const {
   const QString parole = f.errorString();
   if (const int codice = CodiceParoleQt(parole)) Errore(testo, codice);
-  throw EEsportazione(QStringLiteral("%1 %2: %3").arg(testo, percorso_, parole),
-                      f.error() == QFileDevice::ResourceError ? Causa::DiscoPieno : Causa::Altro,
-                      percorso_, MotivoSistema(parole));
+  throw Guasto(percorso_,
+               f.error() == QFileDevice::ResourceError ? Causa::DiscoPieno : Causa::Altro,
+               MotivoSistema(parole), QStringLiteral("%1 %2: %3").arg(testo, percorso_, parole));
 }

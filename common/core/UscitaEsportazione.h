@@ -25,20 +25,14 @@
 #include <exception>
 
 #include "common/core/BloccoByte.h"
+#include "common/core/Guasto.h"
 #include "common/core/ScritturaCondivisa.h"
-
-// The file could not be created or written: which file, and why.
-class EEsportazione : public EFileCondiviso {
- public:
-  explicit EEsportazione(const QString& messaggio, Causa causa = Causa::Altro,
-                         const QString& file = {}, const QString& motivo = {})
-      : EFileCondiviso(messaggio, causa, file, motivo) {}
-};
 
 class TUscitaEsportazione {
  public:
   // Opens the file at `percorso` the way that fits what stands there;
-  // `nostro` recognises the leftovers of earlier exports. Throws EEsportazione.
+  // `nostro` recognises the leftovers of earlier exports. Every failure
+  // throws a Guasto naming the file.
   TUscitaEsportazione(const QString& percorso, const TRiconosciAvanzo& nostro);
   ~TUscitaEsportazione();
   TUscitaEsportazione(const TUscitaEsportazione&) = delete;

@@ -1,7 +1,8 @@
 #include "common/ui/Esportazione.h"
 
+#include <stdexcept>
+
 #include "common/core/Ambiente.h"
-#include "common/core/Guasto.h"
 #include "common/ui/Griglia.h"
 #include "common/ui/Messaggi.h"
 #include "common/ui/OpenURL.h"
@@ -20,7 +21,7 @@ void EsportazioneExcel(const QString& nomeFile, const QString& nomeFoglio,
     const QString percorso = Ambiente::PercorsoProgramma(nomeFile);
     const int colonneGriglia = griglia.columnCount();
     if (colonne.size() >= colonneGriglia)
-      throw EEsportazione("more exported columns than grid columns");
+      throw std::invalid_argument("more exported columns than grid columns");
     ScriviEsportazioneExcel(percorso, nomeFoglio, colonne, griglia.rowCount(),
                             [&griglia, &colonne](int riga, TTestoCella* celle) {
                               griglia.VisteRiga(riga, 1, int(colonne.size()), celle);
@@ -33,8 +34,9 @@ void EsportazioneExcel(const QString& nomeFile, const QString& nomeFoglio,
     if (MessageDlg(apri, TipoMessaggio::Conferma, Pulsanti::SiNo) != Risposta::No)
       TMisc::Open(QLatin1Char('"') + percorso + QLatin1Char('"'));
   } catch (const std::exception& e) {
-    ShowMessage(QStringLiteral("Attenzione: il sistema non permette di esportare i dati.") +
-                kLfCrLfCr + QStringLiteral("Accertarsi che il file di Excel non sia già aperto.") +
-                kLfCrLfCr + DescrizioneGuasto(e));
+    ShowMessage(MessaggioGuasto(
+        QStringLiteral("Attenzione: il sistema non permette di esportare i dati.") + kLfCrLfCr +
+            QStringLiteral("Accertarsi che il file di Excel non sia già aperto."),
+        e));
   }
 }

@@ -7,7 +7,6 @@
 #include <QStyledItemDelegate>
 #include <exception>
 
-#include "common/core/Guasto.h"
 #include "common/core/TrovaElenco.h"
 #include "common/ui/ListaElenco.h"
 #include "common/ui/StampaElenco.h"
@@ -123,19 +122,19 @@ void TFinestraElenco::PreparaTrova() {
 
 void TFinestraElenco::SvuotaElenco() { SvuotaListaElenco(lista_); }
 
-std::exception_ptr TFinestraElenco::RiempiElenco(
+std::optional<Guasto> TFinestraElenco::RiempiElenco(
     const std::function<void(TRigheElenco&)>& raccogli) {
   TRigheElenco righe;
-  std::exception_ptr guasto;
+  std::optional<Guasto> guasto;
   try {
     raccogli(righe);
-  } catch (const std::exception&) {
-    guasto = std::current_exception();
+  } catch (const std::exception& e) {
+    guasto = ComeGuasto(e);
   }
   righe.Ordina();
   lista_->Aggiungi(std::move(righe));
   if (!guasto) CompletaListaElenco(lista_);
-  letturaIncompleta_ = DescrizioneGuasto(guasto);
+  letturaIncompleta_ = guasto ? DescrizioneGuasto(*guasto) : QString();
   return guasto;
 }
 
@@ -199,15 +198,11 @@ void TFinestraRicerca::CercaRighe(int criteriAttivi,
                                   const std::function<void(TRigheElenco&, bool&)>& raccogli) {
   controlli_.lblConta->setText(QString::number(criteriAttivi));
   bool aperto = false;
-  const std::exception_ptr guasto =
+  const std::optional<Guasto> guasto =
       RiempiElenco([&](TRigheElenco& righe) { raccogli(righe, aperto); });
   if (guasto && !aperto) {
     // Nothing was read: nothing to show, and the search can be tried again.
-    try {
-      std::rethrow_exception(guasto);
-    } catch (const std::exception& e) {
-      ShowMessage(AccessoNegato(e));
-    }
+    ShowMessage(AccessoNegato(*guasto));
     return;
   }
   // After a failure the count says the list is only what was read before it,

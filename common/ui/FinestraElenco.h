@@ -94,13 +94,14 @@ class TFinestraElenco : public TForm {
   void SvuotaElenco();
   // The guarded fill: `raccogli` opens the data file, empties the list
   // (SvuotaElenco) and gathers the lines to show with their record numbers.
-  // The lines gathered are added in list order even when it fails (EArchivio
-  // or any other exception, caught here); a fill that completes also widens
-  // the items and shows the scroll bars. Gives the failure that ended it,
-  // null when the whole file was read: the window shows its warning
-  // (AvvisaLetturaIncompleta) once the rest of what it read is in place. The
-  // print-out of the list carries the same warning until the next fill.
-  std::exception_ptr RiempiElenco(const std::function<void(TRigheElenco&)>& raccogli);
+  // The lines gathered are added in list order even when it fails (a Guasto,
+  // or any other exception, caught here as ComeGuasto gives it); a fill that
+  // completes also widens the items and shows the scroll bars. Gives the
+  // failure that ended it, none when the whole file was read: the window
+  // shows its warning (AvvisaLetturaIncompleta) once the rest of what it read
+  // is in place. The print-out of the list carries the same warning until the
+  // next fill.
+  std::optional<Guasto> RiempiElenco(const std::function<void(TRigheElenco&)>& raccogli);
 
   // The double click: RitrovaScheda over the data file that `apri` opens,
   // with the chosen line and the record it came from, read whole and the file

@@ -48,12 +48,12 @@ void TFinestraGriglia::FormClose() {
   if (molte) RestituisciMemoria();
 }
 
-void TFinestraGriglia::FineRiempimento(const std::exception_ptr& guasto) {
+void TFinestraGriglia::FineRiempimento(const std::optional<Guasto>& guasto) {
   letturaIncompleta_ = AvvisaLetturaIncompleta(guasto, this);
 }
 
-void TFinestraGriglia::FineRiempimento(const QStringList& cause) {
-  letturaIncompleta_ = AvvisaLetturaIncompleta(cause, this);
+void TFinestraGriglia::FineRiempimento(const std::vector<Guasto>& guasti) {
+  letturaIncompleta_ = AvvisaLetturaIncompleta(guasti, this);
 }
 
 void TFinestraGriglia::cmdEsportaClick() {

@@ -9,9 +9,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <exception>
+#include <optional>
+#include <vector>
 
 #include "common/core/EsportazioneExcel.h"
+#include "common/core/Guasto.h"
 #include "common/ui/Form.h"
 #include "common/ui/Griglia.h"
 
@@ -55,13 +57,13 @@ class TFinestraGriglia : public TForm {
   // the pictures and the hint line.
   void ImpostaCornice(Ui::TCorniceGriglia& cornice, QWidget* pannello);
 
-  // Ends a fill that `guasto` ended (null: the whole file was read): the one
+  // Ends a fill that `guasto` ended (none: the whole file was read): the one
   // warning of an incomplete read, shown over the rows read, and the export's
   // note of it.
-  void FineRiempimento(const std::exception_ptr& guasto);
+  void FineRiempimento(const std::optional<Guasto>& guasto);
   // The same for a fill of several files that went on past those it could
-  // not read: one DescrizioneGuasto each (empty: it read everything).
-  void FineRiempimento(const QStringList& cause);
+  // not read (none: it read everything).
+  void FineRiempimento(const std::vector<Guasto>& guasti);
 
  private:
   void Suggerimento(const QString& testo);

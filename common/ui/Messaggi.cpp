@@ -1,13 +1,18 @@
 #include "common/ui/Messaggi.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QWidget>
 
-#include "common/core/Guasto.h"
-
 namespace {
+
+QString Descrizione(const QString& file, const QString& motivo) {
+  const QString nome = QFileInfo(file).fileName();
+  if (nome.isEmpty()) return QStringLiteral("Causa: %1.").arg(motivo);
+  return QStringLiteral("File \"%1\": %2.").arg(nome, motivo);
+}
 
 class MessaggiReali : public IMessaggi {
  public:
@@ -66,29 +71,49 @@ Risposta MessageDlg(const QString& testo, TipoMessaggio tipo, Pulsanti pulsanti)
 void ShowMessage(const QString& testo) { MessageDlg(testo, TipoMessaggio::Semplice, Pulsanti::Ok); }
 void Avviso(const QString& testo) { MessageDlg(testo, TipoMessaggio::Avviso, Pulsanti::OkAnnulla); }
 
-QString AccessoNegato(const std::exception& e) {
-  return kAccessoNegato + kLfCrLfCr + DescrizioneGuasto(e);
+QString DescrizioneGuasto(const std::exception& e) {
+  const Guasto g = ComeGuasto(e);
+  return Descrizione(g.file(), g.motivo());
+}
+
+QString DescrizioneGuasti(const std::vector<Guasto>& guasti) {
+  QStringList righe;
+  for (const Guasto& g : guasti) righe << DescrizioneGuasto(g);
+  return righe.join(QLatin1Char('\n'));
+}
+
+QString MessaggioGuasto(const QString& testo, const std::exception& e) {
+  return testo + kLfCrLfCr + DescrizioneGuasto(e);
+}
+
+QString AccessoNegato(const std::exception& e) { return MessaggioGuasto(kAccessoNegato, e); }
+
+QString AccessoNegato(const std::vector<Guasto>& guasti) {
+  return kAccessoNegato + kLfCrLfCr + DescrizioneGuasti(guasti);
+}
+
+QString AccessoNegato(const QString& motivo) {
+  return kAccessoNegato + kLfCrLfCr + Descrizione(QString(), motivo);
 }
 
 QString LetturaIncompleta(const std::exception& e) {
-  return kLetturaIncompleta + kLfCrLfCr + DescrizioneGuasto(e);
+  return MessaggioGuasto(kLetturaIncompleta, e);
 }
 
-QString AvvisaLetturaIncompleta(const std::exception_ptr& guasto, QWidget* finestra) {
+QString AvvisaLetturaIncompleta(const std::optional<Guasto>& guasto, QWidget* finestra) {
   if (!guasto) return {};
-  return AvvisaLetturaIncompleta(QStringList{DescrizioneGuasto(guasto)}, finestra);
+  return AvvisaLetturaIncompleta(std::vector<Guasto>{*guasto}, finestra);
 }
 
-QString AvvisaLetturaIncompleta(const QStringList& cause, QWidget* finestra) {
-  if (cause.isEmpty()) return {};
-  const QString causa = cause.join(QLatin1Char('\n'));
+QString AvvisaLetturaIncompleta(const std::vector<Guasto>& guasti, QWidget* finestra) {
+  if (guasti.empty()) return {};
+  const QString causa = DescrizioneGuasti(guasti);
   AvvisaSopra(finestra, kLetturaIncompleta + kLfCrLfCr + causa);
   return causa;
 }
 
 void AvvisaSchedaNonRichiamata(const std::exception& e) {
-  MessageDlg(kSchedaNonRichiamata + kLfCrLfCr + DescrizioneGuasto(e), TipoMessaggio::Avviso,
-             Pulsanti::Ok);
+  MessageDlg(MessaggioGuasto(kSchedaNonRichiamata, e), TipoMessaggio::Avviso, Pulsanti::Ok);
 }
 
 void AvvisaSopra(QWidget* finestra, const QString& testo) {

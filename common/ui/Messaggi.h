@@ -1,10 +1,15 @@
 #pragma once
 // Message boxes. Every notice and question of the program goes through here,
-// so tests can script the answers and read the texts shown.
+// so tests can script the answers and read the texts shown; and here a
+// failure (a Guasto, common/core/Guasto.h) becomes the words that name it.
 
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <optional>
+#include <vector>
+
+#include "common/core/Guasto.h"
 
 class QWidget;
 
@@ -30,8 +35,24 @@ inline const QString kAccessoNegato =
         "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
         "programma.");
 
+// What the user is told about a failure, after a message's own words: the
+// file's name (without its folder: every file lives in the program's folder)
+// and the reason in plain Italian, `File "Magazzino.pro": spazio esaurito sul
+// disco.`; for one that names no file the reason alone, `Causa: memoria
+// insufficiente.`. Any other exception than a Guasto is told as ComeGuasto
+// gives it.
+QString DescrizioneGuasto(const std::exception& e);
+// Several failures, one to a line.
+QString DescrizioneGuasti(const std::vector<Guasto>& guasti);
+// A message's own words, then the paragraph that names the failure `e`.
+QString MessaggioGuasto(const QString& testo, const std::exception& e);
+
 // kAccessoNegato, then the file and the real cause of `e`.
 QString AccessoNegato(const std::exception& e);
+// The same for several files, one to a line.
+QString AccessoNegato(const std::vector<Guasto>& guasti);
+// The same for a cause that is no file's (`Causa: <motivo>.`).
+QString AccessoNegato(const QString& motivo);
 
 // A fill (a list, a grid, a total, the data of an export) that could not
 // read its whole file: one warning naming the file and the cause; what is
@@ -41,16 +62,16 @@ inline const QString kLetturaIncompleta = QStringLiteral(
     "Attenzione: non è stato possibile leggere per intero l'archivio; i dati mostrati sono "
     "incompleti.");
 // The fill's one warning (LetturaIncompleta) for the failure `guasto` that
-// ended it, shown as a warning box with OK; nothing when it is null. Gives
+// ended it, shown as a warning box with OK; nothing when there is none. Gives
 // the file and the cause (DescrizioneGuasto), empty when there is none.
 // With `finestra` (a window filled while it is being shown) the box waits
 // until the window is on screen, so it stands over what was read; it is
 // dropped if the window goes first.
-QString AvvisaLetturaIncompleta(const std::exception_ptr& guasto, QWidget* finestra = nullptr);
+QString AvvisaLetturaIncompleta(const std::optional<Guasto>& guasto, QWidget* finestra = nullptr);
 // The same for a fill that read several files and went on past the ones it
-// could not read: `cause` holds one DescrizioneGuasto per file, all in the
-// one warning (nothing when it is empty). Gives them one to a line.
-QString AvvisaLetturaIncompleta(const QStringList& cause, QWidget* finestra = nullptr);
+// could not read: all of them in the one warning, one to a line (nothing
+// when there are none).
+QString AvvisaLetturaIncompleta(const std::vector<Guasto>& guasti, QWidget* finestra = nullptr);
 
 // A product card, or the schedule's insert dialog, saved without the article
 // code or the product name.

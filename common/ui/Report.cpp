@@ -20,7 +20,6 @@
 
 #include "common/core/Ambiente.h"
 #include "common/core/Date.h"
-#include "common/core/Guasto.h"
 #include "common/core/ScritturaCondivisa.h"
 #include "common/ui/Messaggi.h"
 #include "common/ui/Stampante.h"
@@ -352,21 +351,21 @@ bool AggiungiInfoPdf(QByteArray& pdf, const QByteArray& voci) {
 
 }  // namespace
 
-QString MessaggioErroreStampa(const QString& guasto) {
+QString MessaggioErroreStampa(const std::optional<Guasto>& guasto) {
   const QString testo =
       QStringLiteral("Attenzione: il sistema non permette di stampare il documento.") + kLfCrLfCr +
       QStringLiteral(
           "Accertarsi che la stampante sia accesa, collegata e correttamente configurata.");
-  return guasto.isEmpty() ? testo : testo + kLfCrLfCr + guasto;
+  return guasto ? MessaggioGuasto(testo, *guasto) : testo;
 }
 
-QString MessaggioErrorePdf(const QString& guasto) {
+QString MessaggioErrorePdf(const std::optional<Guasto>& guasto) {
   const QString testo =
       QStringLiteral("Attenzione: il sistema non permette di creare il file PDF.") + kLfCrLfCr +
       QStringLiteral(
           "Accertarsi che il file non sia già aperto in un altro programma e di possedere "
           "i privilegi di scrittura nella cartella di installazione del programma.");
-  return guasto.isEmpty() ? testo : testo + kLfCrLfCr + guasto;
+  return guasto ? MessaggioGuasto(testo, *guasto) : testo;
 }
 
 void TOggettoReport::ImpostaTesto(const QString& testo) {
@@ -536,11 +535,13 @@ bool TReport::Stampa(QWidget* parent) {
   // Printed to a file: made in memory and written as the card's PDF is, so a
   // full disk or a folder in the file's place is found and named.
   if (stampante.outputFormat() == QPrinter::PdfFormat && !stampante.outputFileName().isEmpty()) {
-    const QString file = stampante.outputFileName();
-    QString guasto;
-    if (ScriviPdf(file, sequenza, {nome_, {}, {}, nome_}, guasto)) return true;
-    MessageDlg(MessaggioErroreStampa(guasto), TipoMessaggio::Avviso, Pulsanti::Ok);
-    return false;
+    try {
+      ScriviPdf(stampante.outputFileName(), sequenza, {nome_, {}, {}, nome_});
+      return true;
+    } catch (const Guasto& g) {
+      MessageDlg(MessaggioErroreStampa(g), TipoMessaggio::Avviso, Pulsanti::Ok);
+      return false;
+    }
   }
   QPainter p;
   bool ok = p.begin(&stampante);
@@ -559,14 +560,17 @@ bool TReport::EsportaPdf(const QString& percorso, const TImpostazioniPdf& impost
   if (preparate_.empty()) Prepara();
   std::vector<int> tutte(preparate_.size());
   for (size_t i = 0; i < tutte.size(); ++i) tutte[i] = static_cast<int>(i);
-  QString guasto;
-  if (ScriviPdf(percorso, tutte, impostazioni, guasto)) return true;
-  MessageDlg(MessaggioErrorePdf(guasto), TipoMessaggio::Avviso, Pulsanti::Ok);
-  return false;
+  try {
+    ScriviPdf(percorso, tutte, impostazioni);
+    return true;
+  } catch (const Guasto& g) {
+    MessageDlg(MessaggioErrorePdf(g), TipoMessaggio::Avviso, Pulsanti::Ok);
+    return false;
+  }
 }
 
-bool TReport::ScriviPdf(const QString& percorso, const std::vector<int>& pagine,
-                        const TImpostazioniPdf& impostazioni, QString& guasto) const {
+void TReport::ScriviPdf(const QString& percorso, const std::vector<int>& pagine,
+                        const TImpostazioniPdf& impostazioni) const {
   QBuffer memoria;
   memoria.open(QIODevice::WriteOnly);
   bool ok;
@@ -587,10 +591,8 @@ bool TReport::ScriviPdf(const QString& percorso, const std::vector<int>& pagine,
       ok = p.end() && ok;
     }
   }
-  if (!ok) {
-    guasto = DescrizioneGuasto(percorso, QStringLiteral("impossibile comporre il documento"));
-    return false;
-  }
+  if (!ok)
+    throw Guasto(percorso, Causa::Altro, QStringLiteral("impossibile comporre il documento"));
   QByteArray dati = memoria.data();
   QByteArray voci;
   if (!impostazioni.soggetto.isEmpty()) voci += "\n/Subject " + TestoPdf(impostazioni.soggetto);
@@ -600,9 +602,6 @@ bool TReport::ScriviPdf(const QString& percorso, const std::vector<int>& pagine,
   if (!voci.isEmpty()) AggiungiInfoPdf(dati, voci);
   // Written aside and then put in place, so a failure leaves the old file
   // whole; the PDFs that earlier writes, stopped half way, left aside go.
-  GuastoScrittura g;
   const auto nostro = [](QByteArrayView inizio) { return inizio.startsWith("%PDF-"); };
-  if (ScriviFileAtomico(percorso, dati, &g, nostro)) return true;
-  guasto = DescrizioneGuasto(percorso, g.motivo);
-  return false;
+  ScriviFileAtomico(percorso, dati, nostro);
 }

@@ -19,7 +19,10 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
+
+#include "common/core/Guasto.h"
 
 class QImage;
 class QPagedPaintDevice;
@@ -148,10 +151,10 @@ class TReport {
  private:
   bool DisegnaPagine(QPagedPaintDevice& dispositivo, QPainter& p,
                      const std::vector<int>& pagine) const;
-  // The pages as a PDF document written whole at `percorso`; on failure
-  // false and, in `guasto`, the file and the cause.
-  bool ScriviPdf(const QString& percorso, const std::vector<int>& pagine,
-                 const TImpostazioniPdf& impostazioni, QString& guasto) const;
+  // The pages as a PDF document written whole at `percorso`; throws a Guasto
+  // naming the file and the cause when it cannot.
+  void ScriviPdf(const QString& percorso, const std::vector<int>& pagine,
+                 const TImpostazioniPdf& impostazioni) const;
 
   bool valido_ = false;
   QString nome_;
@@ -160,6 +163,6 @@ class TReport {
 };
 
 // The messages of a print or an export that failed, with the paragraph that
-// names the file and the cause (DescrizioneGuasto) when there is one.
-QString MessaggioErroreStampa(const QString& guasto = {});
-QString MessaggioErrorePdf(const QString& guasto = {});
+// names the file and the cause (MessaggioGuasto) when there is one.
+QString MessaggioErroreStampa(const std::optional<Guasto>& guasto = std::nullopt);
+QString MessaggioErrorePdf(const std::optional<Guasto>& guasto = std::nullopt);

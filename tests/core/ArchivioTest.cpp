@@ -38,7 +38,7 @@ TEST_F(Archivio, AMissingFileIsCreatedEmpty) {
   {
     TArchivio a = ApriArchivioProdotti();
     EXPECT_EQ(a.Conta(), 0);
-    EXPECT_THROW(a.Leggi(1), EArchivio);
+    EXPECT_THROW(a.Leggi(1), Guasto);
   }
   EXPECT_TRUE(QFileInfo(percorso).isFile());
   EXPECT_EQ(QFileInfo(percorso).size(), 0);
@@ -56,7 +56,7 @@ TEST_F(Archivio, AppendReadAndRewrite) {
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(a.Aggiungi(Scadenza(QString::number(i)).Codifica()), i);
     EXPECT_EQ(a.Conta(), 5);
     a.Chiudi();
-    EXPECT_THROW(a.Conta(), EArchivio);
+    EXPECT_THROW(a.Conta(), Guasto);
   }
   EXPECT_EQ(QFileInfo(percorso).size(), 11160);
   // Record 3 starts at byte 4,464.
@@ -71,11 +71,11 @@ TEST_F(Archivio, AppendReadAndRewrite) {
   EXPECT_EQ(TSchedaScadenza::Decodifica(a.LeggiVista(3)).Codice, QStringLiteral("3"));
   EXPECT_EQ(a.Conta(), 5);
   EXPECT_EQ(a.Aggiungi(Scadenza(QStringLiteral("6")).Codifica()), 6);
-  EXPECT_THROW(a.Leggi(7), EArchivio);
-  EXPECT_THROW(a.Leggi(0), EArchivio);
+  EXPECT_THROW(a.Leggi(7), Guasto);
+  EXPECT_THROW(a.Leggi(0), Guasto);
   // No rewrite beyond the end (it would leave a gap), no record of the wrong size.
-  EXPECT_THROW(a.Riscrivi(7, Scadenza(QStringLiteral("7")).Codifica()), EArchivio);
-  EXPECT_THROW(a.Aggiungi(QByteArray(10, 'x')), EArchivio);
+  EXPECT_THROW(a.Riscrivi(7, Scadenza(QStringLiteral("7")).Codifica()), Guasto);
+  EXPECT_THROW(a.Aggiungi(QByteArray(10, 'x')), Guasto);
   a.Chiudi();
   const QByteArray tutto = LeggiFile(percorso);
   ASSERT_EQ(tutto.size(), 6 * 2232);
@@ -91,7 +91,7 @@ TEST_F(Archivio, AShortTailIsNotARecordAndTheNextAppendOverwritesIt) {
   ScriviFile(percorso, p.Codifica() + QByteArray(1000, '\x55'));
   TArchivio a = ApriArchivioProdotti();
   EXPECT_EQ(a.Conta(), 1);
-  EXPECT_THROW(a.Leggi(2), EArchivio);
+  EXPECT_THROW(a.Leggi(2), Guasto);
   p.Codice = QStringLiteral("B");
   EXPECT_EQ(a.Aggiungi(p.Codifica()), 2);
   EXPECT_EQ(a.Conta(), 2);
@@ -106,14 +106,14 @@ TEST_F(Archivio, AnExistingFileThatCannotBeOpenedIsLeftAlone) {
   const QString percorso = NomeArchivioProdotti();
   ASSERT_TRUE(QDir().mkpath(percorso));
   ScriviFile(percorso + QStringLiteral("/dentro.txt"), "dati");
-  EXPECT_THROW(ApriArchivioProdotti(), EArchivio);
+  EXPECT_THROW(ApriArchivioProdotti(), Guasto);
   EXPECT_TRUE(QFileInfo(percorso).isDir());
   EXPECT_EQ(LeggiFile(percorso + QStringLiteral("/dentro.txt")), QByteArray("dati"));
 
   // A folder that cannot hold the file: the creation fails, nothing is made.
   EXPECT_THROW(
       ApriArchivio(Percorso(QStringLiteral("manca/2026.sca")), TSchedaScadenza::Dimensione),
-      EArchivio);
+      Guasto);
   EXPECT_FALSE(QFileInfo::exists(Percorso(QStringLiteral("manca"))));
 }
 
@@ -200,7 +200,7 @@ class Blocchi : public QuorvelTest {
             });
           },
           [&](const QStringList& mio) { codici += mio; });
-    } catch (const EArchivio& e) {
+    } catch (const Guasto& e) {
       guasto = true;
       EXPECT_TRUE(
           QString::fromUtf8(e.what()).startsWith(QStringLiteral("Lettura non riuscita da ")))
@@ -215,7 +215,7 @@ class Blocchi : public QuorvelTest {
     try {
       for (int i = 1; i <= a.Conta(); ++i)
         codici << Codice(a.LeggiVista(i).data()) + QLatin1Char('@') + QString::number(i);
-    } catch (const EArchivio&) {
+    } catch (const Guasto&) {
       guasto = true;
     }
     return codici;
@@ -233,7 +233,7 @@ TEST_F(Blocchi, ABlockHoldsWholeRecordsAndStopsWhereTheFileEnds) {
   EXPECT_EQ(a.LeggiBlocco(4, 10, dati.data()), 2);
   EXPECT_EQ(Codice(dati.data() + TSchedaScadenza::Dimensione), QStringLiteral("5"));
   EXPECT_EQ(a.LeggiBlocco(6, 1, dati.data()), 0);
-  EXPECT_THROW(a.LeggiBlocco(0, 1, dati.data()), EArchivio);
+  EXPECT_THROW(a.LeggiBlocco(0, 1, dati.data()), Guasto);
 }
 
 TEST_F(Blocchi, RunsJoinInFileOrderAsTheScanInOrder) {

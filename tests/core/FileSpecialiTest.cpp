@@ -28,7 +28,7 @@ namespace {
 const QString kNonDati = QStringLiteral("non è un file di dati");
 
 // What a failure says of the file, or "(none)".
-QString Guasto(const std::function<void()>& azione) {
+QString Descrizione(const std::function<void()>& azione) {
   try {
     azione();
   } catch (const std::exception& e) {
@@ -98,8 +98,8 @@ TEST_F(FileSpeciali, WhatIsNotAPlainFileIsRefusedBeforeItIsRead) {
     struct stat prima {};
     ASSERT_EQ(lstat(QFile::encodeName(File()).constData(), &prima), 0);
     const QString atteso = QStringLiteral("File \"2026.sca\": %1.").arg(c.motivo);
-    EXPECT_EQ(Guasto([this] { ApriArchivioScadenzeLettura(File()); }), atteso);
-    EXPECT_EQ(Guasto([this] { ApriArchivioScadenze(File()); }), atteso);
+    EXPECT_EQ(Descrizione([this] { ApriArchivioScadenzeLettura(File()); }), atteso);
+    EXPECT_EQ(Descrizione([this] { ApriArchivioScadenze(File()); }), atteso);
     errno = 0;
     EXPECT_FALSE(LeggiFileRegolare(File(), 1 << 20).has_value());
     EXPECT_EQ(MotivoErrno(errno), c.motivo);
@@ -117,7 +117,8 @@ TEST_F(FileSpeciali, APipeAsNextYearsFileIsToldByTheScanAndTheOthersAreRead) {
   ScriviFile(File(), Imminente("fine anno").Codifica());
   ASSERT_EQ(mkfifo(QFile::encodeName(Percorso("2027.sca")).constData(), 0600), 0);
   const TEsitoImminenti esito = ScansioneImminenti(QDate(2026, 12, 28));
-  EXPECT_EQ(esito.errori, QStringList{QStringLiteral("File \"2027.sca\": %1.").arg(kNonDati)});
+  EXPECT_EQ(DescrizioneGuasti(esito.guasti),
+            QStringLiteral("File \"2027.sca\": %1.").arg(kNonDati));
   EXPECT_EQ(esito.imminenti, 1);
 }
 
@@ -126,8 +127,9 @@ TEST_F(FileSpeciali, APipeAsNextYearsFileIsToldByTheScanAndTheOthersAreRead) {
 TEST_F(FileSpeciali, APipeInPlaceOfTheLockFileRefusesTheWrite) {
   ScriviFile(File(), QByteArray());
   ASSERT_EQ(mkfifo(QFile::encodeName(File() + ".lock").constData(), 0600), 0);
-  EXPECT_EQ(Guasto([this] { ApriArchivioScadenze(File()).Aggiungi(Imminente("uno").Codifica()); }),
-            QStringLiteral("File \"2026.sca\": il file di blocco 2026.sca.lock %1.").arg(kNonDati));
+  EXPECT_EQ(
+      Descrizione([this] { ApriArchivioScadenze(File()).Aggiungi(Imminente("uno").Codifica()); }),
+      QStringLiteral("File \"2026.sca\": il file di blocco 2026.sca.lock %1.").arg(kNonDati));
   EXPECT_EQ(QFileInfo(File()).size(), 0);
 }
 
@@ -162,13 +164,14 @@ TEST_F(FileSpeciali, AFileOfMoreRecordsThanTheProgramCanNumberIsRefused) {
     if (c.contato) {
       EXPECT_EQ(ApriArchivioScadenzeLettura(File()).Conta(), c.record);
     } else {
-      EXPECT_EQ(Guasto([this] { ApriArchivioScadenzeLettura(File()).Conta(); }), troppi);
+      EXPECT_EQ(Descrizione([this] { ApriArchivioScadenzeLettura(File()).Conta(); }), troppi);
       // The alert says it cannot read the file rather than "no expiries".
       const TEsitoImminenti esito = ScansioneImminenti(QDate(2026, 12, 28));
-      EXPECT_EQ(esito.errori, QStringList{troppi});
+      EXPECT_EQ(DescrizioneGuasti(esito.guasti), troppi);
     }
-    EXPECT_EQ(Guasto([this] { ApriArchivioScadenze(File()).Aggiungi(Imminente("x").Codifica()); }),
-              troppi);
+    EXPECT_EQ(
+        Descrizione([this] { ApriArchivioScadenze(File()).Aggiungi(Imminente("x").Codifica()); }),
+        troppi);
     EXPECT_EQ(QFileInfo(File()).size(), dimensione);
   }
   QFile::remove(File());

@@ -89,7 +89,7 @@ TEST_F(Imminenti, BadRecordDoesNotHideTheImminentOneAfterIt) {
   const auto esito = ScansioneImminenti(
       QDate(2026, 12, 12),
       [&](const TSchedaScadenza& s, int anno, int n) { trovate.emplace_back(s.Codice, anno, n); });
-  EXPECT_TRUE(esito.Completa()) << esito.errori.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(esito.Completa()) << DescrizioneGuasti(esito.guasti).toStdString();
   EXPECT_EQ(esito.imminenti, 1);
   EXPECT_EQ(esito.scartate, 3);
   ASSERT_EQ(trovate.size(), 1u);
@@ -111,7 +111,7 @@ TEST_F(Imminenti, LaterYearsThatExistAreReadAndNoneIsCreated) {
   const auto esito = ScansioneImminenti(oggi, [&](const TSchedaScadenza& s, int anno, int n) {
     trovate.emplace_back(s.Codice, anno, n);
   });
-  EXPECT_TRUE(esito.Completa()) << esito.errori.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(esito.Completa()) << DescrizioneGuasti(esito.guasti).toStdString();
   EXPECT_EQ(esito.imminenti, 3);
   const std::vector<std::tuple<QString, int, int>> attese = {
       {QStringLiteral("quest'anno"), 2026, 1},
@@ -135,7 +135,7 @@ TEST_F(Imminenti, UnreadableFileIsReportedAndTheOthersStillRead) {
   ScriviFile(Percorso("2027.sca"), Records({Scadenza("03/01/2027", "10", "capodanno")}));
   auto esito = ScansioneImminenti(QDate(2026, 12, 28));
   EXPECT_FALSE(esito.Completa());
-  EXPECT_EQ(esito.errori.size(), 1);
+  EXPECT_EQ(esito.guasti.size(), 1u);
   EXPECT_EQ(esito.imminenti, 1);
 
   // With nothing else to read, the failure is still told apart from "no expiries".
@@ -152,17 +152,16 @@ TEST_F(Imminenti, AFolderInPlaceOfAYearFileIsReportedForEveryYear) {
   ASSERT_TRUE(QDir(Ambiente::CartellaProgramma()).mkdir(QStringLiteral("2028.sca")));
   ScriviFile(Percorso("2029.sca"), Records({Scadenza("01/01/2029", "800", "preavviso lungo")}));
   auto esito = ScansioneImminenti(QDate(2026, 12, 28));
-  EXPECT_EQ(esito.errori,
-            QStringList{QStringLiteral("File \"2028.sca\": al posto del file c'è una cartella.")});
+  EXPECT_EQ(DescrizioneGuasti(esito.guasti),
+            QStringLiteral("File \"2028.sca\": al posto del file c'è una cartella."));
   EXPECT_EQ(esito.imminenti, 2);
 
   // The current year's in the same words.
   QFile::remove(Percorso("2026.sca"));
   ASSERT_TRUE(QDir(Ambiente::CartellaProgramma()).mkdir(QStringLiteral("2026.sca")));
   esito = ScansioneImminenti(QDate(2026, 12, 28));
-  EXPECT_EQ(
-      esito.errori,
-      (QStringList{QStringLiteral("File \"2026.sca\": al posto del file c'è una cartella."),
-                   QStringLiteral("File \"2028.sca\": al posto del file c'è una cartella.")}));
+  EXPECT_EQ(DescrizioneGuasti(esito.guasti),
+            QStringLiteral("File \"2026.sca\": al posto del file c'è una cartella.\n"
+                           "File \"2028.sca\": al posto del file c'è una cartella."));
   EXPECT_EQ(esito.imminenti, 2);
 }

@@ -215,8 +215,8 @@ TEST(Schede, ReadersLookOnlyAtTheLengthByte) {
 }
 
 TEST(Schede, ShortDataIsRefused) {
-  EXPECT_THROW(TSchedaProdotto::Decodifica(QByteArray(4873, '\0')), EArchivio);
-  EXPECT_THROW(TSchedaScadenza::Decodifica(QByteArray(100, '\0')), EArchivio);
+  EXPECT_THROW(TSchedaProdotto::Decodifica(QByteArray(4873, '\0')), std::invalid_argument);
+  EXPECT_THROW(TSchedaScadenza::Decodifica(QByteArray(100, '\0')), std::invalid_argument);
 }
 
 TEST(Schede, DecodingIntoAUsedRecordLeavesNothingBehind) {

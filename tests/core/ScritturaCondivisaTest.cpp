@@ -44,7 +44,7 @@ void LockDiAltraPostazione(const QString& lock, const QDateTime& quando) {
 std::optional<Causa> CausaDi(const std::function<void()>& azione) {
   try {
     azione();
-  } catch (const EArchivio& e) {
+  } catch (const Guasto& e) {
     return e.causa();
   }
   return std::nullopt;
@@ -134,7 +134,7 @@ TEST_F(Condivisione, AReaderCreatesAMissingFileAndRefusesWhatIsNotAFile) {
   EXPECT_TRUE(QFileInfo(File()).isFile());
   // A folder in the file's place opens for reading, but is no data file.
   ASSERT_TRUE(QDir().mkdir(PercorsoAnno(QStringLiteral("2027"))));
-  EXPECT_THROW(ApriArchivioScadenzeLettura(PercorsoAnno(QStringLiteral("2027"))), EArchivio);
+  EXPECT_THROW(ApriArchivioScadenzeLettura(PercorsoAnno(QStringLiteral("2027"))), Guasto);
 }
 
 // A workstation that stops while it holds the lock: this test program

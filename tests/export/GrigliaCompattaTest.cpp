@@ -161,7 +161,7 @@ TEST_F(GrigliaCompatta, AReadFailureLeavesTheRowsBeforeItAndNoneAfter) {
   TArchivio::GuastoLetturaProva(57);
   TModelloGriglia m(Colonne(3));
   TArchivio a = ApriArchivioLettura(percorso, kDimensione);
-  EXPECT_THROW(m.RiempiDaRecord(a, {{0, 5}, {6, 5}}), EArchivio);
+  EXPECT_THROW(m.RiempiDaRecord(a, {{0, 5}, {6, 5}}), Guasto);
   TArchivio::GuastoLetturaProva(0);
   ImpostaRecordPerTratto(0);
   // Record 57 is in the block of records 51 to 60: the grid holds the 50

@@ -241,7 +241,7 @@ TEST_F(EsportazioneInterrotta, AnExportInPlaceThatFailsHalfWayEmptiesTheFileAndS
       const auto guasto = c.guasto();
       Esporta(File(), -1, c.rigaGuasta);
       ADD_FAILURE() << "no failure";
-    } catch (const EEsportazione& e) {
+    } catch (const Guasto& e) {
       EXPECT_EQ(DescrizioneGuasto(e),
                 QStringLiteral("File \"Magazzino.xls\": %1; %2.").arg(c.causa, perso));
     }

@@ -323,7 +323,7 @@ TEST_F(Elenchi, RitrovaSchedaGoesBackToTheRecordTheLineCameFrom) {
                                      [&](const TSchedaProdotto& s, int n) {
                                        caricate.push_back({n, s.Descrizione});
                                      });
-    } catch (const EArchivio& e) {
+    } catch (const Guasto& e) {
       guasto = DescrizioneGuasto(e);
     }
     EXPECT_EQ(caricate, c.caricate) << c.descrizione;
@@ -338,7 +338,7 @@ TEST_F(Elenchi, RitrovaSchedaGoesBackToTheRecordTheLineCameFrom) {
       RitrovaScheda<TSchedaProdotto>(a, riga, numero, RigaProdotto,
                                      [&](const TSchedaProdotto&, int n) { caricate.push_back(n); });
       EXPECT_NE(numero, 3);
-    } catch (const EArchivio& e) {
+    } catch (const Guasto& e) {
       EXPECT_EQ(numero, 3);
       EXPECT_EQ(DescrizioneGuasto(e),
                 QStringLiteral("File \"Magazzino.pro\": errore di lettura o scrittura sul disco."));

@@ -102,7 +102,7 @@ Esito PerTratti(const QString& percorso) {
           e.stati.insert(e.stati.end(), visti.begin(), visti.end());
         },
         righe);
-  } catch (const EArchivio&) {
+  } catch (const Guasto&) {
     e.guasto = true;
   }
   righe.Ordina();
@@ -124,7 +124,7 @@ Esito InOrdine() {
       e.righe << FormaRigaInventario().Riga(p);
       e.numeri.push_back(numero);
     });
-  } catch (const EArchivio&) {
+  } catch (const Guasto&) {
     e.guasto = true;
   }
   // Into list order by the comparison alone, one line at a time; equal

@@ -33,5 +33,5 @@ TEST_F(ScadenzeSolaLettura, GridsAndTheImminentScanReadTheFiles) {
   auto imminenti = griglia(TipoGrigliaScadenze::Imminenti);
   const TEsitoImminenti esito = RiempiImminenti(*imminenti, QDate(2026, 12, 12));
   EXPECT_EQ(imminenti->rowCount(), 1);
-  EXPECT_TRUE(esito.errori.isEmpty()) << esito.errori.join(u'\n').toStdString();
+  EXPECT_TRUE(esito.Completa()) << DescrizioneGuasti(esito.guasti).toStdString();
 }

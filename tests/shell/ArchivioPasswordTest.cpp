@@ -46,20 +46,19 @@ TEST_F(Store, AStoreWithNoPasswordIsAnErrorThatNamesTheFileAndTheCause) {
     try {
       ArchivioPassword::Leggi();
       ADD_FAILURE() << c.contenuto.toStdString() << ": no error";
-    } catch (const EErroreArchivioPassword& e) {
+    } catch (const Guasto& e) {
       EXPECT_EQ(DescrizioneGuasto(e), QStringLiteral("File \"unins000.dll\": %1.").arg(c.motivo));
     }
     // A read never writes.
     EXPECT_EQ(LeggiFile(ArchivioPassword::Percorso()), c.contenuto);
   }
   // A value that deciphers to a blank password.
-  EXPECT_THROW(ArchivioPassword::Decifra(TCrypt::Encripta(QStringLiteral(" \t"))),
-               EErroreArchivioPassword);
+  EXPECT_THROW(ArchivioPassword::Decifra(TCrypt::Encripta(QStringLiteral(" \t"))), Guasto);
   // A value with an odd number of digits has been cut: no whole password is in it.
   try {
     ArchivioPassword::Decifra(TCrypt::Encripta(QStringLiteral("ABC")).chopped(1));
     ADD_FAILURE() << "an odd number of digits deciphered";
-  } catch (const EErroreArchivioPassword& e) {
+  } catch (const Guasto& e) {
     EXPECT_EQ(DescrizioneGuasto(e),
               QStringLiteral("File \"unins000.dll\": la password memorizzata è danneggiata: il "
                              "valore ha un numero dispari di cifre (5)."));
@@ -68,13 +67,13 @@ TEST_F(Store, AStoreWithNoPasswordIsAnErrorThatNamesTheFileAndTheCause) {
             QStringLiteral(" A "));
 
   QFile::remove(ArchivioPassword::Percorso());
-  EXPECT_THROW(ArchivioPassword::Leggi(), EErroreArchivioPassword);
+  EXPECT_THROW(ArchivioPassword::Leggi(), Guasto);
   // A read never creates the store.
   EXPECT_FALSE(QFile::exists(ArchivioPassword::Percorso()));
 
   ASSERT_TRUE(QDir().mkdir(ArchivioPassword::Percorso()));
-  EXPECT_THROW(ArchivioPassword::Leggi(), EErroreArchivioPassword);
-  EXPECT_THROW(ArchivioPassword::Scrivi(QStringLiteral("AB")), EErroreArchivioPassword);
+  EXPECT_THROW(ArchivioPassword::Leggi(), Guasto);
+  EXPECT_THROW(ArchivioPassword::Scrivi(QStringLiteral("AB")), Guasto);
 }
 
 // A pipe, a device or a link to one in the store's place is refused before
@@ -113,7 +112,7 @@ TEST_F(Store, WhatIsNotAStoreFileIsRefusedWithItsCause) {
       try {
         azione();
         ADD_FAILURE() << "no error";
-      } catch (const EErroreArchivioPassword& e) {
+      } catch (const Guasto& e) {
         EXPECT_EQ(DescrizioneGuasto(e), QStringLiteral("File \"unins000.dll\": %1.").arg(c.motivo));
       }
     }
@@ -161,8 +160,7 @@ TEST_F(Store, AWriteThatFailsKeepsTheFormerFileWhole) {
   ScriviFile(ArchivioPassword::Percorso(), prima);
   {
     LimiteDimensioneFile limite(1024);
-    EXPECT_THROW(ArchivioPassword::Scrivi(TCrypt::Encripta(QStringLiteral("NUOVA"))),
-                 EErroreArchivioPassword);
+    EXPECT_THROW(ArchivioPassword::Scrivi(TCrypt::Encripta(QStringLiteral("NUOVA"))), Guasto);
   }
   EXPECT_EQ(LeggiFile(ArchivioPassword::Percorso()), prima);
   // Nothing half written is left beside it.
@@ -170,7 +168,7 @@ TEST_F(Store, AWriteThatFailsKeepsTheFormerFileWhole) {
 }
 
 TEST_F(Store, AStoreThatIsGoneWhenWritingIsNotCreatedAgain) {
-  EXPECT_THROW(ArchivioPassword::Scrivi(QStringLiteral("AB")), EErroreArchivioPassword);
+  EXPECT_THROW(ArchivioPassword::Scrivi(QStringLiteral("AB")), Guasto);
   EXPECT_FALSE(QFile::exists(ArchivioPassword::Percorso()));
 }
 
@@ -210,7 +208,7 @@ TEST_F(Store, AWriteThatCannotBeDoneRaisesTheStoresOwnErrorWithItsCause) {
       try {
         ArchivioPassword::Scrivi(TCrypt::Encripta(QStringLiteral("NUOVA")));
         ADD_FAILURE() << c.nome << ": no error";
-      } catch (const EErroreArchivioPassword& e) {
+      } catch (const Guasto& e) {
         EXPECT_EQ(e.causa(), c.causa) << c.nome;
       }
       // Reading still works.
@@ -247,7 +245,7 @@ TEST_F(Store, AValueThatWouldNotReadBackIsAFailureAndTheStoreStays) {
   ScriviFile(ArchivioPassword::Percorso(), prima);
   for (const QString& valore : {QStringLiteral("0B\r56"), QStringLiteral("0B\n56"),
                                 QStringLiteral(" 0B56"), QStringLiteral("0B\u20AC56")}) {
-    EXPECT_THROW(ArchivioPassword::Scrivi(valore), EErroreArchivioPassword) << valore.toStdString();
+    EXPECT_THROW(ArchivioPassword::Scrivi(valore), Guasto) << valore.toStdString();
     EXPECT_EQ(LeggiFile(ArchivioPassword::Percorso()), prima) << valore.toStdString();
   }
 }
