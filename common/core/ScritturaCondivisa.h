@@ -68,19 +68,16 @@ class TBloccoScrittura {
   TBloccoScrittura(const TBloccoScrittura&) = delete;
   TBloccoScrittura& operator=(const TBloccoScrittura&) = delete;
 
-  // Takes the lock, waiting while another workstation holds it. Nothing on
-  // success; otherwise why not: busy after the whole wait, or at once a
-  // folder that cannot take the lock file (read-only, full) or something
-  // that is not a file in its place.
+  // Takes the lock, waiting while another workstation holds it (15 s at the
+  // most). Nothing on success; otherwise why not: busy after the whole wait,
+  // or at once a folder that cannot take the lock file (read-only, full) or
+  // something that is not a file in its place.
   std::optional<GuastoScrittura> Prendi();
 
  private:
   QString file_;
   QLockFile lock_;
 };
-
-// How long a writer waits for a busy lock: 15 s; tests make it shorter.
-void ImpostaAttesaBlocco(int millisecondi);
 
 // What a writer shows while it waits for a lock that another workstation
 // holds: made when the wait begins (not for a lock taken at once), told at
