@@ -38,9 +38,7 @@ Stato& S() {
 // Whether anything is asked: the one look of a call that passes through.
 std::atomic<bool> gArmato{false};
 
-void Riarma(Stato& s) {
-  gArmato.store(s.numero > 0 || bool(s.azione), std::memory_order_relaxed);
-}
+void Riarma(Stato& s) { gArmato.store(s.numero > 0 || bool(s.azione), std::memory_order_relaxed); }
 
 #if defined(__GLIBC__)
 // Set while this thread is inside the fake disk: its own calls pass through.
@@ -54,7 +52,8 @@ F Reale(const char* nome) {
 
 // Whether `fd` is the file standing at `percorso` now.
 bool StessoFile(int fd, const QByteArray& percorso) {
-  struct stat aperto {}, li {};
+  struct stat aperto {
+  }, li{};
   return ::fstat(fd, &aperto) == 0 && ::stat(percorso.constData(), &li) == 0 &&
          aperto.st_dev == li.st_dev && aperto.st_ino == li.st_ino;
 }
@@ -121,8 +120,9 @@ void Disco::Ripara() {
 }
 
 #if defined(__GLIBC__)
-// The test program's own pread, pread64 and statx. Their names are given to
-// the linker as they are: the C library's headers may call pread pread64.
+// The test program's own pread, pread64 and statx, each under its own
+// symbol name: the C library's headers may turn a call of pread into one of
+// pread64.
 extern "C" {
 ssize_t DiscoPread(int fd, void* dati, size_t quanti, off_t posizione) __asm__("pread");
 ssize_t DiscoPread64(int fd, void* dati, size_t quanti, off64_t posizione) __asm__("pread64");
@@ -130,29 +130,32 @@ int DiscoStatx(int cartella, const char* percorso, int modo, unsigned maschera,
                struct statx* esito) __asm__("statx");
 }
 
-ssize_t DiscoPread(int fd, void* dati, size_t quanti, off_t posizione) {
-  static const auto reale = Reale<ssize_t (*)(int, void*, size_t, off_t)>("pread");
+namespace {
+// A read that reaches the unreadable record fails; any other is the C library's.
+template <class Funzione, class Posizione>
+ssize_t Leggi(Funzione reale, int fd, void* dati, size_t quanti, Posizione posizione) {
   if (Illeggibile(fd, quanti, posizione)) {
     errno = EIO;
     return -1;
   }
   return reale(fd, dati, quanti, posizione);
 }
+}  // namespace
+
+ssize_t DiscoPread(int fd, void* dati, size_t quanti, off_t posizione) {
+  static const auto reale = Reale<ssize_t (*)(int, void*, size_t, off_t)>("pread");
+  return Leggi(reale, fd, dati, quanti, posizione);
+}
 
 ssize_t DiscoPread64(int fd, void* dati, size_t quanti, off64_t posizione) {
   static const auto reale = Reale<ssize_t (*)(int, void*, size_t, off64_t)>("pread64");
-  if (Illeggibile(fd, quanti, posizione)) {
-    errno = EIO;
-    return -1;
-  }
-  return reale(fd, dati, quanti, posizione);
+  return Leggi(reale, fd, dati, quanti, posizione);
 }
 
 // Qt asks an open file's size with statx on its descriptor (AT_EMPTY_PATH).
 int DiscoStatx(int cartella, const char* percorso, int modo, unsigned maschera,
                struct statx* esito) {
-  static const auto reale =
-      Reale<int (*)(int, const char*, int, unsigned, struct statx*)>("statx");
+  static const auto reale = Reale<int (*)(int, const char*, int, unsigned, struct statx*)>("statx");
   const int r = reale(cartella, percorso, modo, maschera, esito);
   if (r != 0 || !(modo & AT_EMPTY_PATH) || !gArmato.load(std::memory_order_relaxed) || tDentro)
     return r;
