@@ -209,8 +209,12 @@ void TFinestraRicerca::CercaRighe(int criteriAttivi,
     }
     return;
   }
+  // After a failure the count says the list is only what was read before it,
+  // so a short or empty list does not pass for all the cards that match.
   controlli_.lblTrovate->setText(
-      QStringLiteral("Il presente elenco contiene %1 schede.").arg(ContaRighe()));
+      guasto ? QStringLiteral("Elenco incompleto: %1 schede trovate prima dell'errore di lettura.")
+                   .arg(ContaRighe())
+             : QStringLiteral("Il presente elenco contiene %1 schede.").arg(ContaRighe()));
   panContainer_->show();
   controlli_.panAvvio->hide();
   PreparaTrova();

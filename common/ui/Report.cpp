@@ -602,9 +602,11 @@ bool TReport::ScriviPdf(const QString& percorso, const std::vector<int>& pagine,
   if (!impostazioni.autore.isEmpty()) voci += "\n/Author " + TestoPdf(impostazioni.autore);
 #endif
   if (!voci.isEmpty()) AggiungiInfoPdf(dati, voci);
-  // Written aside and then put in place, so a failure leaves the old file whole.
+  // Written aside and then put in place, so a failure leaves the old file
+  // whole; the PDFs that earlier writes, stopped half way, left aside go.
   GuastoScrittura g;
-  if (ScriviFileAtomico(percorso, dati, &g)) return true;
+  const auto nostro = [](QByteArrayView inizio) { return inizio.startsWith("%PDF-"); };
+  if (ScriviFileAtomico(percorso, dati, &g, nostro)) return true;
   guasto = DescrizioneGuasto(percorso, g.motivo);
   return false;
 }

@@ -301,6 +301,8 @@ TEST_F(Elenco, AReadFailureShowsTheLinesReadWithOneWarning) {
   QTest::mouseClick(w->btnCerca, Qt::LeftButton);
   EXPECT_EQ(Codici(w->lstRecords), trovati);
   EXPECT_TRUE(w->panContainer->isVisible());
+  EXPECT_EQ(w->lblTrovate->text(),
+            QStringLiteral("Elenco incompleto: 2 schede trovate prima dell'errore di lettura."));
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_EQ(messaggi.mostrati[0].testo, avviso);
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);

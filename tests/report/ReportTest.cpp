@@ -366,6 +366,37 @@ TEST_F(Report, APdfExportCarriesTitleSubjectAndReplacesTheOldFile) {
   EXPECT_FALSE(testo.contains(QStringLiteral("PRIMA")));
 }
 
+// Where the file system has no unnamed temporary files, a PDF write stopped
+// half way leaves "Prova.pdf.XXXXXX" beside it; the next PDF removes what no
+// write could still be making, and nothing of anyone else's.
+TEST_F(Report, APdfRemovesWhatAStoppedPdfLeftAside) {
+  const struct {
+    const char* nome;
+    QByteArray contenuto;
+    int eta;  // seconds
+    bool resta;
+  } avanzi[] = {
+      {"Prova.pdf.Xy12Zw", "%PDF-1.4\n%cut here", 3600, false},
+      {"Prova.pdf.Vu0t0x", "", 3600, false},
+      {"Prova.pdf.Ab34Cd", "%PDF-1.4\n%cut here", 5, true},  // being written now
+      {"Prova.pdf.Note12", "appunti", 3600, true},           // not a PDF
+  };
+  for (const auto& a : avanzi) {
+    ScriviFile(Percorso(a.nome), a.contenuto);
+    Invecchia(Percorso(a.nome), a.eta);
+  }
+  TReport r(QString::fromLatin1(kDesignScheda));
+  StampaScheda(r, QStringLiteral("SCHEDA ARTICOLO"), TRigheScheda{});
+  ASSERT_TRUE(r.EsportaPdf(Percorso("Prova.pdf"), TImpostazioniPdf{}));
+  QStringList attesi{"Prova.pdf"};
+  for (const auto& a : avanzi)
+    if (a.resta) attesi << a.nome;
+  attesi.sort();
+  QStringList voci = QDir(QFileInfo(Percorso("Prova.pdf")).path()).entryList(QDir::Files);
+  voci.sort();
+  EXPECT_EQ(voci, attesi);
+}
+
 TEST_F(Report, APdfThatCannotBeWrittenGetsAMessageAndNoCrash) {
   const QString file = Percorso("Prova.pdf");
   ASSERT_TRUE(QDir().mkpath(file));

@@ -205,6 +205,9 @@ TEST_F(ElenchiScadenze, APrintOfAPartialReadSaysItIsIncomplete) {
   };
   auto ricerca = Apri<TfrmTrovaScadenzario>();
   ricerca->btnCercaClick();
+  // Its count line does not pass for every card that matches either.
+  EXPECT_EQ(ricerca->lblTrovate->text(),
+            QStringLiteral("Elenco incompleto: 2 schede trovate prima dell'errore di lettura."));
   Caso casi[] = {{Apri<TfrmDaConfermare>(), "C1", "C2"},
                  {Apri<TfrmConfermati>(), "C1", "C1"},
                  {Apri<TfrmNonConfermati>(), "C2", "C2"},
