@@ -302,7 +302,8 @@ TEST_F(Elenco, AReadFailureShowsTheLinesReadWithOneWarning) {
   EXPECT_EQ(Codici(w->lstRecords), trovati);
   EXPECT_TRUE(w->panContainer->isVisible());
   EXPECT_EQ(w->lblTrovate->text(),
-            QStringLiteral("Elenco incompleto: 2 schede trovate prima dell'errore di lettura."));
+            QStringLiteral("Elenco incompleto: %1 schede trovate prima dell'errore di lettura.")
+                .arg(trovati.size()));
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_EQ(messaggi.mostrati[0].testo, avviso);
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);

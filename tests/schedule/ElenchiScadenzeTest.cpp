@@ -207,7 +207,8 @@ TEST_F(ElenchiScadenze, APrintOfAPartialReadSaysItIsIncomplete) {
   ricerca->btnCercaClick();
   // Its count line does not pass for every card that matches either.
   EXPECT_EQ(ricerca->lblTrovate->text(),
-            QStringLiteral("Elenco incompleto: 2 schede trovate prima dell'errore di lettura."));
+            QStringLiteral("Elenco incompleto: %1 schede trovate prima dell'errore di lettura.")
+                .arg(blocco));
   Caso casi[] = {{Apri<TfrmDaConfermare>(), "C1", "C2"},
                  {Apri<TfrmConfermati>(), "C1", "C1"},
                  {Apri<TfrmNonConfermati>(), "C2", "C2"},
