@@ -7,13 +7,15 @@
 // decoded into one reused record per run. Each fill is also timed held to
 // one core (no thread made: every run on the calling thread), against that
 // scan held to one core. The bare reads of the same runs, with no decoding,
-// show what the file alone costs. The earlier yardstick, a one-thread scan record by record, is
-// kept beside them, labelled as such. Each iteration times every measure in turn, so a change in
-// the machine's load touches them all alike. A cold-cache inventory and scan (the product file
-// dropped from the page cache first) follow the warm ones in every iteration. The summary at the
-// end gives min and median of each with the ratios, the time per product (for the growth from one
-// size to another), the heap each list holds per product, and the machine's load.
-// --only=name,name... runs only those measures (for a profiler).
+// show what the file alone costs. The earlier yardstick, a one-thread scan
+// record by record, is kept beside them, labelled as such. Each iteration
+// times every measure in turn, so a change in the machine's load touches
+// them all alike. A cold-cache inventory and scan (the product file dropped
+// from the page cache first) follow the warm ones in every iteration.
+// The summary at the end gives min and median of each with the ratios, the
+// time per product (for the growth from one size to another), the heap each
+// list holds per product, and the machine's load. --only=name,name... runs only those
+// measures (for a profiler).
 
 #include <benchmark/benchmark.h>
 

@@ -26,7 +26,6 @@
 #include <csignal>
 #include <cstddef>
 
-#include "common/core/ScritturaCondivisa.h"
 #include "common/seams/Prove.h"
 
 // While alive, no file of this process can grow beyond `massimo` bytes: a
