@@ -81,27 +81,33 @@ bool Illeggibile(int fd, size_t quanti, qint64 posizione) {
 
 }  // namespace
 
-void Disco::RecordIlleggibile(const QString& percorso, int dimensione, int numero) {
+namespace {
+// What the disk is asked to do, changed by `cambia`.
+template <class Cambia>
+void Chiedi(const Cambia& cambia) {
 #if !defined(__GLIBC__)
   ADD_FAILURE() << "no fake disk on this system";
 #endif
   Stato& s = S();
   const std::lock_guard l(s.m);
-  s.illeggibile = QFile::encodeName(percorso);
-  s.dimensione = dimensione;
-  s.numero = numero;
+  cambia(s);
   Riarma(s);
+}
+}  // namespace
+
+void Disco::RecordIlleggibile(const QString& percorso, int dimensione, int numero) {
+  Chiedi([&](Stato& s) {
+    s.illeggibile = QFile::encodeName(percorso);
+    s.dimensione = dimensione;
+    s.numero = numero;
+  });
 }
 
 void Disco::DopoDimensione(const QString& percorso, std::function<void()> azione) {
-#if !defined(__GLIBC__)
-  ADD_FAILURE() << "no fake disk on this system";
-#endif
-  Stato& s = S();
-  const std::lock_guard l(s.m);
-  s.crescente = QFile::encodeName(percorso);
-  s.azione = std::move(azione);
-  Riarma(s);
+  Chiedi([&](Stato& s) {
+    s.crescente = QFile::encodeName(percorso);
+    s.azione = std::move(azione);
+  });
 }
 
 void Disco::Ripara() {
