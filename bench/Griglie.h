@@ -15,11 +15,11 @@
 //    timed for their writing alone: one write of all the bytes, the same in
 //    writes of a megabyte (the export's own), one write put in place as the
 //    export puts its file (a new file flushed to the disk, then renamed over
-//    the former one), and ordinary
-//    buffered writers of the same bytes cut into the export's pieces (each
-//    tag, each cell's text): QFile with its buffer, fwrite, QTextStream;
+//    the former one), and ordinary buffered writers that write one row per
+//    call (a row's bytes ready, then one write of them): QFile with its
+//    buffer, fwrite, QTextStream;
 //  - fill plus export with the data file dropped from the page cache first.
-// The earlier yardstick, a writer that flushes after every piece, runs only
+// The earlier yardstick, a writer that flushes after every row, runs only
 // with --flush-per-piece: no real writer does that. A summary of min and
 // median of each with the ratios ends the program.
 
@@ -93,20 +93,21 @@ inline void Quiete() {
   if (Scelte().sincronizza) ::sync();
 }
 
-// The export's bytes, cut into the pieces a writer that hands each element
-// of the table to the file as it makes it would write at a time: a tag runs
-// to its '>', a text to the next '<'. The same pieces as text (Latin-1 gives
-// back every byte as it was), for QTextStream.
+// The export's bytes, cut into the pieces a writer that writes one row per
+// call hands to the file: the header with the title row, each data row (to
+// the end of its "</tr>", which no escaped text holds) and the end. The same
+// pieces as text (Latin-1 gives back every byte as it was), for QTextStream.
 struct TPezzi {
   QByteArray dati;
   QString testo;
   std::vector<quint32> inizi;  // where each piece starts, and the end last
 
   explicit TPezzi(QByteArray d) : dati(std::move(d)), testo(QString::fromLatin1(dati)) {
+    const QByteArrayView fineRiga("</tr>");
     for (qsizetype i = 0; i < dati.size();) {
       inizi.push_back(quint32(i));
-      const qsizetype fine = dati[i] == '<' ? dati.indexOf('>', i) + 1 : dati.indexOf('<', i);
-      i = fine <= i ? dati.size() : fine;
+      const qsizetype fine = dati.indexOf(fineRiga, i);
+      i = fine < 0 ? dati.size() : fine + fineRiga.size();
     }
     inizi.push_back(quint32(dati.size()));
   }
@@ -188,7 +189,7 @@ inline bool ScriviQTextStream(const QString& percorso, const TPezzi& p) {
   return u.error() == QFileDevice::NoError;
 }
 
-// The earlier yardstick: the pieces handed to the file one by one, flushed after each.
+// The earlier yardstick: the rows handed to the file one by one, flushed after each.
 inline bool ScriviFlushPerPezzo(const QString& percorso, const TPezzi& p) {
   QFile u(percorso);
   bool ok = u.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -357,7 +358,8 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::printf(
-      "\nOver %d %s (%lld bytes exported, %zu pieces), min and median of each (ms), and the ratios "
+      "\nOver %d %s (%lld bytes exported, %zu pieces, a row each), min and median of each (ms), "
+      "and the ratios "
       "of\n"
       "mins / of medians%s.\n",
       banco.righe, banco.nome, static_cast<long long>(pezzi->dati.size()), pezzi->Conta(),
@@ -386,10 +388,9 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
       "The export written to /dev/null (its own work, no file system), against the export:\n");
   Misure::Riga("export-to-null", "export");
   std::printf(
-      "The export against ordinary buffered writers handed the same pieces ready (so timed for "
-      "their\n"
-      "writing alone; the export encodes on several threads, export-1-core is held to one "
-      "core):\n");
+      "The export against ordinary buffered writers that write one row per call, handed the rows\n"
+      "ready (so timed for their writing alone; the export encodes on several threads,\n"
+      "export-1-core is held to one core):\n");
   for (const char* base : {"QFile buffered", "fwrite", "QTextStream"}) {
     Misure::Riga(base, "single write");
     Misure::Riga("export", base);
@@ -397,8 +398,8 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
   }
   if (Misure::Tempi().count("flush per piece")) {
     std::printf(
-        "The earlier yardstick, kept to show the change: a writer that flushes after every piece\n"
-        "(a system call per piece; no real writer does that):\n");
+        "The earlier yardstick, kept to show the change: a writer that flushes after every row\n"
+        "(a system call per row; no real writer does that):\n");
     Misure::Riga("flush per piece", "QFile buffered");
     Misure::Riga("export", "flush per piece");
   }

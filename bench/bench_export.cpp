@@ -1,7 +1,7 @@
 // The product export with 100,000 generated products (--records=N for
 // another size): the grid fill and the export, against the same scan of the
 // product file on the same threads, one write of the export's bytes and
-// ordinary buffered writers of the same pieces (see Griglie.h).
+// ordinary buffered writers that write one row per call (see Griglie.h).
 
 #include "bench/Griglie.h"
 #include "bench/Misure.h"

@@ -1,7 +1,7 @@
 // The all-records schedule grid with 100,000 generated records (--records=N
 // for another size): the grid fill and the export, against the same scan of
 // the year's file on the same threads, one write of the export's bytes and
-// ordinary buffered writers of the same pieces (see Griglie.h); and, apart,
+// ordinary buffered writers that write one row per call (see Griglie.h); and, apart,
 // the core's record-by-record scan of the same file.
 
 #include <benchmark/benchmark.h>

@@ -4,49 +4,20 @@
 // the worksheet, written as a single line of Windows-1252 text with no line
 // end anywhere.
 //
-// Texts are escaped ("&", "<", ">") and a character that Windows-1252 lacks
-// becomes a numeric character reference, so the sheet shows exactly the text.
-// Tab, CR and LF inside a cell become references too, which keeps the file on
-// one line, and so does a blank that follows a blank, which HTML would
-// otherwise merge into one. A character that XML and HTML forbid (the other
-// controls, the non-characters) becomes a blank, so every byte of the file is
-// one that a spreadsheet program reads back.
+// Its subjects, each in a file of its own: the bytes (CodificaExcel.h), the
+// block they are encoded into (BloccoByte.h), where and how the file is put
+// in place (UscitaEsportazione.h) and the rows encoded on several threads
+// while the file is written (EsportazioneParallela.h).
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringView>
 #include <functional>
-#include <stdexcept>
 
+#include "common/core/CodificaExcel.h"
 #include "common/core/Parallelo.h"
-#include "common/core/ScritturaCondivisa.h"
 #include "common/core/TestoCella.h"
-
-// What a column holds. A text cell is marked as text for the spreadsheet
-// programs (LibreOffice reads the cell's number format "@" from `sdnum`, Excel
-// `mso-number-format` from its class), so it reads back as exactly its text:
-// "=1+1" never becomes a formula and "0012345" keeps its zeros. A number
-// column holds amounts or quantities, which the sheet reads as numbers in any
-// language: a number text ("12,50", "-3") carries its value with a point
-// (LibreOffice `sdval`, Excel `x:num`) and a format with its decimals, so
-// "2,90" shows as 2,90 in an Italian sheet and is 2.9 in an English one; a
-// cell of it that is not a plain number text is written as text.
-enum class TipoColonnaExcel { Testo, Numero };
-
-struct ColonnaExcel {
-  QString titolo;
-  int larghezza = 0;
-  TipoColonnaExcel tipo = TipoColonnaExcel::Testo;
-};
-
-// The file could not be created or written: which file, and why.
-class EEsportazione : public EFileCondiviso {
- public:
-  explicit EEsportazione(const QString& messaggio, Causa causa = Causa::Altro,
-                         const QString& file = {}, const QString& motivo = {})
-      : EFileCondiviso(messaggio, causa, file, motivo) {}
-};
+#include "common/core/UscitaEsportazione.h"
 
 // Puts the texts of data row `riga` into celle[0] to celle[N - 1], N being
 // the number of exported columns. The views must stay valid until the next call.
@@ -84,18 +55,3 @@ using CelleEsportate = TFunzioneCondivisa<void(int riga, TTestoCella* celle)>;
 void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
                              const QList<ColonnaExcel>& colonne, int righe,
                              const CelleEsportate& riga);
-
-// The bytes the file holds for the text of a data cell, as the export writes
-// it (runs of plain characters copied eight or sixteen at a time), and the
-// same worked out one character at a time: the plain rule that the fast one
-// must agree with. For a text or for a Windows-1252 text's bytes alike.
-QByteArray CodificaEsportata(TTestoCella s);
-QByteArray CodificaEsportataSemplice(TTestoCella s);
-
-// A whole data cell of a column of the kind given, from its start tag to its
-// end tag, as the export writes it, and the same by the plain rule. A cell of
-// a number column holding a number text of the program's ("12,50", "-3")
-// carries its value in a form no language reads otherwise and a format with
-// the text's decimals; any other text is marked as text.
-QByteArray CellaEsportata(TTestoCella s, TipoColonnaExcel tipo);
-QByteArray CellaEsportataSemplice(TTestoCella s, TipoColonnaExcel tipo);

@@ -136,6 +136,18 @@ QString MotivoSistema(const QString& paroleQt) {
   return QStringLiteral("errore di sistema (%1)").arg(paroleQt);
 }
 
+int CodiceParoleQt(const QString& paroleQt) {
+#if defined(Q_OS_UNIX)
+  // The codes the system has words for; a failure is rare, so they are
+  // looked through one by one.
+  for (int codice = 1; codice < 256; ++codice)
+    if (qt_error_string(codice) == paroleQt) return codice;
+#else
+  Q_UNUSED(paroleQt);  // Qt's words there are for the system's own codes, not errno
+#endif
+  return 0;
+}
+
 EFileCondiviso::EFileCondiviso(const QString& messaggio, Causa causa, const QString& file,
                                const QString& motivo)
     : std::runtime_error(messaggio.toStdString()), causa_(causa), file_(file), motivo_(motivo) {}

@@ -27,6 +27,10 @@ QString TestoCausa(Causa causa);
 QString MotivoErrno(int codice);
 // A failure that no errno names, in the words Qt gave for it.
 QString MotivoSistema(const QString& paroleQt);
+// The errno of a failed Qt file call, read from the words Qt gave for it
+// (QFileDevice::errorString()): for a failure of the system Qt gives the
+// system's words for the call's own errno. 0 for words of Qt's own.
+int CodiceParoleQt(const QString& paroleQt);
 
 // The base of the errors of the data files and of the password store: each
 // knows why the file could not be used, and which file.

@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
+#include "common/core/CodificaExcel.h"
 #include "common/core/Cp1252.h"
-#include "common/core/EsportazioneExcel.h"
 #include "common/core/TestoCella.h"
 #include "tests/harness/Harness.h"
 

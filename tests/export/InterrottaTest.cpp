@@ -1,8 +1,12 @@
-// Exports stopped half way: killed, or failing part-way, where the file is
-// written aside and where it is written in place; and what a killed one
-// leaves behind on a file system without unnamed temporary files.
+// Exports stopped half way: killed, or failing part-way or at the end (a
+// flush or a rename that the disk refuses), where the file is written aside
+// and where it is written in place; and what a killed one leaves behind on a
+// file system without unnamed temporary files.
 
 #include <sys/stat.h>
+#if defined(__linux__)
+#include <sys/syscall.h>
+#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +14,8 @@
 #include <csignal>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "common/core/EsportazioneExcel.h"
 #include "common/core/Guasto.h"
@@ -28,6 +34,7 @@ const QString kNota = QString(300, u'n');
 const char* kVarFile = "QUORVEL_TEST_ESPORTAZIONE";
 const char* kVarRigaFatale = "QUORVEL_TEST_RIGA_FATALE";
 const char* kVarSulPosto = "QUORVEL_TEST_SUL_POSTO";
+const char* kVarChiamate = "QUORVEL_TEST_CHIAMATE_GUASTE";
 
 // The child's exit code where the system cannot be made to refuse unnamed
 // temporary files.
@@ -66,6 +73,28 @@ RegistraFiglio figlioEsporta("esporta", [] {
   return 0;
 });
 
+// The export of another process in which the system calls numbered in
+// QUORVEL_TEST_CHIAMATE_GUASTE (comma-separated) fail with EIO, in a folder
+// that takes no new file with QUORVEL_TEST_SUL_POSTO. What the failure says
+// goes to the output.
+RegistraFiglio figlioChiamateGuaste("esporta-chiamate-guaste", [] {
+  std::vector<long> chiamate;
+  for (const QString& n : qEnvironmentVariable(kVarChiamate).split(u','))
+    chiamate.push_back(n.toLong());
+  const QString file = qEnvironmentVariable(kVarFile);
+  std::unique_ptr<CartellaSolaLettura> sola;
+  if (qEnvironmentVariableIsSet(kVarSulPosto))
+    sola = std::make_unique<CartellaSolaLettura>(QFileInfo(file).absolutePath(), 0555, 0666);
+  if (!ChiamateInErrore(chiamate, EIO)) return kSenzaFiltro;
+  try {
+    Esporta(file, -1);
+  } catch (const std::exception& e) {
+    std::printf("%s\n", DescrizioneGuasto(e).toUtf8().constData());
+    return 4;
+  }
+  return 0;
+});
+
 class EsportazioneInterrotta : public QuorvelTest {
  protected:
   QString File() const { return Percorso("Magazzino.xls"); }
@@ -75,19 +104,39 @@ class EsportazioneInterrotta : public QuorvelTest {
   int EsportaAltroProcesso(std::optional<int> rigaFatale, bool sulPosto = false) {
     QProcess figlio;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kVarFile), File());
     if (rigaFatale) env.insert(QString::fromLatin1(kVarRigaFatale), QString::number(*rigaFatale));
-    if (sulPosto) env.insert(QString::fromLatin1(kVarSulPosto), QStringLiteral("1"));
-    figlio.setProcessEnvironment(env);
     figlio.setProcessChannelMode(QProcess::MergedChannels);
-    figlio.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--figlio=esporta")});
-    EXPECT_TRUE(figlio.waitForFinished(90000));
-    // A child that cannot act as the user "nobody" leaves the folder as it was.
-    chmod(QFile::encodeName(cartella.path()).constData(), 0700);
+    Avvia(figlio, "esporta", env, sulPosto);
     if (figlio.exitStatus() == QProcess::CrashExit) return kUcciso;
     if (figlio.exitCode() != 0 && figlio.exitCode() != kSenzaFiltro)
       ADD_FAILURE() << figlio.readAll().toStdString();
     return figlio.exitCode();
+  }
+
+  // Runs the child that meets the system calls `chiamate` failing; gives its
+  // exit code and what it wrote.
+  std::pair<int, QByteArray> EsportaConChiamateGuaste(const std::vector<long>& chiamate,
+                                                      bool sulPosto) {
+    QStringList numeri;
+    for (const long c : chiamate) numeri << QString::number(c);
+    QProcess figlio;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kVarChiamate), numeri.join(u','));
+    Avvia(figlio, "esporta-chiamate-guaste", env, sulPosto);
+    return {figlio.exitCode(), figlio.readAllStandardOutput()};
+  }
+
+  // Runs the child `nome` on the file, in a folder that takes no new file with
+  // `sulPosto`, and waits for it.
+  void Avvia(QProcess& figlio, const char* nome, QProcessEnvironment env, bool sulPosto) {
+    env.insert(QString::fromLatin1(kVarFile), File());
+    if (sulPosto) env.insert(QString::fromLatin1(kVarSulPosto), QStringLiteral("1"));
+    figlio.setProcessEnvironment(env);
+    figlio.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--figlio=") + QString::fromLatin1(nome)});
+    EXPECT_TRUE(figlio.waitForFinished(90000));
+    // A child that cannot act as the user "nobody" leaves the folder as it was.
+    chmod(QFile::encodeName(cartella.path()).constData(), 0700);
   }
 
   QStringList Cartella() const {
@@ -210,3 +259,48 @@ TEST_F(EsportazioneInterrotta, AnExportInPlaceThatFailsHalfWayEmptiesTheFileAndS
   EXPECT_TRUE(scritto.endsWith(Excel::kFine));
   EXPECT_EQ(scritto.count("<tr>"), kRighe + 1);
 }
+
+#if defined(__linux__)
+// A disk or a share that fails the flush, or the rename that puts the file in
+// place, fails the export with the cause that call gave. The file written
+// aside never takes the former one's place (a failed flush used to go
+// unnoticed: the file was put in place and the export said it was done); one
+// written in place is emptied.
+TEST_F(EsportazioneInterrotta, AFailingFlushOrRenameFailsTheExportWithItsCause) {
+  const QString guasto =
+      QStringLiteral("File \"Magazzino.xls\": errore di lettura o scrittura sul disco");
+  const QString perso =
+      QStringLiteral("il file precedente, riscritto sul posto, non si è potuto conservare");
+  const struct {
+    const char* nome;
+    std::vector<long> chiamate;
+    bool sulPosto;
+    QString descrizione;
+  } casi[] = {
+      {"the flush of the file written aside", {SYS_fsync, SYS_fdatasync}, false, guasto + "."},
+      {"the rename over the former file",
+       {
+#if defined(SYS_rename)
+           SYS_rename,
+#endif
+           SYS_renameat, SYS_renameat2},
+       false,
+       guasto + "."},
+      {"the flush of the file written in place",
+       {SYS_fsync, SYS_fdatasync},
+       true,
+       guasto + "; " + perso + "."},
+  };
+  const QByteArray vecchio = "an older export " + QByteArray(5000, 'x');
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ScriviFile(File(), vecchio);
+    const auto [codice, uscita] = EsportaConChiamateGuaste(c.chiamate, c.sulPosto);
+    if (codice == kSenzaFiltro) GTEST_SKIP() << "system calls cannot be made to fail here";
+    EXPECT_EQ(codice, 4);
+    EXPECT_EQ(QString::fromUtf8(uscita).trimmed(), c.descrizione);
+    EXPECT_TRUE(LeggiFile(File()) == (c.sulPosto ? QByteArray() : vecchio));
+    EXPECT_EQ(Cartella(), QStringList{"Magazzino.xls"});
+  }
+}
+#endif

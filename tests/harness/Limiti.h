@@ -25,6 +25,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "common/seams/Prove.h"
 
@@ -106,6 +108,29 @@ class FileOccupato {
   bool preso_ = false;
 };
 
+#if defined(__linux__) && (defined(__x86_64__) || defined(__aarch64__))
+// The kernel's system call filters, for the two functions below.
+namespace filtro_chiamate {
+#if defined(__x86_64__)
+constexpr unsigned kArchitettura = AUDIT_ARCH_X86_64;
+#else
+constexpr unsigned kArchitettura = AUDIT_ARCH_AARCH64;
+#endif
+
+// Installs `regole`, which run on a call of this architecture with its
+// number loaded; a call of another architecture is let through.
+inline bool Installa(std::vector<sock_filter> regole) {
+  regole.insert(regole.begin(), {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+                                 BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitettura, 1, 0),
+                                 BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+                                 BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))});
+  sock_fprog programma{static_cast<unsigned short>(regole.size()), regole.data()};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programma) == 0;
+}
+}  // namespace filtro_chiamate
+#endif
+
 // From now on this process cannot make unnamed temporary files, as on a FAT
 // stick or an SMB or NFS share: an open asking for one (O_TMPFILE) fails with
 // EOPNOTSUPP, as such file systems answer, and writes aside fall back to named
@@ -119,11 +144,6 @@ inline bool SenzaFileTemporaneiAnonimi() {
 #elif !defined(O_TMPFILE) || !(defined(__x86_64__) || defined(__aarch64__))
   return false;
 #else
-#if defined(__x86_64__)
-  constexpr unsigned kArchitettura = AUDIT_ARCH_X86_64;
-#else
-  constexpr unsigned kArchitettura = AUDIT_ARCH_AARCH64;
-#endif
   // The kernel's own bit: the C library's O_TMPFILE includes O_DIRECTORY.
   constexpr unsigned kTemporaneoAnonimo = O_TMPFILE & ~O_DIRECTORY;
   // The low half of argument k of the call (little-endian).
@@ -135,11 +155,7 @@ inline bool SenzaFileTemporaneiAnonimi() {
 #else
   constexpr unsigned kOpen = ~0u;
 #endif
-  sock_filter filtro[] = {
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArchitettura, 1, 0),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+  return filtro_chiamate::Installa({
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kOpen, 0, 2),
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kArgomento1),
       BPF_STMT(BPF_JMP | BPF_JA | BPF_K, 2),
@@ -148,9 +164,26 @@ inline bool SenzaFileTemporaneiAnonimi() {
       BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kTemporaneoAnonimo, 0, 1),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EOPNOTSUPP & SECCOMP_RET_DATA)),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-  };
-  sock_fprog programma{static_cast<unsigned short>(sizeof filtro / sizeof filtro[0]), filtro};
-  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programma) == 0;
+  });
+#endif
+}
+
+// From now on the system calls numbered `chiamate` (SYS_fsync, ...) fail in
+// this process with `codice`, as on a disk or a share that fails them. The
+// kernel's system call filter does it, whatever library makes the call. It
+// cannot be undone: for a child process only. False when the filter could not
+// be installed.
+inline bool ChiamateInErrore(const std::vector<long>& chiamate, int codice) {
+#if !defined(__linux__) || !(defined(__x86_64__) || defined(__aarch64__))
+  return false;
+#else
+  std::vector<sock_filter> regole;
+  for (const long c : chiamate) {
+    regole.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(c), 0, 1));
+    regole.push_back(BPF_STMT(
+        BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<unsigned>(codice) & SECCOMP_RET_DATA)));
+  }
+  regole.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  return filtro_chiamate::Installa(std::move(regole));
 #endif
 }
