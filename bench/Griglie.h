@@ -4,10 +4,10 @@
 // change in the machine's load and the disk's write-back weigh on them all
 // alike:
 //  - the grid fill of a fresh window (from the show handler's start to the
-//    grid laid out, offscreen), on its threads and with the whole file as
-//    one run on one thread, against the same scan of the data file (every
-//    record read in the fill's runs, every field decoded into one reused
-//    record per run) on the same threads and on one thread;
+//    grid laid out, offscreen), on its threads and held to one core, against
+//    the same scan of the data file (every record read in the fill's runs,
+//    every field decoded into one reused record per run) on the same threads
+//    and held to one core;
 //  - the export of a window filled once, on its threads, with the process
 //    held to one core, and written to /dev/null (the export's own work with
 //    no file system in it), and fill plus export of a fresh window;
@@ -24,7 +24,6 @@
 // median of each with the ratios ends the program.
 
 #include <benchmark/benchmark.h>
-#include <sched.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -93,30 +92,6 @@ inline void LeggiOpzioni(int& argc, char** argv) {
 inline void Quiete() {
   if (Scelte().sincronizza) ::sync();
 }
-
-// The calling thread, and every thread it starts, held to the core it runs
-// on while this lives: QThread::idealThreadCount() then gives 1, so the
-// export encodes on this thread alone.
-class UnNucleo {
- public:
-  UnNucleo() {
-    CPU_ZERO(&prima_);
-    if (::sched_getaffinity(0, sizeof prima_, &prima_) != 0) return;
-    cpu_set_t uno;
-    CPU_ZERO(&uno);
-    CPU_SET(std::max(0, ::sched_getcpu()), &uno);
-    tenuto_ = ::sched_setaffinity(0, sizeof uno, &uno) == 0;
-  }
-  ~UnNucleo() {
-    if (tenuto_) ::sched_setaffinity(0, sizeof prima_, &prima_);
-  }
-  UnNucleo(const UnNucleo&) = delete;
-  UnNucleo& operator=(const UnNucleo&) = delete;
-
- private:
-  cpu_set_t prima_;
-  bool tenuto_ = false;
-};
 
 // The export's bytes, cut into the pieces a writer that writes one row per
 // call hands to the file: the header with the title row, each data row (to
@@ -295,8 +270,8 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
   };
   auto fresca = [&](bool unFilo, bool esporta) {
     auto w = std::make_unique<W>();
-    std::optional<Scansioni::UnFilo> filo;
-    if (unFilo) filo.emplace();
+    std::optional<Scansioni::UnNucleo> nucleo;
+    if (unFilo) nucleo.emplace();
     const double ms = cronometro([&] {
       banco.riempi(*w);
       QApplication::processEvents();
@@ -306,8 +281,8 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
     return banco.conta(*w) == banco.righe && !Risposta().fallita ? ms : -1.0;
   };
   auto scansione = [&](bool unFilo) {
-    std::optional<Scansioni::UnFilo> filo;
-    if (unFilo) filo.emplace();
+    std::optional<Scansioni::UnNucleo> nucleo;
+    if (unFilo) nucleo.emplace();
     return cronometro([&] { return banco.scansione() == banco.righe; });
   };
   auto scrittura = [&](bool (*scrivi)(const QString&, const TPezzi&)) {
@@ -329,7 +304,7 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
        }},
       {"export-1-core",
        [&] {
-         UnNucleo nucleo;
+         Scansioni::UnNucleo nucleo;
          return cronometro([&] {
            piena->cmdEsportaClick();
            return !Risposta().fallita;

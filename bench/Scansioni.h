@@ -2,18 +2,20 @@
 // The yardsticks the fills are measured against: scans of a data file that
 // read every record and decode every field into one reused record, on the
 // same runs and the same threads as the fills (InTratti and PerOgniRecord),
-// or with the whole file as one run on the calling thread alone; the reads
-// alone, with no decoding; and dropping a file from the page cache for the
-// cold-cache figures.
+// or held to one core, where the calling thread works on every run alone; the
+// reads alone, with no decoding; and dropping a file from the page cache for
+// the cold-cache figures.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -21,13 +23,29 @@
 
 namespace Scansioni {
 
-// The whole file as one run, worked on by the calling thread alone, while it
-// lives: the seam the fills have for one thread.
-struct UnFilo {
-  UnFilo() { ImpostaRecordPerTratto(1 << 30); }
-  ~UnFilo() { ImpostaRecordPerTratto(0); }
-  UnFilo(const UnFilo&) = delete;
-  UnFilo& operator=(const UnFilo&) = delete;
+// The calling thread, and every thread it starts, held to the core it runs
+// on while this lives: QThread::idealThreadCount() then gives 1, so a fill,
+// its sort, a scan in runs and the export make no thread and work on every
+// part on this thread alone, as on a machine of one core.
+class UnNucleo {
+ public:
+  UnNucleo() {
+    CPU_ZERO(&prima_);
+    if (::sched_getaffinity(0, sizeof prima_, &prima_) != 0) return;
+    cpu_set_t uno;
+    CPU_ZERO(&uno);
+    CPU_SET(std::max(0, ::sched_getcpu()), &uno);
+    tenuto_ = ::sched_setaffinity(0, sizeof uno, &uno) == 0;
+  }
+  ~UnNucleo() {
+    if (tenuto_) ::sched_setaffinity(0, sizeof prima_, &prima_);
+  }
+  UnNucleo(const UnNucleo&) = delete;
+  UnNucleo& operator=(const UnNucleo&) = delete;
+
+ private:
+  cpu_set_t prima_;
+  bool tenuto_ = false;
 };
 
 // Every record of the open file, in the fills' runs on the fills' threads,

@@ -4,14 +4,14 @@
 // and painted (offscreen). The fills work on runs of records on several
 // threads; each is measured against the same scan on the same threads: every
 // record read in the fills' runs (InTratti, PerOgniRecord) and every field
-// decoded into one reused record per run. Each fill is also timed with the
-// whole file as one run on one thread, against that scan on one thread. The
-// bare reads of the same runs, with no decoding, show what the file alone
-// costs. The earlier yardstick, a one-thread scan record by record, is kept
-// beside them, labelled as such. Each iteration times every measure in turn,
-// so a change in the machine's load touches them all alike. A cold-cache
-// inventory and scan (the product file dropped from the page cache first)
-// follow the warm ones in every iteration.
+// decoded into one reused record per run. Each fill is also timed held to
+// one core (no thread made: every run on the calling thread), against that
+// scan held to one core. The bare reads of the same runs, with no decoding,
+// show what the file alone costs. The earlier yardstick, a one-thread scan
+// record by record, is kept beside them, labelled as such. Each iteration
+// times every measure in turn, so a change in the machine's load touches
+// them all alike. A cold-cache inventory and scan (the product file dropped
+// from the page cache first) follow the warm ones in every iteration.
 // The summary at the end gives min and median of each with the ratios, the
 // time per product (for the growth from one size to another), the heap each
 // list holds per product, and the machine's load. --only=name,name... runs only those
@@ -99,16 +99,16 @@ double ScansioneNuda(bool& ok) {
   return t.nsecsElapsed() / 1e6;
 }
 
-using Scansioni::UnFilo;
+using Scansioni::UnNucleo;
 
 // The yardstick: the file that apri() opens, read in the fills' runs on the
-// fills' threads (or, with unFilo, as one run on this thread), every field of
+// fills' threads (or, with unFilo, every run on this thread), every field of
 // every record decoded into one reused record per run; with `decodifica`
 // false the reads alone.
 template <class S, class Apri>
 double ScansioneInTratti(Apri apri, bool unFilo, bool decodifica, bool& ok) {
-  std::optional<UnFilo> filo;
-  if (unFilo) filo.emplace();
+  std::optional<UnNucleo> nucleo;
+  if (unFilo) nucleo.emplace();
   QElapsedTimer t;
   t.start();
   TArchivio a = apri();
@@ -134,8 +134,8 @@ std::string Nome(const char* nome, bool unFilo) {
 }
 
 double Inventario(bool unFilo, bool& ok) {
-  std::optional<UnFilo> filo;
-  if (unFilo) filo.emplace();
+  std::optional<UnNucleo> nucleo;
+  if (unFilo) nucleo.emplace();
   auto w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
   const long long prima = Misure::HeapInUso();
   QElapsedTimer t;
@@ -178,16 +178,16 @@ double Cerca(std::unique_ptr<W> w, bool& ok) {
 }
 
 double RicercaSenzaCriteri(bool unFilo, bool& ok) {
-  std::optional<UnFilo> filo;
-  if (unFilo) filo.emplace();
+  std::optional<UnNucleo> nucleo;
+  if (unFilo) nucleo.emplace();
   auto w = std::make_unique<TfrmTrovaMagazzino>(frmMagazzino);
   w->lblMemory->setText(QStringLiteral("magazzino"));
   return Cerca(std::move(w), ok);
 }
 
 double Sottoscorta(bool unFilo, bool& ok) {
-  std::optional<UnFilo> filo;
-  if (unFilo) filo.emplace();
+  std::optional<UnNucleo> nucleo;
+  if (unFilo) nucleo.emplace();
   return AlMostrare(std::make_unique<TfrmSottoscorta>(frmMagazzino), ok);
 }
 
@@ -304,7 +304,7 @@ int main(int argc, char** argv) {
   Misure::Riga("read-in-runs", "scan-in-runs");
   for (const char* nome : {"inventory", "search", "under-stock"})
     Misure::Riga(nome, "scan-in-runs");
-  std::printf("The same on one thread each (the whole file as one run):\n");
+  std::printf("The same held to one core each (every run on the calling thread):\n");
   Misure::Riga("scan-in-runs-1-thread", "scan-in-runs-1-thread");
   Misure::Riga("read-in-runs-1-thread", "scan-in-runs-1-thread");
   for (const char* nome : {"inventory-1-thread", "search-1-thread", "under-stock-1-thread"})

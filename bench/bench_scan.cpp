@@ -83,8 +83,8 @@ void SoloLettura(benchmark::State& state, const QString& percorso, int dimension
 // Every field of every record in the fills' runs, on their threads or on one.
 template <class S>
 void ScansioneInTratti(benchmark::State& state, const QString& percorso, bool unFilo) {
-  std::optional<Scansioni::UnFilo> filo;
-  if (unFilo) filo.emplace();
+  std::optional<Scansioni::UnNucleo> nucleo;
+  if (unFilo) nucleo.emplace();
   for (auto _ : state) {
     TArchivio a = TArchivio::ApriArchivio(percorso, S::Dimensione);
     if (Scansioni::InTrattiDecodificando<S>(a) != gRecord)

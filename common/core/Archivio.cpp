@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
-#include <atomic>
 #include <cerrno>
 #include <limits>
 #include <mutex>
@@ -22,11 +21,6 @@
 namespace {
 // Records per run of a scan in runs.
 constexpr int kRecordPerTratto = 4096;
-std::atomic<int> gRecordPerTratto{0};
-std::atomic<int> gGuastoLettura{0};
-std::atomic<bool> gDopoContaArmato{false};
-std::mutex gDopoContaTurno;
-std::function<void()> gDopoConta;
 
 // The cause and the system's own words for an errno.
 QString Motivo(int codice) {
@@ -146,25 +140,10 @@ int TArchivio::Conta() {
   const qint64 dimensione = File().size();
   if (dimensione < 0)
     ErroreQt(QStringLiteral("Dimensione non leggibile di"), percorso_, file_->errorString());
-  if (gDopoContaArmato.load(std::memory_order_relaxed)) {
-    std::function<void()> azione;
-    {
-      const std::lock_guard<std::mutex> preso(gDopoContaTurno);
-      azione = std::exchange(gDopoConta, nullptr);
-      gDopoContaArmato.store(false);
-    }
-    if (azione) azione();
-  }
   // Beyond them the count would wrap round (2^32 + 10 records read as 10, a
   // save appending over record 11) or turn negative.
   if (dimensione / dimensione_ > kMassimoRecord) TroppiRecord(percorso_);
   return int(dimensione / dimensione_);
-}
-
-void TArchivio::DopoContaProva(std::function<void()> azione) {
-  const std::lock_guard<std::mutex> preso(gDopoContaTurno);
-  gDopoConta = std::move(azione);
-  gDopoContaArmato.store(bool(gDopoConta));
 }
 
 QByteArrayView TArchivio::LeggiVista(int n) {
@@ -192,9 +171,6 @@ int TArchivio::LeggiBlocco(int primo, int quanti, char* destinazione) const {
                  QStringLiteral("Archivio non aperto"));
   if (primo < 1) Inesistente(percorso_, primo);
   if (quanti <= 0) return 0;
-  const int guasto = gGuastoLettura.load(std::memory_order_relaxed);
-  if (guasto >= primo && guasto - primo < quanti)
-    Errore(QStringLiteral("Lettura non riuscita da"), percorso_, EIO);
   const qint64 posizione = qint64(primo - 1) * dimensione_;
   const qint64 voluti = qint64(quanti) * dimensione_;
   qint64 letti = 0;
@@ -224,25 +200,19 @@ int TArchivio::LeggiBlocco(int primo, int quanti, char* destinazione) const {
   return int(letti / dimensione_);
 }
 
-void TArchivio::GuastoLetturaProva(int n) { gGuastoLettura.store(n); }
-
 int RecordPerTratto(int dimensioneRecord) {
-  const int n = gRecordPerTratto.load(std::memory_order_relaxed);
   const int blocco = RecordPerBlocco(dimensioneRecord);
-  const int per = n > 0 ? n : kRecordPerTratto;
-  return per < blocco ? per : per - per % blocco;
+  return kRecordPerTratto < blocco ? kRecordPerTratto
+                                   : kRecordPerTratto - kRecordPerTratto % blocco;
 }
 
 int RecordPerTratto(int dimensioneRecord, int record) {
   const int massimo = RecordPerTratto(dimensioneRecord);
-  if (gRecordPerTratto.load(std::memory_order_relaxed) > 0) return massimo;
   const int blocco = RecordPerBlocco(dimensioneRecord);
   const int voluti = record / (4 * std::max(1, QThread::idealThreadCount())) + 1;
   if (voluti >= massimo) return massimo;
   return std::max(blocco, voluti - voluti % blocco);
 }
-
-void ImpostaRecordPerTratto(int record) { gRecordPerTratto.store(std::max(0, record)); }
 
 QByteArray TArchivio::Leggi(int n) {
   File();

@@ -19,7 +19,6 @@
 #include <QString>
 #include <algorithm>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -57,9 +56,6 @@ class TArchivio {
   // Whole records in the file. A file of more records than an int can number
   // (with room for one more) is refused: it throws.
   int Conta();
-  // Test seam: `azione` runs once, right after the next count of any archive
-  // (another workstation appending between a fill's count and its reads).
-  static void DopoContaProva(std::function<void()> azione);
   // Record n (1 to Conta()), read alone: what a card loads. A record that
   // cannot be read fails by itself, never its neighbours.
   QByteArray Leggi(int n);
@@ -83,10 +79,6 @@ class TArchivio {
 
   bool Aperto() const;
   const QString& Percorso() const { return percorso_; }
-
-  // Test seam: from now on reading a block that holds record n (record n
-  // alone included) fails as an unreadable disk would (0: no failure).
-  static void GuastoLetturaProva(int n);
 
  private:
   TArchivio(const QString& percorso, int dimensione, std::unique_ptr<QFile> file, bool scrittura);
@@ -151,8 +143,6 @@ int RecordPerTratto(int dimensioneRecord);
 // so that every thread has several to take (a loaded machine runs some
 // threads late), but never less than a block.
 int RecordPerTratto(int dimensioneRecord, int record);
-// Test seam: another run length (0: the usual one again).
-void ImpostaRecordPerTratto(int record);
 
 // The records of a run, read in blocks (RecordPerBlocco) into `blocco` (kept by
 // the caller for the next run): azione(record, numero) in order, `record`

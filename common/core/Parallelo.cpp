@@ -8,11 +8,14 @@
 #include <thread>
 #include <vector>
 
+#include "common/seams/Prove.h"
+
 namespace {
+// The test seam's limit (-1: none).
 std::atomic<int> gFiliConcessi{-1};
 }  // namespace
 
-void ImpostaFiliConcessi(int n) { gFiliConcessi = n; }
+void Prove::ImpostaFiliConcessi(int n) { gFiliConcessi.store(n, std::memory_order_relaxed); }
 
 void InParallelo(int parti, int fili, TFunzioneCondivisa<void(int, std::stop_token)> lavoro) {
   if (parti <= 0) return;
@@ -57,7 +60,7 @@ void InParallelo(int parti, int fili, TFunzioneCondivisa<void(int, std::stop_tok
     std::vector<std::jthread> altri;
     try {
       altri.reserve(size_t(fili - 1));
-      const int concessi = gFiliConcessi.load();
+      const int concessi = gFiliConcessi.load(std::memory_order_relaxed);
       for (int k = 1; k < fili; ++k) {
         if (concessi >= 0 && k > concessi)
           throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));

@@ -63,7 +63,3 @@ void InParallelo(int parti, int fili, TFunzioneCondivisa<void(int, std::stop_tok
 
 // The same for parts that wait for no other part: they take no token.
 void InParallelo(int parti, int fili, TFunzioneCondivisa<void(int)> lavoro);
-
-// Test seam: at most `n` threads made by each call of InParallelo from now on,
-// as when the system has no more to give (-1: as many as asked).
-void ImpostaFiliConcessi(int n);

@@ -19,9 +19,13 @@
 #include <unistd.h>
 #endif
 
+#include "common/seams/Prove.h"
+
 namespace {
 constexpr int kLockScaduto = 10000;
-std::atomic<int> gAttesaLock{15000};
+// How long a writer waits for a busy lock, and the test seam's wait (0: unset).
+constexpr int kAttesaLock = 15000;
+std::atomic<int> gAttesaProva{0};
 // The polling interval: a few milliseconds, about the time of one write, and
 // a little jitter so that waiters do not poll in step.
 constexpr int kIntervalloMinimoUs = 3000;
@@ -99,7 +103,8 @@ void TBloccoScrittura::Prendi() {
     if (trascorso >= 0 && trascorso < kIntervalloMassimoUs)
       QThread::usleep(kIntervalloMassimoUs - trascorso);
   }
-  const QDeadlineTimer scadenza(gAttesaLock.load());
+  const int prova = gAttesaProva.load(std::memory_order_relaxed);
+  const QDeadlineTimer scadenza(prova > 0 ? prova : kAttesaLock);
   // Made at the first poll that finds the lock busy, gone on every return.
   std::unique_ptr<IAttesaBlocco> attesa;
   for (;;) {
@@ -134,7 +139,9 @@ void TBloccoScrittura::Prendi() {
   }
 }
 
-void ImpostaAttesaBlocco(int millisecondi) { gAttesaLock = millisecondi; }
+void Prove::ImpostaAttesaBlocco(int millisecondi) {
+  gAttesaProva.store(millisecondi, std::memory_order_relaxed);
+}
 
 void ImpostaInizioAttesa(TInizioAttesa inizio) { gInizioAttesa = std::move(inizio); }
 

@@ -38,9 +38,6 @@ class TBloccoScrittura {
   QLockFile lock_;
 };
 
-// How long a writer waits for a busy lock: 15 s; tests make it shorter.
-void ImpostaAttesaBlocco(int millisecondi);
-
 // What a writer shows while it waits for a lock that another workstation
 // holds: made when the wait begins (not for a lock taken at once), told at
 // each poll, a few milliseconds apart, and destroyed when the wait ends,

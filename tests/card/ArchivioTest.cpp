@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "tests/card/Scheda.h"
+#include "tests/harness/Disco.h"
 
 namespace {
 
@@ -384,7 +385,7 @@ TEST_F(Frecce, AnArrowBesideAnUnreadableRecordLoadsItsOwn) {
   std::vector<TSchedaProdotto> schede;
   for (int i = 1; i <= 60; ++i) schede.push_back(Prodotto(i));
   Archivia(schede);
-  TArchivio::GuastoLetturaProva(30);
+  Disco::RecordIlleggibile(NomeArchivioProdotti(), TSchedaProdotto::Dimensione, 30);
   enum Freccia { Primo, Indietro, Avanti, Ultimo };
   struct Caso {
     QString prima;

@@ -12,9 +12,11 @@
 #include "common/core/Guasto.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/core/SchedaScadenza.h"
+#include "tests/harness/Disco.h"
 #include "tests/harness/Fili.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/Limiti.h"
+#include "tests/harness/Tratti.h"
 
 namespace {
 TSchedaScadenza Scadenza(const QString& codice) {
@@ -131,10 +133,10 @@ TEST_F(Archivio, EveryFailureNamesItsFileAndItsCause) {
     return QStringLiteral("nessun errore");
   };
 
-  TArchivio::GuastoLetturaProva(1);
+  Disco::RecordIlleggibile(anno, TSchedaScadenza::Dimensione, 1);
   EXPECT_EQ(descrizione([&] { ApriArchivioScadenzeLettura(anno).Leggi(1); }),
             QStringLiteral("File \"2026.sca\": errore di lettura o scrittura sul disco."));
-  TArchivio::GuastoLetturaProva(0);
+  Disco::Ripara();
   {
     FileOccupato occupato(anno);
     ASSERT_TRUE(occupato.Preso());
@@ -169,14 +171,10 @@ TEST_F(Archivio, ReadersDoNotWaitForTheWritersLock) {
   EXPECT_LT(t.elapsed(), 1000);
 }
 
-// Files of schedule records whose codes are their numbers, and scans over them.
+// Files of schedule records whose codes are their numbers, files of records
+// of any size that begin with their numbers, and scans over them.
 class Blocchi : public QuorvelTest {
  protected:
-  void TearDown() override {
-    TArchivio::GuastoLetturaProva(0);
-    ImpostaRecordPerTratto(0);
-    QuorvelTest::TearDown();
-  }
   QString File(int quanti, const QByteArray& coda = {}) {
     QByteArray dati;
     for (int i = 1; i <= quanti; ++i) dati += Scadenza(QString::number(i)).Codifica();
@@ -186,9 +184,23 @@ class Blocchi : public QuorvelTest {
   }
   static QString Codice(const char* record) { return LeggiCampo(record + 46, 30); }
 
-  // The codes a scan in runs joins, in order; `guasto` tells whether it failed.
+  QString Numerati(int quanti, int dimensione) {
+    QByteArray dati;
+    dati.reserve(qsizetype(quanti) * dimensione);
+    for (int i = 1; i <= quanti; ++i) dati += QByteArray::number(i).leftJustified(dimensione, ' ');
+    const QString percorso = Percorso(QStringLiteral("Numerati.dat"));
+    ScriviFile(percorso, dati);
+    return percorso;
+  }
+  // The number a record of Numerati begins with, "@" and the number it was read as.
+  static QString Letto(const char* record, int dimensione, int numero) {
+    return QString::fromLatin1(QByteArray(record, dimensione).trimmed()) + QLatin1Char('@') +
+           QString::number(numero);
+  }
+
+  // What a scan in runs joins, in order; `guasto` tells whether it failed.
   static QStringList InOrdine(TArchivio& a, bool& guasto) {
-    QStringList codici;
+    QStringList letti;
     guasto = false;
     try {
       InTratti<QStringList>(
@@ -196,29 +208,29 @@ class Blocchi : public QuorvelTest {
           [](const TArchivio& lettura, TTratto tratto, QStringList& mio) {
             std::vector<char> blocco;
             PerOgniRecord(lettura, tratto, blocco, [&](const char* record, int numero) {
-              mio << Codice(record) + QLatin1Char('@') + QString::number(numero);
+              mio << Letto(record, lettura.DimensioneRecord(), numero);
             });
           },
-          [&](const QStringList& mio) { codici += mio; });
+          [&](const QStringList& mio) { letti += mio; });
     } catch (const Guasto& e) {
       guasto = true;
       EXPECT_TRUE(
           QString::fromUtf8(e.what()).startsWith(QStringLiteral("Lettura non riuscita da ")))
           << e.what();
     }
-    return codici;
+    return letti;
   }
   // The same from the scan in order, record after record.
   static QStringList UnoAllaVolta(TArchivio& a, bool& guasto) {
-    QStringList codici;
+    QStringList letti;
     guasto = false;
     try {
       for (int i = 1; i <= a.Conta(); ++i)
-        codici << Codice(a.LeggiVista(i).data()) + QLatin1Char('@') + QString::number(i);
+        letti << Letto(a.LeggiVista(i).data(), a.DimensioneRecord(), i);
     } catch (const Guasto&) {
       guasto = true;
     }
-    return codici;
+    return letti;
   }
 };
 
@@ -236,65 +248,104 @@ TEST_F(Blocchi, ABlockHoldsWholeRecordsAndStopsWhereTheFileEnds) {
   EXPECT_THROW(a.LeggiBlocco(0, 1, dati.data()), Guasto);
 }
 
+// Records of a schedule file's size: 117 make a block, and a file of a few
+// hundred is read in runs of one block. Records of 16 bytes: a block holds
+// more of them than the longest run, so a large file is read in runs shorter
+// than a block, each read as a block of its own.
+constexpr int kScadenza = TSchedaScadenza::Dimensione;
+constexpr int kPiccolo = 16;
+
 TEST_F(Blocchi, RunsJoinInFileOrderAsTheScanInOrder) {
+  const DueProcessori due;
+  const int blocco = RecordPerBlocco(kScadenza);
+  const int corto = RecordPerTratto(kPiccolo);
+  ASSERT_LT(corto, RecordPerBlocco(kPiccolo));
   struct Caso {
-    int record, perTratto;
+    int dimensione, record, tratto;
   };
-  // Runs of 3: none, one short, a whole number of runs and one over; runs of
-  // one record; and the usual runs, more than a file of 300 records.
-  const Caso casi[] = {{0, 3}, {1, 3},   {2, 3},     {9, 3},    {10, 3},
-                       {7, 1}, {300, 0}, {300, 117}, {300, 150}};
-  for (int concessi : {-1, 1, 0})
-    for (const Caso& c : casi) {
+  // Runs of one block: none, one record, one run short, a whole number of
+  // runs and one record over; runs of two blocks and runs shorter than a
+  // block, the last one short.
+  const Caso casi[] = {{kScadenza, 0, blocco},
+                       {kScadenza, 1, blocco},
+                       {kScadenza, blocco - 1, blocco},
+                       {kScadenza, 2 * blocco, blocco},
+                       {kScadenza, 2 * blocco + 1, blocco},
+                       {kScadenza, RecordInTratti(kScadenza, 2 * blocco), 2 * blocco},
+                       {kPiccolo, RecordInTratti(kPiccolo, corto), corto}};
+  for (const Caso& c : casi) {
+    const QString percorso = Numerati(c.record, c.dimensione);
+    ASSERT_EQ(RecordPerTratto(c.dimensione, c.record), c.tratto) << c.record;
+    // On the threads there are, on one more than the caller's, on the calling thread alone.
+    for (int concessi : {-1, 1, 0}) {
       const FiliConcessi fili(concessi);
-      File(c.record);
-      ImpostaRecordPerTratto(c.perTratto);
-      TArchivio a = ApriArchivioScadenzeLettura(PercorsoAnno(QStringLiteral("2026")));
+      TArchivio a = ApriArchivioLettura(percorso, c.dimensione);
       bool guasto = false, guastoInOrdine = false;
-      const QStringList codici = InOrdine(a, guasto);
+      const QStringList letti = InOrdine(a, guasto);
       EXPECT_FALSE(guasto);
-      EXPECT_EQ(codici, UnoAllaVolta(a, guastoInOrdine))
-          << c.record << " / " << c.perTratto << " / " << concessi;
-      ASSERT_EQ(codici.size(), c.record);
+      EXPECT_EQ(letti, UnoAllaVolta(a, guastoInOrdine))
+          << c.record << " / " << c.tratto << " / " << concessi;
+      ASSERT_EQ(letti.size(), c.record);
       if (c.record) {
-        EXPECT_EQ(codici.back(), QStringLiteral("%1@%1").arg(c.record));
+        EXPECT_EQ(letti.back(), QStringLiteral("%1@%1").arg(c.record));
       }
     }
+  }
 }
 
 TEST_F(Blocchi, AFailedReadKeepsWhatCameBeforeItsBlockLikeTheScanInOrder) {
-  File(300);
+  const DueProcessori due;
+  const int blocco = RecordPerBlocco(kScadenza);
+  const int lungo = RecordInTratti(kScadenza, 2 * blocco);
+  const int corto = RecordPerTratto(kPiccolo);
+  const int molti = RecordInTratti(kPiccolo, corto);
   struct Caso {
-    int perTratto, guasto;
+    int dimensione, record;
+    int guasto;  // the record that cannot be read
     int tenuti;  // records kept: those before the failing block
   };
-  // 117 schedule records make a block. Small runs are their own blocks.
-  const Caso casi[] = {{3, 1, 0},      {3, 3, 0},     {3, 4, 3},       {3, 6, 3},
-                       {3, 7, 6},      {3, 300, 297}, {0, 1, 0},       {0, 117, 0},
-                       {0, 118, 117},  {0, 300, 234}, {117, 200, 117}, {150, 235, 234},
-                       {234, 120, 117}};
-  // The same on the threads there are, on one more than the caller's, on the
-  // calling thread alone.
-  for (int concessi : {-1, 1, 0})
-    for (const Caso& c : casi) {
+  const Caso casi[] = {
+      // Runs of one block.
+      {kScadenza, 300, 1, 0},
+      {kScadenza, 300, blocco, 0},
+      {kScadenza, 300, blocco + 1, blocco},
+      {kScadenza, 300, 2 * blocco + 1, 2 * blocco},
+      {kScadenza, 300, 300, 2 * blocco},
+      // Runs of two blocks: a failure in a run's second block keeps its first.
+      {kScadenza, lungo, blocco, 0},
+      {kScadenza, lungo, blocco + 1, blocco},
+      {kScadenza, lungo, 2 * blocco + 1, 2 * blocco},
+      {kScadenza, lungo, 3 * blocco + 5, 3 * blocco},
+      // Runs shorter than a block are their own blocks.
+      {kPiccolo, molti, 1, 0},
+      {kPiccolo, molti, corto, 0},
+      {kPiccolo, molti, corto + 1, corto},
+      {kPiccolo, molti, 3 * corto + 7, 3 * corto},
+      {kPiccolo, molti, molti, (molti - 1) / corto * corto},
+  };
+  for (const Caso& c : casi) {
+    const QString percorso = Numerati(c.record, c.dimensione);
+    Disco::RecordIlleggibile(percorso, c.dimensione, c.guasto);
+    // On the threads there are, on one more than the caller's, on the calling thread alone.
+    for (int concessi : {-1, 1, 0}) {
       const FiliConcessi fili(concessi);
-      ImpostaRecordPerTratto(c.perTratto);
-      TArchivio::GuastoLetturaProva(c.guasto);
-      TArchivio a = ApriArchivioScadenzeLettura(PercorsoAnno(QStringLiteral("2026")));
+      TArchivio a = ApriArchivioLettura(percorso, c.dimensione);
       bool guasto = false;
-      const QStringList codici = InOrdine(a, guasto);
+      const QStringList letti = InOrdine(a, guasto);
       EXPECT_TRUE(guasto);
-      ASSERT_EQ(codici.size(), c.tenuti) << c.perTratto << " / " << c.guasto << " / " << concessi;
+      ASSERT_EQ(letti.size(), c.tenuti) << c.record << " / " << c.guasto << " / " << concessi;
       if (c.tenuti) {
-        EXPECT_EQ(codici.back(), QStringLiteral("%1@%1").arg(c.tenuti));
+        EXPECT_EQ(letti.back(), QStringLiteral("%1@%1").arg(c.tenuti));
       }
-      if (c.perTratto == 0 || c.perTratto >= 117) {
-        TArchivio b = ApriArchivioScadenzeLettura(PercorsoAnno(QStringLiteral("2026")));
+      // Runs of whole blocks meet the failure where the scan in order meets it.
+      if (c.dimensione == kScadenza) {
+        TArchivio b = ApriArchivioLettura(percorso, c.dimensione);
         bool guastoInOrdine = false;
-        EXPECT_EQ(codici, UnoAllaVolta(b, guastoInOrdine));
+        EXPECT_EQ(letti, UnoAllaVolta(b, guastoInOrdine));
         EXPECT_TRUE(guastoInOrdine);
       }
     }
+  }
 }
 
 TEST(NumeroPosizione, LabelTexts) {

@@ -15,6 +15,7 @@
 #include "common/core/Archivio.h"
 #include "common/core/SchedaScadenza.h"
 #include "common/core/ScritturaCondivisa.h"
+#include "common/seams/Prove.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/Limiti.h"
 
@@ -29,8 +30,8 @@ QByteArray Record(const QString& codice) {
 
 // A shorter wait for a busy lock while alive.
 struct AttesaBreve {
-  explicit AttesaBreve(int ms) { ImpostaAttesaBlocco(ms); }
-  ~AttesaBreve() { ImpostaAttesaBlocco(15000); }
+  explicit AttesaBreve(int ms) { Prove::ImpostaAttesaBlocco(ms); }
+  ~AttesaBreve() { Prove::ImpostaAttesaBlocco(0); }
 };
 
 // A lock held by another workstation: a lock file that names another host.

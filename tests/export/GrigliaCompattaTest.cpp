@@ -8,7 +8,9 @@
 #include "common/core/Archivio.h"
 #include "common/core/Cp1252.h"
 #include "common/ui/Griglia.h"
+#include "tests/harness/Disco.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/Tratti.h"
 
 namespace {
 
@@ -36,6 +38,12 @@ QByteArray Record(int i) {
   r[6] = char(b.size());
   r.replace(7, b.size(), b);
   return r;
+}
+// A file of records 0 to quanti - 1.
+void ScriviRecord(const QString& percorso, int quanti) {
+  QByteArray dati;
+  for (int i = 0; i < quanti; ++i) dati += Record(i);
+  ScriviFile(percorso, dati);
 }
 QStringList RigaRecord(int i) {
   return {QString::number(i + 1), QStringLiteral("k%1").arg(i % 10000),
@@ -150,53 +158,40 @@ TEST_F(GrigliaCompatta, AFillOfMoreFieldsThanColumnsOrFewerKeepsToTheColumns) {
 }
 
 TEST_F(GrigliaCompatta, AReadFailureLeavesTheRowsBeforeItAndNoneAfter) {
+  // Runs shorter than a block, so runs after the failing one are read at the
+  // same time; a record of the third run cannot be read.
+  const DueProcessori due;
+  const int tratto = RecordPerTratto(kDimensione);
   const QString percorso = Percorso("Dati.dat");
-  {
-    QFile f(percorso);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    for (int i = 0; i < 200; ++i) f.write(Record(i));
-  }
-  // Runs of ten records, so runs after the failing one are read at the same time.
-  ImpostaRecordPerTratto(10);
-  TArchivio::GuastoLetturaProva(57);
+  ScriviRecord(percorso, RecordInTratti(kDimensione, tratto));
+  Disco::RecordIlleggibile(percorso, kDimensione, 2 * tratto + 57);
   TModelloGriglia m(Colonne(3));
   TArchivio a = ApriArchivioLettura(percorso, kDimensione);
   EXPECT_THROW(m.RiempiDaRecord(a, {{0, 5}, {6, 5}}), Guasto);
-  TArchivio::GuastoLetturaProva(0);
-  ImpostaRecordPerTratto(0);
-  // Record 57 is in the block of records 51 to 60: the grid holds the 50
-  // rows read and no blank row after them.
-  ASSERT_EQ(m.rowCount(), 50);
-  for (int i = 0; i < 50; ++i) EXPECT_EQ(Riga(m, i), RigaRecord(i)) << i;
+  // The grid holds the rows of the two runs before it and no blank row after them.
+  ASSERT_EQ(m.rowCount(), 2 * tratto);
+  for (int i = 0; i < 2 * tratto; ++i) ASSERT_EQ(Riga(m, i), RigaRecord(i)) << i;
 }
 
 TEST_F(GrigliaCompatta, RecordsAppendedAfterTheCountWaitForTheNextFill) {
+  const DueProcessori due;
   const QString percorso = Percorso("Dati.dat");
-  {
-    QFile f(percorso);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    for (int i = 0; i < 95; ++i) f.write(Record(i));
-  }
-  struct Caso {
-    int perTratto;
-  };
-  // Runs of ten, the last one cut short by the count; the usual runs, one for all.
-  for (const Caso c : {Caso{10}, Caso{0}}) {
-    ImpostaRecordPerTratto(c.perTratto);
+  // One run for all, cut short by the count; runs shorter than a block, the
+  // last one cut short by the count.
+  for (const int quanti : {95, RecordInTratti(kDimensione, RecordPerTratto(kDimensione))}) {
+    ScriviRecord(percorso, quanti);
     TArchivio a = ApriArchivioLettura(percorso, kDimensione);
     const int prima = a.Conta();
     // Another workstation appends right after the fill has counted.
-    TArchivio::DopoContaProva([&] {
+    Disco::DopoDimensione(percorso, [&] {
       TArchivio altra = ApriArchivio(percorso, kDimensione);
       for (int i = 0; i < 7; ++i) altra.Aggiungi(Record(prima + i));
     });
     TModelloGriglia m(Colonne(3));
     m.RiempiDaRecord(a, {{0, 5}, {6, 5}});
-    TArchivio::DopoContaProva({});
-    ImpostaRecordPerTratto(0);
-    ASSERT_EQ(m.rowCount(), prima) << c.perTratto;
-    for (int i = 0; i < prima; ++i)
-      ASSERT_EQ(Riga(m, i), RigaRecord(i)) << c.perTratto << ": " << i;
+    Disco::Ripara();
+    ASSERT_EQ(m.rowCount(), prima) << quanti;
+    for (int i = 0; i < prima; ++i) ASSERT_EQ(Riga(m, i), RigaRecord(i)) << quanti << ": " << i;
     // The next fill has them.
     m.RiempiDaRecord(a, {{0, 5}, {6, 5}});
     ASSERT_EQ(m.rowCount(), prima + 7);

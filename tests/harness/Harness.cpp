@@ -17,10 +17,10 @@
 
 #include "app/Finestre.h"
 #include "common/core/Ambiente.h"
-#include "common/core/Archivio.h"
 #include "common/core/Formati.h"
 #include "common/ui/Applicazione.h"
 #include "common/ui/OpenURL.h"
+#include "tests/harness/Disco.h"
 
 Risposta MessaggiRegistrati::Mostra(const QString& testo, TipoMessaggio tipo, Pulsanti pulsanti) {
   Risposta r = pulsanti == Pulsanti::SiNo ? Risposta::Si : Risposta::Ok;
@@ -106,8 +106,8 @@ void QuorvelTest::SetUp() {
 }
 
 void QuorvelTest::TearDown() {
-  // A read failure a test set up (and may not have reached the end to lift).
-  TArchivio::GuastoLetturaProva(0);
+  // What a test made the disk do (and may not have reached the end to lift).
+  Disco::Ripara();
   Application::ImpostaTerminazione(nullptr);
   ImpostaRiproduttore(nullptr);
   ImpostaStampa(nullptr);

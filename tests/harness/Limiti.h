@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/core/ScritturaCondivisa.h"
+#include "common/seams/Prove.h"
 
 // While alive, no file of this process can grow beyond `massimo` bytes: a
 // write past it fails (EFBIG) instead of raising SIGXFSZ. A full disk, as
@@ -96,9 +96,9 @@ class FileOccupato {
  public:
   explicit FileOccupato(const QString& file) : lock_(file + QStringLiteral(".lock")) {
     preso_ = lock_.tryLock(0);
-    ImpostaAttesaBlocco(300);
+    Prove::ImpostaAttesaBlocco(300);
   }
-  ~FileOccupato() { ImpostaAttesaBlocco(15000); }
+  ~FileOccupato() { Prove::ImpostaAttesaBlocco(0); }
   bool Preso() const { return preso_; }
   FileOccupato(const FileOccupato&) = delete;
   FileOccupato& operator=(const FileOccupato&) = delete;

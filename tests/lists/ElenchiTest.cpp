@@ -19,6 +19,7 @@
 #include "common/core/SchedaProdotto.h"
 #include "common/core/TrovaElenco.h"
 #include "tests/harness/Campioni.h"
+#include "tests/harness/Disco.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/OrdinaRighe.h"
 
@@ -331,7 +332,7 @@ TEST_F(Elenchi, RitrovaSchedaGoesBackToTheRecordTheLineCameFrom) {
   }
 
   // One record read alone: a read failure in record 3 spares its neighbours.
-  TArchivio::GuastoLetturaProva(3);
+  Disco::RecordIlleggibile(a.Percorso(), TSchedaProdotto::Dimensione, 3);
   for (int numero : {2, 3, 4}) {
     std::vector<int> caricate;
     try {
@@ -345,7 +346,7 @@ TEST_F(Elenchi, RitrovaSchedaGoesBackToTheRecordTheLineCameFrom) {
     }
     EXPECT_EQ(caricate, numero == 3 ? std::vector<int>{} : std::vector<int>{numero});
   }
-  TArchivio::GuastoLetturaProva(0);
+  Disco::Ripara();
   a.Chiudi();
 }
 

@@ -30,9 +30,9 @@
 #include "inventory/MenuRiepilogo.h"
 #include "inventory/Riepilogo.h"
 #include "shell/Avvio.h"
+#include "tests/harness/Disco.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/Pdf.h"
-#include "tests/harness/Tratti.h"
 #include "warehouse/Magazzino.h"
 #include "warehouse/Sottoscorta.h"
 #include "warehouse/TrovaMagazzino.h"
@@ -247,14 +247,25 @@ TEST_F(Elenco, SearchThatCannotOpenTheFileKeepsTheCriteria) {
 }
 
 TEST_F(Elenco, AReadFailureShowsTheLinesReadWithOneWarning) {
-  // Runs of two records, each a block of its own; record 4 cannot be read.
-  const Tratti tratti(2);
-  ScriviProdotti({{"E", "Uno", "", "1", "5", "1"},
-                  {"D", "Due", "", "1", "5", "1"},
-                  {"C", "Tre", "", "1", "5", "1"},
-                  {"B", "Quattro", "", "1", "5", "1"},
-                  {"A", "Cinque", "", "1", "5", "1"}});
-  TArchivio::GuastoLetturaProva(4);
+  // Two runs of one block each; B, in the second, cannot be read. The first
+  // ends with E and D, under stock; before them products with stock enough,
+  // whose codes come between D and E in the lists.
+  const int blocco = RecordPerBlocco(TSchedaProdotto::Dimensione);
+  std::vector<P> prodotti;
+  QStringList trovati = {"D"};
+  for (int i = 1; i <= blocco - 2; ++i) {
+    prodotti.push_back({QStringLiteral("D%1").arg(i, 3, 10, QLatin1Char('0')),
+                        QStringLiteral("Scorta"), "", "9", "5", "1"});
+    trovati << prodotti.back().codice;
+  }
+  trovati << "E";
+  prodotti.insert(prodotti.end(), {{"E", "Uno", "", "1", "5", "1"},
+                                   {"D", "Due", "", "1", "5", "1"},
+                                   {"C", "Tre", "", "1", "5", "1"},
+                                   {"B", "Quattro", "", "1", "5", "1"},
+                                   {"A", "Cinque", "", "1", "5", "1"}});
+  ScriviProdotti(prodotti);
+  Disco::RecordIlleggibile(NomeArchivioProdotti(), TSchedaProdotto::Dimensione, blocco + 2);
   const QString avviso =
       kLetturaIncompleta + kLfCrLfCr +
       QStringLiteral("File \"Magazzino.pro\": errore di lettura o scrittura sul disco.");
@@ -288,10 +299,11 @@ TEST_F(Elenco, AReadFailureShowsTheLinesReadWithOneWarning) {
   messaggi.mostrati.clear();
   auto w = NuovaRicerca();
   QTest::mouseClick(w->btnCerca, Qt::LeftButton);
-  EXPECT_EQ(Codici(w->lstRecords), (QStringList{"D", "E"}));
+  EXPECT_EQ(Codici(w->lstRecords), trovati);
   EXPECT_TRUE(w->panContainer->isVisible());
   EXPECT_EQ(w->lblTrovate->text(),
-            QStringLiteral("Elenco incompleto: 2 schede trovate prima dell'errore di lettura."));
+            QStringLiteral("Elenco incompleto: %1 schede trovate prima dell'errore di lettura.")
+                .arg(trovati.size()));
   ASSERT_EQ(messaggi.mostrati.size(), 1u);
   EXPECT_EQ(messaggi.mostrati[0].testo, avviso);
   EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
@@ -503,22 +515,35 @@ TEST_F(Elenco, InventoryOfAMissingFile) {
 }
 
 TEST_F(Elenco, InventoryInRunsOfRecordsAddsInFileOrderAndKeepsWhatCameBeforeAFailure) {
-  // Runs of two records, each a block of its own.
-  const Tratti tratti(2);
+  // Runs of one block: C1 and C2 end the first, C3 and C4 begin the second, C5
+  // is in the third; the others are drinks of no value.
   // Added one by one in file order the total is 8,025625; run by run it would be 8,03125.
-  ScriviProdotti({{"C1", "Uno", "Varie", "1", "0", "1E14"},
-                  {"C2", "Due", "Varie", "1", "0", "0,01"},
-                  {"C3", "Tre", "Varie", "1", "0", "-1E14"},
-                  {"C4", "Quattro", "Varie", "1", "0", "0,01"},
-                  {"C5", "Cinque", "", "1", "0", "8"}});
+  const int blocco = RecordPerBlocco(TSchedaProdotto::Dimensione);
+  std::vector<P> prodotti;
+  QStringList tutti;
+  const auto bevande = [&](int fino) {
+    while (int(prodotti.size()) < fino) {
+      prodotti.push_back({QStringLiteral("B%1").arg(prodotti.size(), 3, 10, QLatin1Char('0')),
+                          QStringLiteral("Acqua"), QStringLiteral("Bevande"), "1", "0", "0"});
+      tutti << prodotti.back().codice;
+    }
+  };
+  bevande(blocco - 2);
+  prodotti.insert(prodotti.end(), {{"C1", "Uno", "Varie", "1", "0", "1E14"},
+                                   {"C2", "Due", "Varie", "1", "0", "0,01"},
+                                   {"C3", "Tre", "Varie", "1", "0", "-1E14"},
+                                   {"C4", "Quattro", "Varie", "1", "0", "0,01"}});
+  bevande(2 * blocco);
+  prodotti.push_back({"C5", "Cinque", "", "1", "0", "8"});
+  ScriviProdotti(prodotti);
   auto w = NuovoInventario(QString());
-  EXPECT_EQ(Codici(w->lstRecords), (QStringList{"C1", "C2", "C3", "C4", "C5"}));
+  EXPECT_EQ(Codici(w->lstRecords), tutti + QStringList({"C1", "C2", "C3", "C4", "C5"}));
   EXPECT_EQ(w->lblTotale->text(), QStringLiteral("\u20AC 8,0256"));
   w->Close();
 
-  // Record 5 cannot be read: the four before it are listed, the header and
-  // the running total are theirs, and the fill stops there.
-  TArchivio::GuastoLetturaProva(5);
+  // C5 cannot be read: the four before it are listed, the header and the
+  // running total are theirs, and the fill stops there.
+  Disco::RecordIlleggibile(NomeArchivioProdotti(), TSchedaProdotto::Dimensione, 2 * blocco + 1);
   w = std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo);
   w->Tipologia = QStringLiteral("var");
   w->Show();
@@ -560,7 +585,7 @@ TEST_F(Elenco, InventoryInRunsOfRecordsAddsInFileOrderAndKeepsWhatCameBeforeAFai
 TEST_F(Elenco, AnInventoryThatReadNothingLooksNeitherEmptyNorComplete) {
   ScriviProdotti({{"V1", "Rosso", "Vino rosso", "1", "0", "12"},
                   {"V2", "Bianco", "Vino bianco", "1", "0", "8"}});
-  TArchivio::GuastoLetturaProva(1);
+  Disco::RecordIlleggibile(NomeArchivioProdotti(), TSchedaProdotto::Dimensione, 1);
   struct Caso {
     QString filtro, intestazione;
   };
@@ -883,7 +908,8 @@ TEST_F(DoppioClicProdotti, WhenTheRecordCannotBeReadOrIsGoneItSaysWhyAndTheCardS
       {"cut by another workstation",
        [](const QString& m) { AltraPostazione(m, QStringLiteral("accorcia"), 2); },
        QStringLiteral("la scheda n. 3 non esiste più: l'archivio ora ne contiene 2")},
-      {"an unreadable record", [](const QString&) { TArchivio::GuastoLetturaProva(3); },
+      {"an unreadable record",
+       [](const QString& m) { Disco::RecordIlleggibile(m, TSchedaProdotto::Dimensione, 3); },
        QStringLiteral("errore di lettura o scrittura sul disco")},
       {"a folder in the file's place",
        [](const QString& m) {
@@ -896,7 +922,7 @@ TEST_F(DoppioClicProdotti, WhenTheRecordCannotBeReadOrIsGoneItSaysWhyAndTheCardS
     for (const Caso& c : casi) {
       QDir().rmdir(Magazzino());
       QFile::remove(Magazzino());
-      TArchivio::GuastoLetturaProva(0);
+      Disco::Ripara();
       ScriviGemelli();
       SchedaSulSecondo();
       TListaElenco* lista = nullptr;
@@ -929,13 +955,13 @@ TEST_F(DoppioClicProdotti, BesideAnUnreadableRecordTheNeighboursLoad) {
   frmMagazzino->Show();
   for (Finestra f : kFinestre)
     for (int numero : {1, 49, 51, 60}) {
-      TArchivio::GuastoLetturaProva(0);
+      Disco::Ripara();
       SchedaSulSecondo();
       TListaElenco* lista = nullptr;
       auto w = Apri(f, lista);
       ASSERT_EQ(lista->count(), 60);
       // The disk fails on record 50 after the list was filled.
-      TArchivio::GuastoLetturaProva(50);
+      Disco::RecordIlleggibile(Magazzino(), TSchedaProdotto::Dimensione, 50);
       DoppioClic(lista, RigaDi(lista, numero));
       EXPECT_TRUE(messaggi.mostrati.empty()) << numero;
       EXPECT_EQ(frmMagazzino->lblPosizione->text(), QString::number(numero));

@@ -18,6 +18,7 @@
 #include "common/core/RigaElenco.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/core/SchedaScadenza.h"
+#include "tests/harness/Disco.h"
 #include "tests/harness/Fili.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/Tratti.h"
@@ -86,11 +87,9 @@ struct Esito {
 
 bool Numerica(const TSchedaProdotto& p) { return LeggiNumero(p.Giacenza).has_value(); }
 
-Esito PerTratti(const QString& percorso) {
+Esito PerTratti(TArchivio& a) {
   Esito e;
   TRigheElenco righe;
-  TArchivio a = ApriArchivioProdottiLettura();
-  EXPECT_EQ(a.Percorso(), percorso);
   try {
     RaccogliElenco<TSchedaProdotto, std::vector<int>>(
         a, FormaRigaInventario(), {&TSchedaProdotto::Giacenza, &TSchedaProdotto::Prezzo},
@@ -111,6 +110,12 @@ Esito PerTratti(const QString& percorso) {
     e.numeri.push_back(righe.Numero(i));
   }
   return e;
+}
+
+Esito PerTratti(const QString& percorso) {
+  TArchivio a = ApriArchivioProdottiLettura();
+  EXPECT_EQ(a.Percorso(), percorso);
+  return PerTratti(a);
 }
 
 // The plain scan in order, the lines built from the decoded records.
@@ -278,58 +283,68 @@ TEST_F(Raccolta, LinesGatheredInRunsTakeTheListOrderAndKeepTheirNumbers) {
 }
 
 TEST_F(Raccolta, AFillInRunsGivesWhatTheScanInOrderGives) {
-  struct Caso {
-    int record, perTratto;
-  };
-  // No record, one, runs of one, a whole number of runs and one record over,
-  // the usual runs.
-  const Caso casi[] = {{0, 2}, {1, 2}, {5, 1}, {6, 3}, {7, 3}, {10, 4}, {120, 0}};
-  for (const Caso& c : casi) {
-    ScriviProdotti(c.record);
-    const Tratti tratti(c.perTratto);
+  const DueProcessori due;
+  const int blocco = RecordPerBlocco(TSchedaProdotto::Dimensione);
+  // Runs of one block: no record, one, one run short, one run and one record
+  // over, a whole number of runs; runs of two blocks, the last one short.
+  const int lungo = RecordInTratti(TSchedaProdotto::Dimensione, 2 * blocco);
+  const int casi[] = {0, 1, blocco - 1, blocco + 1, 2 * blocco, lungo};
+  for (const int record : casi) {
+    ScriviProdotti(record);
     const Esito atteso = InOrdine();
     ASSERT_FALSE(atteso.guasto);
-    ASSERT_EQ(int(atteso.stati.size()), c.record);
-    EXPECT_EQ(PerTratti(NomeArchivioProdotti()), atteso) << c.record << " / " << c.perTratto;
+    ASSERT_EQ(int(atteso.stati.size()), record);
+    EXPECT_EQ(PerTratti(NomeArchivioProdotti()), atteso) << record;
   }
 }
 
 TEST_F(Raccolta, RecordsAppendedAfterTheCountWaitForTheNextFill) {
-  ScriviProdotti(10);
-  const Tratti tratti(3);
+  // Two runs, the second cut short by the count.
+  const int record = RecordPerBlocco(TSchedaProdotto::Dimensione) + 10;
+  ScriviProdotti(record);
   const Esito atteso = InOrdine();
   // Another workstation appends right after the fill has counted.
-  TArchivio::DopoContaProva([] {
+  TArchivio a = ApriArchivioProdottiLettura();
+  Disco::DopoDimensione(NomeArchivioProdotti(), [record] {
     TArchivio altra = ApriArchivioProdotti();
-    for (int i = 11; i <= 15; ++i) altra.Aggiungi(Prodotto(i).Codifica());
+    for (int i = record + 1; i <= record + 5; ++i) altra.Aggiungi(Prodotto(i).Codifica());
   });
-  const Esito e = PerTratti(NomeArchivioProdotti());
-  TArchivio::DopoContaProva({});
+  const Esito e = PerTratti(a);
+  Disco::Ripara();
   EXPECT_EQ(e, atteso);
-  EXPECT_EQ(int(InOrdine().stati.size()), 15);
+  EXPECT_EQ(int(InOrdine().stati.size()), record + 5);
 }
 
 TEST_F(Raccolta, AReadFailureKeepsTheLinesOfTheRecordsBeforeItsBlock) {
-  ScriviProdotti(10);
+  const DueProcessori due;
+  const int blocco = RecordPerBlocco(TSchedaProdotto::Dimensione);
+  const int corto = 2 * blocco + 10;
+  const int lungo = RecordInTratti(TSchedaProdotto::Dimensione, 2 * blocco);
   struct Caso {
-    int perTratto, guasto, tenuti;
+    int record, guasto, tenuti;
   };
-  // Runs shorter than a block (53 products) are read as blocks of their own.
-  const Caso casi[] = {{3, 1, 0}, {3, 3, 0}, {3, 4, 3}, {3, 10, 9}, {2, 7, 6}, {0, 10, 0}};
+  // Runs of one block; runs of two blocks, where a failure in a run's second
+  // block keeps the lines of its first.
+  const Caso casi[] = {{corto, 1, 0},
+                       {corto, blocco, 0},
+                       {corto, blocco + 1, blocco},
+                       {corto, corto, 2 * blocco},
+                       {lungo, blocco + 1, blocco},
+                       {lungo, 3 * blocco, 2 * blocco}};
+  int scritti = -1;
   for (const Caso& c : casi) {
-    const Tratti tratti(c.perTratto);
-    TArchivio::GuastoLetturaProva(c.guasto);
+    if (c.record != scritti) ScriviProdotti(scritti = c.record);
+    Disco::RecordIlleggibile(NomeArchivioProdotti(), TSchedaProdotto::Dimensione, c.guasto);
     const Esito e = PerTratti(NomeArchivioProdotti());
     EXPECT_TRUE(e.guasto);
-    ASSERT_EQ(int(e.stati.size()), c.tenuti) << c.perTratto << " / " << c.guasto;
+    ASSERT_EQ(int(e.stati.size()), c.tenuti) << c.record << " / " << c.guasto;
     std::vector<int> numeri;
     for (int i = 1; i <= c.tenuti; ++i)
       if (i % 3) numeri.push_back(i);
     std::vector<int> elencati = e.numeri;
     std::sort(elencati.begin(), elencati.end());
-    EXPECT_EQ(elencati, numeri) << c.perTratto << " / " << c.guasto;
-    if (c.perTratto == 0) {
-      EXPECT_EQ(e, InOrdine());
-    }
+    EXPECT_EQ(elencati, numeri) << c.record << " / " << c.guasto;
+    // The scan in order meets the failure at the same block.
+    EXPECT_EQ(e, InOrdine()) << c.record << " / " << c.guasto;
   }
 }

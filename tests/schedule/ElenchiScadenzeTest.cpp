@@ -22,10 +22,10 @@
 #include "schedule/NonConfermati.h"
 #include "schedule/Scadenzario.h"
 #include "schedule/TrovaScadenzario.h"
+#include "tests/harness/Disco.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/Limiti.h"
 #include "tests/harness/Pdf.h"
-#include "tests/harness/Tratti.h"
 
 namespace {
 
@@ -162,10 +162,13 @@ TEST_F(ElenchiScadenze, AMissingYearFileIsCreatedEmptyAndAnUnreadableOneListsNot
 }
 
 TEST_F(ElenchiScadenze, AReadFailureInTheMiddleKeepsTheLinesReadAndWarns) {
-  Scrivi({{"C1"}, {"C2"}, {"C3"}, {"C4"}, {"C5"}});
-  // Runs of two records, each a block of its own; record 4 cannot be read.
-  const Tratti tratti(2);
-  TArchivio::GuastoLetturaProva(4);
+  // Two runs of one block each; C4, in the second, cannot be read. The first
+  // ends with C1 and C2, unpaid; before them paid ones, which this list leaves out.
+  const int blocco = RecordPerBlocco(TSchedaScadenza::Dimensione);
+  std::vector<R> schede(size_t(blocco - 2), R{QStringLiteral("P"), QStringLiteral("No"), kSi});
+  schede.insert(schede.end(), {{"C1"}, {"C2"}, {"C3"}, {"C4"}, {"C5"}});
+  Scrivi(schede);
+  Disco::RecordIlleggibile(Anno(), TSchedaScadenza::Dimensione, blocco + 2);
   auto w = Apri<TfrmConfermati>();
   QCoreApplication::processEvents();
   EXPECT_EQ(Codici(w->lstRecords), (QStringList{"C1", "C2"}));
@@ -180,9 +183,18 @@ TEST_F(ElenchiScadenze, AReadFailureInTheMiddleKeepsTheLinesReadAndWarns) {
 TEST_F(ElenchiScadenze, APrintOfAPartialReadSaysItIsIncomplete) {
   RICHIEDE_STRUMENTI_PDF();
   const QString si = kSi;
-  Scrivi({{"C1", si, "No"}, {"C2", si, si}, {"C3", si, si}, {"C4", si, "No"}, {"C5", si, si}});
-  const Tratti tratti(2);
-  TArchivio::GuastoLetturaProva(4);
+  // Two runs of one block each; C4, in the second, cannot be read. The first
+  // ends with C1 and C2; before them records that only the search shows (no
+  // flag set), whose codes come between C1 and C2.
+  const int blocco = RecordPerBlocco(TSchedaScadenza::Dimensione);
+  std::vector<R> schede;
+  for (int i = 1; i <= blocco - 2; ++i)
+    schede.push_back({QStringLiteral("C1%1").arg(i, 3, 10, QLatin1Char('0')), "No", ""});
+  schede.insert(
+      schede.end(),
+      {{"C1", si, "No"}, {"C2", si, si}, {"C3", si, si}, {"C4", si, "No"}, {"C5", si, si}});
+  Scrivi(schede);
+  Disco::RecordIlleggibile(Anno(), TSchedaScadenza::Dimensione, blocco + 2);
   const QStringList avviso = {
       kLetturaIncompleta,
       QStringLiteral("File \"2025.sca\": errore di lettura o scrittura sul disco.")};
@@ -195,13 +207,14 @@ TEST_F(ElenchiScadenze, APrintOfAPartialReadSaysItIsIncomplete) {
   ricerca->btnCercaClick();
   // Its count line does not pass for every card that matches either.
   EXPECT_EQ(ricerca->lblTrovate->text(),
-            QStringLiteral("Elenco incompleto: 2 schede trovate prima dell'errore di lettura."));
+            QStringLiteral("Elenco incompleto: %1 schede trovate prima dell'errore di lettura.")
+                .arg(blocco));
   Caso casi[] = {{Apri<TfrmDaConfermare>(), "C1", "C2"},
                  {Apri<TfrmConfermati>(), "C1", "C1"},
                  {Apri<TfrmNonConfermati>(), "C2", "C2"},
                  {std::move(ricerca), "C1", "C2"}};
   // A fill that reads the whole file again prints without the warning.
-  TArchivio::GuastoLetturaProva(0);
+  Disco::Ripara();
   auto intera = Apri<TfrmDaConfermare>();
   QCoreApplication::processEvents();
   // Printed first, read back after: the reader runs as a child process, and
@@ -268,13 +281,14 @@ TEST_F(ElenchiScadenze, ADoubleClickThatCannotLoadSaysWhyAndLeavesTheCard) {
   const std::vector<Caso> casi = {
       {"cut to one record", [this] { QFile(Anno()).resize(2232); },
        QStringLiteral("la scheda n. 2 non esiste più: l'archivio ora ne contiene 1")},
-      {"an unreadable record", [] { TArchivio::GuastoLetturaProva(2); },
+      {"an unreadable record",
+       [this] { Disco::RecordIlleggibile(Anno(), TSchedaScadenza::Dimensione, 2); },
        QStringLiteral("errore di lettura o scrittura sul disco")},
   };
   for (const Caso& c : casi)
     for (bool ricerca : {false, true}) {
       QFile::remove(Anno());
-      TArchivio::GuastoLetturaProva(0);
+      Disco::Ripara();
       Scrivi({{"A1", "No", "No"}, {"B1", "No", "No"}, {"C1", "No", "No"}});
       frmScadenzario->CaricaSchedaScadenza(Scheda({"Z9", "No", "No"}), 7);
       messaggi.mostrati.clear();

@@ -16,9 +16,9 @@
 #include "schedule/ExpMensili.h"
 #include "schedule/ExpScadenzario.h"
 #include "schedule/Scadenzario.h"
+#include "tests/harness/Disco.h"
 #include "tests/harness/Excel.h"
 #include "tests/harness/Harness.h"
-#include "tests/harness/Tratti.h"
 #include "tests/schedule/SchedeGriglia.h"
 
 namespace {
@@ -194,19 +194,28 @@ TEST_F(FinestreGriglie, TheAllRecordsGridIsGivenTheYearOpenInTheCard) {
 }
 
 TEST_F(FinestreGriglie, AReadFailureInTheAllRecordsGridLeavesNoBlankRowAndNoSuccess) {
-  ScriviSchede(Percorso("2026.sca"),
-               {Scheda("01/03/2026", "09:00", "a"), Scheda("02/03/2026", "09:00", "b"),
-                Scheda("03/03/2026", "09:00", "c"), Scheda("04/03/2026", "09:00", "d"),
-                Scheda("05/03/2026", "09:00", "e")});
+  // Two runs of one block each; d, in the second, cannot be read. The first
+  // ends with a and b.
+  const int blocco = RecordPerBlocco(TSchedaScadenza::Dimensione);
+  QList<TSchedaScadenza> schede;
+  QStringList letti;
+  for (int i = 1; i <= blocco - 2; ++i) {
+    letti << QStringLiteral("p%1").arg(i);
+    schede << Scheda("01/02/2026", "09:00", letti.back());
+  }
+  letti << "a"
+        << "b";
+  schede << Scheda("01/03/2026", "09:00", "a") << Scheda("02/03/2026", "09:00", "b")
+         << Scheda("03/03/2026", "09:00", "c") << Scheda("04/03/2026", "09:00", "d")
+         << Scheda("05/03/2026", "09:00", "e");
+  ScriviSchede(Percorso("2026.sca"), schede);
   frmScadenzario->Show();
   frmScadenzario->txtAnno->setText(QStringLiteral("2026"));
   frmScadenzario->btnApriClick();
   ASSERT_TRUE(messaggi.mostrati.empty());
-  // Runs of two records, each a block of its own; record 4 cannot be read.
-  const Tratti tratti(2);
-  TArchivio::GuastoLetturaProva(4);
-  Apri<TfrmExpScadenzario>(&TfrmScadenzario::cmdEsportaClick, [this](TfrmExpScadenzario& w) {
-    EXPECT_EQ(Colonna(w.Griglia(), 3), (QStringList{"a", "b"}));
+  Disco::RecordIlleggibile(Percorso("2026.sca"), TSchedaScadenza::Dimensione, blocco + 2);
+  Apri<TfrmExpScadenzario>(&TfrmScadenzario::cmdEsportaClick, [&](TfrmExpScadenzario& w) {
+    EXPECT_EQ(Colonna(w.Griglia(), 3), letti);
     ASSERT_EQ(messaggi.mostrati.size(), 1u);
     const QString avviso = messaggi.mostrati[0].testo;
     EXPECT_EQ(messaggi.mostrati[0].tipo, TipoMessaggio::Avviso);
@@ -225,7 +234,7 @@ TEST_F(FinestreGriglie, AReadFailureInTheAllRecordsGridLeavesNoBlankRowAndNoSucc
     EXPECT_TRUE(esito.startsWith(kEsportazioneIncompleta)) << esito.toStdString();
     EXPECT_TRUE(esito.contains(QStringLiteral("2026.sca"))) << esito.toStdString();
     const QByteArray file = LeggiFile(Percorso("Scadenze_Articoli.xls"));
-    EXPECT_EQ(file.count("<tr>"), 3);  // the titles and two rows
+    EXPECT_EQ(file.count("<tr>"), blocco + 1);  // the titles and the rows read
     EXPECT_TRUE(file.contains(">b</td>"));
   });
 }
