@@ -38,8 +38,11 @@ QByteArray LeggiFile(const QString& percorso) {
   return *std::move(contenuto);
 }
 
-// A store left aside by a password change stopped half way.
-bool AvanzoArchivio(QByteArrayView inizio) {
+// A store left aside by a password change stopped half way. Written in one
+// go and a few hundred bytes long, it is whole once written (a change is
+// mostly stopped while the system flushes it), so its end cannot tell it
+// from a copy: the name, the age and the section do.
+bool AvanzoArchivio(QByteArrayView inizio, QByteArrayView) {
   return Ini::HaSezione(inizio.toByteArray(), kSezione);
 }
 

@@ -387,8 +387,9 @@ void Testo(TBloccoByte& b, QStringView s) {
   b.Fino(Codifica(b.Spazio(Massimo(s.size())), s.utf16(), s.size()));
 }
 
-// How every export file begins.
+// How every export file begins, and how a finished one ends.
 constexpr char kInizio[] = "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\"";
+constexpr char kFine[] = "</table></body></html>";
 
 }  // namespace
 
@@ -460,12 +461,12 @@ void ScriviRigaExcel(TBloccoByte& b, const TTestoCella* celle, const char* numer
   b.Scrivi("</tr>");
 }
 
-void ScriviFineExcel(TBloccoByte& b) { b.Scrivi("</table></body></html>"); }
+void ScriviFineExcel(TBloccoByte& b) { b.Scrivi(kFine); }
 
-bool InizioEsportazioneExcel(QByteArrayView inizio) {
+bool AvanzoEsportazioneExcel(QByteArrayView inizio, QByteArrayView fine) {
   const QByteArrayView nostro(kInizio);
   const qsizetype n = std::min(inizio.size(), nostro.size());
-  return inizio.first(n) == nostro.first(n);
+  return inizio.first(n) == nostro.first(n) && !fine.trimmed().endsWith(kFine);
 }
 
 QByteArray CodificaEsportata(TTestoCella s) {

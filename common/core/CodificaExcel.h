@@ -51,9 +51,11 @@ void ScriviRigaExcel(TBloccoByte& b, const TTestoCella* celle, const char* numer
 // What ends the file.
 void ScriviFineExcel(TBloccoByte& b);
 
-// Whether a file's first bytes (all of it, for a shorter one) are how every
-// export file begins.
-bool InizioEsportazioneExcel(QByteArrayView inizio);
+// Whether a file is what an export stopped half way leaves aside, given its
+// first and last bytes (all of it, for a shorter one): it begins as every
+// export file begins, and does not end as a finished one ends (a whole sheet
+// under such a name may be the user's copy).
+bool AvanzoEsportazioneExcel(QByteArrayView inizio, QByteArrayView fine);
 
 // The bytes the file holds for the text of a data cell, as the export writes
 // it, and the same worked out one character at a time: the plain rule that

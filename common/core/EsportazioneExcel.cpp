@@ -14,7 +14,7 @@ constexpr int kMassimoFili = 5;
 
 void Scrivi(const QString& percorso, const QString& nomeFoglio, const QList<ColonnaExcel>& colonne,
             int righe, const CelleEsportate& riga, int fili) {
-  TUscitaEsportazione u(percorso, InizioEsportazioneExcel);
+  TUscitaEsportazione u(percorso, AvanzoEsportazioneExcel);
   try {
     TBloccoByte b;
     ScriviIntestazioneExcel(b, nomeFoglio, colonne);

@@ -261,15 +261,22 @@ void RimuoviAvanzi(const QString& percorso, int nuovo, const TRiconosciAvanzo& n
       fd = ::open(avanzo.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) continue;
-    QByteArray inizio(qsizetype(kInizioAvanzo), '\0');
-    ssize_t letti;
-    do {
-      letti = ::pread(fd, inizio.data(), size_t(inizio.size()), 0);
-    } while (letti < 0 && errno == EINTR);
+    const auto leggi = [fd](off_t da) {
+      QByteArray parte(qsizetype(kInizioAvanzo), '\0');
+      ssize_t letti;
+      do {
+        letti = ::pread(fd, parte.data(), size_t(parte.size()), da);
+      } while (letti < 0 && errno == EINTR);
+      if (letti < 0) return std::optional<QByteArray>();
+      parte.resize(qsizetype(letti));
+      return std::optional<QByteArray>(std::move(parte));
+    };
+    const std::optional<QByteArray> inizio = leggi(0);
+    const std::optional<QByteArray> fine =
+        leggi(std::max<off_t>(0, info.st_size - off_t(kInizioAvanzo)));
     ::close(fd);
-    if (letti < 0) continue;
-    inizio.resize(qsizetype(letti));
-    if (!inizio.isEmpty() && !nostro(inizio)) continue;
+    if (!inizio || !fine) continue;
+    if (!inizio->isEmpty() && !nostro(*inizio, *fine)) continue;
     ::unlink(avanzo.constData());
   }
 #else

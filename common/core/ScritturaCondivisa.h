@@ -92,13 +92,16 @@ std::optional<QByteArray> LeggiFileRegolare(const QString& percorso, qint64 mass
 // milliseconds) has been given up. The age is read on the folder's own clock,
 // against the modification time of the file this write has just made there,
 // so workstations whose clocks differ agree on it. And only a plain file that
-// begins as the caller's own files do (or is empty) is removed, so that a
-// user's "Magazzino.xls.backup" stays.
+// the caller recognises as a write of its own stopped half way (or an empty
+// one) is removed: one that begins as the caller's files do but also ends as
+// a finished one does may be the user's copy ("Magazzino.xls.backup" is a
+// name the system could give too), and stays.
 inline constexpr int kAvanzoAbbandonato = 10 * 60;  // seconds
 
-// Given the first bytes of a leftover (at most kInizioAvanzo, fewer for a
-// shorter file): whether a write of the caller's left it.
-using TRiconosciAvanzo = std::function<bool(QByteArrayView inizio)>;
+// Given the first and the last bytes of a leftover (at most kInizioAvanzo
+// each, the whole of a shorter file in both): whether a write of the
+// caller's, stopped half way, left it.
+using TRiconosciAvanzo = std::function<bool(QByteArrayView inizio, QByteArrayView fine)>;
 inline constexpr qint64 kInizioAvanzo = 4096;
 
 // Removes the leftovers beside `percorso` (beside the file a link there leads

@@ -601,7 +601,10 @@ void TReport::ScriviPdf(const QString& percorso, const std::vector<int>& pagine,
 #endif
   if (!voci.isEmpty()) AggiungiInfoPdf(dati, voci);
   // Written aside and then put in place, so a failure leaves the old file
-  // whole; the PDFs that earlier writes, stopped half way, left aside go.
-  const auto nostro = [](QByteArrayView inizio) { return inizio.startsWith("%PDF-"); };
+  // whole; the PDFs that earlier writes, stopped half way, left aside go,
+  // never a whole one (it may be the user's copy).
+  const auto nostro = [](QByteArrayView inizio, QByteArrayView fine) {
+    return inizio.startsWith("%PDF-") && !fine.trimmed().endsWith("%%EOF");
+  };
   ScriviFileAtomico(percorso, dati, nostro);
 }

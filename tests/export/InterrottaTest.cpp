@@ -170,6 +170,7 @@ TEST_F(EsportazioneInterrotta, AKilledExportsLeftoverIsRemovedByALaterExport) {
   // An hour later.
   Invecchia(Percorso(avanzo), 3600);
   const QByteArray inizio = Excel::Intestazione("Magazzino Prodotti");
+  const QByteArray intero = inizio + "<tr><td>A</td></tr>" + Excel::kFine + "\r\n";
   const struct {
     const char* nome;
     QByteArray contenuto;
@@ -178,6 +179,7 @@ TEST_F(EsportazioneInterrotta, AKilledExportsLeftoverIsRemovedByALaterExport) {
   } altri[] = {
       {"Magazzino.xls.Qw3rTy", inizio, 0, true},               // another workstation exporting now
       {"Magazzino.xls.backup", "my own copy", 3600, true},     // the user's
+      {"Magazzino.xls.copia1", intero, 3600, true},            // the user's copy of a whole export
       {"Magazzino.xls.Vu0t0x", "", 3600, false},               // killed before its first write
       {"Magazzino.xls.pi33ol", inizio.left(20), 3600, false},  // killed in its first write
       {"Magazzino.xls.Ab12", inizio, 3600, true},              // not a name the system gives

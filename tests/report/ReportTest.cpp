@@ -380,6 +380,8 @@ TEST_F(Report, APdfRemovesWhatAStoppedPdfLeftAside) {
       {"Prova.pdf.Vu0t0x", "", 3600, false},
       {"Prova.pdf.Ab34Cd", "%PDF-1.4\n%cut here", 5, true},  // being written now
       {"Prova.pdf.Note12", "appunti", 3600, true},           // not a PDF
+      {"Prova.pdf.copia1", "%PDF-1.4\n%whole\n%%EOF\n", 3600,
+       true},  // a whole one: the user's copy
   };
   for (const auto& a : avanzi) {
     ScriviFile(Percorso(a.nome), a.contenuto);
