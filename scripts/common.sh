@@ -7,7 +7,7 @@ BUILD="${QUORVEL_BUILD:-$ROOT/build}"
 PACKAGES=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev libboost-dev
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl1-mesa-dev
   gstreamer1.0-plugins-good qt6-translations-l10n fonts-liberation fonts-dejavu-core poppler-utils
-  libreoffice-calc-nogui unzip xvfb xauth clang-format)
+  libreoffice-calc-nogui unzip xvfb xauth clang-format libxcb-damage0-dev)
 
 install_packages() {
   if [ "$(uname)" = "Darwin" ]; then
