@@ -59,12 +59,12 @@ void Presa(const QString& percorso) {
 
 }  // namespace
 
-class FileSpeciali : public QuorvelTest {
+class FileNonDati : public QuorvelTest {
  protected:
   QString File() const { return Percorso("2026.sca"); }
 };
 
-TEST_F(FileSpeciali, WhatIsNotAPlainFileIsRefusedBeforeItIsRead) {
+TEST_F(FileNonDati, WhatIsNotAPlainFileIsRefusedBeforeItIsRead) {
   const QString cartellaMsg = QStringLiteral("al posto del file c'è una cartella");
   const struct {
     const char* nome;
@@ -113,7 +113,7 @@ TEST_F(FileSpeciali, WhatIsNotAPlainFileIsRefusedBeforeItIsRead) {
 
 // A pipe as next year's file beside a plain file for this year: the alert's
 // scan names it and still finds this year's expiries.
-TEST_F(FileSpeciali, APipeAsNextYearsFileIsToldByTheScanAndTheOthersAreRead) {
+TEST_F(FileNonDati, APipeAsNextYearsFileIsToldByTheScanAndTheOthersAreRead) {
   ScriviFile(File(), Imminente("fine anno").Codifica());
   ASSERT_EQ(mkfifo(QFile::encodeName(Percorso("2027.sca")).constData(), 0600), 0);
   const TEsitoImminenti esito = ScansioneImminenti(QDate(2026, 12, 28));
@@ -124,7 +124,7 @@ TEST_F(FileSpeciali, APipeAsNextYearsFileIsToldByTheScanAndTheOthersAreRead) {
 
 // A lock file is read to learn who holds it: a pipe in its place must not
 // keep the save waiting.
-TEST_F(FileSpeciali, APipeInPlaceOfTheLockFileRefusesTheWrite) {
+TEST_F(FileNonDati, APipeInPlaceOfTheLockFileRefusesTheWrite) {
   ScriviFile(File(), QByteArray());
   ASSERT_EQ(mkfifo(QFile::encodeName(File() + ".lock").constData(), 0600), 0);
   EXPECT_EQ(
@@ -138,7 +138,7 @@ TEST_F(FileSpeciali, APipeInPlaceOfTheLockFileRefusesTheWrite) {
 // (and the alert found no expiries). Such a file is refused with its cause;
 // one the program can number is read, and only the append that would take
 // it beyond is refused.
-TEST_F(FileSpeciali, AFileOfMoreRecordsThanTheProgramCanNumberIsRefused) {
+TEST_F(FileNonDati, AFileOfMoreRecordsThanTheProgramCanNumberIsRefused) {
   const QString troppi = QStringLiteral(
       "File \"2026.sca\": l'archivio contiene più schede di quante il programma ne possa "
       "numerare.");
