@@ -171,12 +171,7 @@ TEST_F(EsportazioneInterrotta, AKilledExportsLeftoverIsRemovedByALaterExport) {
   Invecchia(Percorso(avanzo), 3600);
   const QByteArray inizio = Excel::Intestazione("Magazzino Prodotti");
   const QByteArray intero = inizio + "<tr><td>A</td></tr>" + Excel::kFine + "\r\n";
-  const struct {
-    const char* nome;
-    QByteArray contenuto;
-    int eta;  // seconds
-    bool resta;
-  } altri[] = {
+  const std::vector<TAvanzo> altri = {
       {"Magazzino.xls.Qw3rTy", inizio, 0, true},               // another workstation exporting now
       {"Magazzino.xls.backup", "my own copy", 3600, true},     // the user's
       {"Magazzino.xls.copia1", intero, 3600, true},            // the user's copy of a whole export
@@ -185,17 +180,10 @@ TEST_F(EsportazioneInterrotta, AKilledExportsLeftoverIsRemovedByALaterExport) {
       {"Magazzino.xls.Ab12", inizio, 3600, true},              // not a name the system gives
       {"Scadenze.xls.AbCdEf", inizio, 3600, true},             // another file's
   };
-  for (const auto& a : altri) {
-    ScriviFile(Percorso(a.nome), a.contenuto);
-    if (a.eta) Invecchia(Percorso(a.nome), a.eta);
-  }
+  LasciaAvanzi(File(), altri);
   ASSERT_EQ(EsportaAltroProcesso(std::nullopt), 0);
 
-  QStringList attesi{"Magazzino.xls"};
-  for (const auto& a : altri)
-    if (a.resta) attesi << a.nome;
-  attesi.sort();
-  EXPECT_EQ(Cartella(), attesi);
+  EXPECT_EQ(Cartella(), AvanziAttesi(File(), altri));
   const QByteArray nuovo = LeggiFile(File());
   EXPECT_TRUE(nuovo.startsWith(inizio));
   EXPECT_TRUE(nuovo.endsWith(Excel::kFine));

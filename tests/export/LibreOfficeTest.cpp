@@ -25,6 +25,20 @@ class LibreOfficeProdotti : public QuorvelTest {
     if (LibreOffice::Programma().isEmpty())
       GTEST_SKIP() << "LibreOffice (soffice) is not installed";
   }
+
+  // The product file made of `archivio`, exported from the export window as
+  // the user does it (export now: yes; open the file: no). Gives the rows
+  // the window's grid held.
+  qsizetype Esporta(const QByteArray& archivio) {
+    ScriviFile(Percorso("Magazzino.pro"), archivio);
+    TfrmExpMagazzino w;
+    w.Show();
+    const qsizetype righe = w.Griglia().rowCount();
+    messaggi.Rispondi(Risposta::Si);
+    messaggi.Rispondi(Risposta::No);
+    w.cmdEsportaClick();
+    return righe;
+  }
 };
 
 TEST_F(LibreOfficeProdotti, CardsComeBackAsTypedAndAmountsAsNumbers) {
@@ -44,13 +58,7 @@ TEST_F(LibreOfficeProdotti, CardsComeBackAsTypedAndAmountsAsNumbers) {
     p.PrezzoConIva = "24,40";
     archivio += p.Codifica();
   }
-  ScriviFile(Percorso("Magazzino.pro"), archivio);
-  TfrmExpMagazzino w;
-  w.Show();
-  ASSERT_EQ(w.Griglia().rowCount(), kTesti.size());
-  messaggi.Rispondi(Risposta::Si);
-  messaggi.Rispondi(Risposta::No);
-  w.cmdEsportaClick();
+  ASSERT_EQ(Esporta(archivio), kTesti.size());
 
   const LibreOffice::Foglio f = LibreOffice::Leggi(Percorso("Magazzino.xls"), Percorso("lo"));
   ASSERT_TRUE(f.errore.isEmpty()) << f.errore.toStdString();
@@ -114,12 +122,7 @@ TEST_F(LibreOfficeProdotti, AmountsAreTheSameNumbersInEnglishAndInItalianAndShow
   p.Codice = "C";
   p.Costo = "12 pezzi";
   archivio += p.Codifica();
-  ScriviFile(Percorso("Magazzino.pro"), archivio);
-  TfrmExpMagazzino w;
-  w.Show();
-  messaggi.Rispondi(Risposta::Si);
-  messaggi.Rispondi(Risposta::No);
-  w.cmdEsportaClick();
+  Esporta(archivio);
 
   const int colonne[] = {11, 12, 13, 14, 15, 16};  // in the sheet, from 0
   for (const auto lingua : {LibreOffice::Lingua::Inglese, LibreOffice::Lingua::Italiano}) {

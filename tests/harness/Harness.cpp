@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTest>
@@ -188,6 +189,28 @@ void Invecchia(const QString& percorso, int secondi) {
   ASSERT_EQ(lstat(nome.constData(), &info), 0) << percorso.toStdString();
   const timespec tempi[2] = {{info.st_atime - secondi, 0}, {info.st_mtime - secondi, 0}};
   ASSERT_EQ(utimensat(AT_FDCWD, nome.constData(), tempi, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+void LasciaAvanzi(const QString& percorso, const std::vector<TAvanzo>& avanzi) {
+  const QDir cartella = QFileInfo(percorso).dir();
+  for (const TAvanzo& a : avanzi) {
+    ScriviFile(cartella.filePath(a.nome), a.contenuto);
+    Invecchia(cartella.filePath(a.nome), a.eta);
+  }
+}
+
+QStringList AvanziAttesi(const QString& percorso, const std::vector<TAvanzo>& avanzi) {
+  QStringList attesi{QFileInfo(percorso).fileName()};
+  for (const TAvanzo& a : avanzi)
+    if (a.resta) attesi << a.nome;
+  attesi.sort();
+  return attesi;
+}
+
+QStringList FileAccanto(const QString& percorso) {
+  QStringList voci = QFileInfo(percorso).dir().entryList(QDir::Files | QDir::Hidden);
+  voci.sort();
+  return voci;
 }
 
 void SalvaPng(QWidget* w, const QString& nome) {

@@ -174,5 +174,22 @@ void ScriviFile(const QString& percorso, const QByteArray& dati);
 // target's): a file left there that long ago.
 void Invecchia(const QString& percorso, int secondi);
 
+// A file a write aside may have left beside the file it was replacing, with
+// its content, how long ago it was last modified and whether the next write
+// must leave it there.
+struct TAvanzo {
+  const char* nome;
+  QByteArray contenuto;
+  int eta;  // seconds
+  bool resta;
+};
+// Each of them written beside the file at `percorso`, made `eta` seconds old.
+void LasciaAvanzi(const QString& percorso, const std::vector<TAvanzo>& avanzi);
+// What that folder must hold once a write has removed what it should: the
+// file itself and the leftovers that stay, in name order.
+QStringList AvanziAttesi(const QString& percorso, const std::vector<TAvanzo>& avanzi);
+// The files in the folder of `percorso`, hidden ones too, in name order.
+QStringList FileAccanto(const QString& percorso);
+
 // Saves a picture of the window when QUORVEL_PNG_DIR is set (for looking at it).
 void SalvaPng(QWidget* w, const QString& nome);

@@ -67,6 +67,15 @@ void ScriviProdotti(const std::vector<P>& prodotti) {
   a.Chiudi();
 }
 
+// A product file afresh, one product ("C0", "C1", ...) of each value.
+void ScriviValori(const std::vector<QString>& valori) {
+  QFile::remove(NomeArchivioProdotti());
+  std::vector<P> prodotti;
+  for (size_t i = 0; i < valori.size(); ++i)
+    prodotti.push_back({QStringLiteral("C%1").arg(i), "Prodotto", "Varie", "1", "0", valori[i]});
+  ScriviProdotti(prodotti);
+}
+
 QStringList Codici(const TListaElenco* l) {
   QStringList c;
   for (int i = 0; i < l->count(); ++i) c << Trim(l->Riga(i).left(25));
@@ -454,12 +463,7 @@ TEST_F(Elenco, InventoryTotalAndTheValueThatDoesNotConvert) {
       {{"5,25", "non so", "", "7"}, "\u20AC 12,25"},
   };
   for (const Caso& c : casi) {
-    QFile::remove(NomeArchivioProdotti());
-    std::vector<P> prodotti;
-    for (size_t i = 0; i < c.valori.size(); ++i)
-      prodotti.push_back(
-          {QStringLiteral("C%1").arg(i), "Prodotto", "Varie", "1", "0", c.valori[i]});
-    ScriviProdotti(prodotti);
+    ScriviValori(c.valori);
     auto w = NuovoInventario(QString());
     EXPECT_EQ(w->lblTotale->text(), c.totale);
     EXPECT_EQ(w->lstRecords->count(), int(c.valori.size()));
@@ -487,13 +491,8 @@ TEST_F(Elenco, AnInventoryWhoseTotalIsBeyondReachSaysSo) {
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
-    QFile::remove(NomeArchivioProdotti());
     messaggi.mostrati.clear();
-    std::vector<P> prodotti;
-    for (size_t i = 0; i < c.valori.size(); ++i)
-      prodotti.push_back(
-          {QStringLiteral("C%1").arg(i), "Prodotto", "Varie", "1", "0", c.valori[i]});
-    ScriviProdotti(prodotti);
+    ScriviValori(c.valori);
     auto w = NuovoInventario(QString());
     QCoreApplication::processEvents();
     EXPECT_EQ(w->lblTotale->text(), QStringLiteral("non calcolabile"));

@@ -370,12 +370,7 @@ TEST_F(Report, APdfExportCarriesTitleSubjectAndReplacesTheOldFile) {
 // half way leaves "Prova.pdf.XXXXXX" beside it; the next PDF removes what no
 // write could still be making, and nothing of anyone else's.
 TEST_F(Report, APdfRemovesWhatAStoppedPdfLeftAside) {
-  const struct {
-    const char* nome;
-    QByteArray contenuto;
-    int eta;  // seconds
-    bool resta;
-  } avanzi[] = {
+  const std::vector<TAvanzo> avanzi = {
       {"Prova.pdf.Xy12Zw", "%PDF-1.4\n%cut here", 3600, false},
       {"Prova.pdf.Vu0t0x", "", 3600, false},
       {"Prova.pdf.Ab34Cd", "%PDF-1.4\n%cut here", 5, true},  // being written now
@@ -383,20 +378,11 @@ TEST_F(Report, APdfRemovesWhatAStoppedPdfLeftAside) {
       {"Prova.pdf.copia1", "%PDF-1.4\n%whole\n%%EOF\n", 3600,
        true},  // a whole one: the user's copy
   };
-  for (const auto& a : avanzi) {
-    ScriviFile(Percorso(a.nome), a.contenuto);
-    Invecchia(Percorso(a.nome), a.eta);
-  }
+  LasciaAvanzi(Percorso("Prova.pdf"), avanzi);
   TReport r(QString::fromLatin1(kDesignScheda));
   StampaScheda(r, QStringLiteral("SCHEDA ARTICOLO"), TRigheScheda{});
   ASSERT_TRUE(r.EsportaPdf(Percorso("Prova.pdf"), TImpostazioniPdf{}));
-  QStringList attesi{"Prova.pdf"};
-  for (const auto& a : avanzi)
-    if (a.resta) attesi << a.nome;
-  attesi.sort();
-  QStringList voci = QDir(QFileInfo(Percorso("Prova.pdf")).path()).entryList(QDir::Files);
-  voci.sort();
-  EXPECT_EQ(voci, attesi);
+  EXPECT_EQ(FileAccanto(Percorso("Prova.pdf")), AvanziAttesi(Percorso("Prova.pdf"), avanzi));
 }
 
 TEST_F(Report, APdfThatCannotBeWrittenGetsAMessageAndNoCrash) {

@@ -128,29 +128,16 @@ TEST_F(Store, WhatIsNotAStoreFileIsRefusedWithItsCause) {
 // nothing else.
 TEST_F(Store, AChangeRemovesWhatAStoppedChangeLeftAside) {
   ScriviFile(ArchivioPassword::Percorso(), StoreCon("VECCHIA"));
-  const struct {
-    const char* nome;
-    QByteArray contenuto;
-    int eta;  // seconds
-    bool resta;
-  } avanzi[] = {
+  const std::vector<TAvanzo> avanzi = {
       {"unins000.dll.Xy12Zw", StoreCon("ALTRA"), 3600, false},
       {"unins000.dll.Vu0t0x", "", 3600, false},
       {"unins000.dll.Ab34Cd", StoreCon("ALTRA"), 5, true},             // another workstation's, now
       {"unins000.dll.backup", "[Altro]\r\nNota=mia\r\n", 3600, true},  // the user's
   };
-  for (const auto& a : avanzi) {
-    ScriviFile(Percorso(a.nome), a.contenuto);
-    Invecchia(Percorso(a.nome), a.eta);
-  }
+  LasciaAvanzi(ArchivioPassword::Percorso(), avanzi);
   ArchivioPassword::Scrivi(TCrypt::Encripta(QStringLiteral("NUOVA")));
-  QStringList attesi{"unins000.dll"};
-  for (const auto& a : avanzi)
-    if (a.resta) attesi << a.nome;
-  attesi.sort();
-  QStringList voci = QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden);
-  voci.sort();
-  EXPECT_EQ(voci, attesi);
+  EXPECT_EQ(FileAccanto(ArchivioPassword::Percorso()),
+            AvanziAttesi(ArchivioPassword::Percorso(), avanzi));
   EXPECT_EQ(TCrypt::Desencripta(ArchivioPassword::Leggi()), QStringLiteral("NUOVA"));
 }
 
