@@ -51,6 +51,11 @@ constexpr qint64 kMassimoRecord = std::numeric_limits<int>::max() - 1;
       QStringLiteral("Troppe schede in %1").arg(percorso));
 }
 
+[[noreturn]] void NonAperto(const QString& percorso) {
+  throw Guasto(percorso, Causa::Altro, QStringLiteral("archivio non aperto"),
+               QStringLiteral("Archivio non aperto"));
+}
+
 // A record number the file does not hold.
 [[noreturn]] void Inesistente(const QString& percorso, int n) {
   throw Guasto(percorso, Causa::Altro,
@@ -58,6 +63,11 @@ constexpr qint64 kMassimoRecord = std::numeric_limits<int>::max() - 1;
                QStringLiteral("Record %1 inesistente in %2").arg(n).arg(percorso));
 }
 }  // namespace
+
+void OltreLaFine(const QString& percorso, int n, const QString& motivo) {
+  throw Guasto(percorso, Causa::Altro, motivo,
+               QStringLiteral("Record %1 oltre la fine di %2").arg(n).arg(percorso));
+}
 
 TArchivio::TArchivio(const QString& percorso, int dimensione, std::unique_ptr<QFile> file,
                      bool scrittura)
@@ -130,9 +140,7 @@ TArchivio TArchivio::Apri(const QString& percorso, int dimensioneRecord, bool sc
 bool TArchivio::Aperto() const { return file_ && file_->isOpen(); }
 
 QFile& TArchivio::File() {
-  if (!Aperto())
-    throw Guasto(percorso_, Causa::Altro, QStringLiteral("archivio non aperto"),
-                 QStringLiteral("Archivio non aperto"));
+  if (!Aperto()) NonAperto(percorso_);
   return *file_;
 }
 
@@ -157,18 +165,14 @@ QByteArrayView TArchivio::LeggiVista(int n) {
     buffer_.resize(qsizetype(record) * dimensione_);
     const int letti = LeggiBlocco(n, record, buffer_.data());
     buffer_.resize(qsizetype(letti) * dimensione_);
-    if (buffer_.isEmpty())
-      throw Guasto(percorso_, Causa::Altro, kArchivioAccorciato,
-                   QStringLiteral("Record %1 oltre la fine di %2").arg(n).arg(percorso_));
+    if (buffer_.isEmpty()) OltreLaFine(percorso_, n);
     inizioBuffer_ = posizione;
   }
   return QByteArrayView(buffer_.constData() + (posizione - inizioBuffer_), dimensione_);
 }
 
 int TArchivio::LeggiBlocco(int primo, int quanti, char* destinazione) const {
-  if (!Aperto())
-    throw Guasto(percorso_, Causa::Altro, QStringLiteral("archivio non aperto"),
-                 QStringLiteral("Archivio non aperto"));
+  if (!Aperto()) NonAperto(percorso_);
   if (primo < 1) Inesistente(percorso_, primo);
   if (quanti <= 0) return 0;
   const qint64 posizione = qint64(primo - 1) * dimensione_;
@@ -215,11 +219,8 @@ int RecordPerTratto(int dimensioneRecord, int record) {
 }
 
 QByteArray TArchivio::Leggi(int n) {
-  File();
   QByteArray record(dimensione_, Qt::Uninitialized);
-  if (LeggiBlocco(n, 1, record.data()) < 1)
-    throw Guasto(percorso_, Causa::Altro, kArchivioAccorciato,
-                 QStringLiteral("Record %1 oltre la fine di %2").arg(n).arg(percorso_));
+  if (LeggiBlocco(n, 1, record.data()) < 1) OltreLaFine(percorso_, n);
   return record;
 }
 

@@ -35,6 +35,11 @@ class QFile;
 inline const QString kArchivioAccorciato =
     QStringLiteral("l'archivio si è accorciato durante la lettura");
 
+// Record n is past the end of the file at `percorso`: a Guasto with `motivo`
+// (by default the file shortened under the reader).
+[[noreturn]] void OltreLaFine(const QString& percorso, int n,
+                              const QString& motivo = kArchivioAccorciato);
+
 class TArchivio {
  public:
   // Opens the file for reading and writing; creates it empty only when it
@@ -160,11 +165,7 @@ void PerOgniRecord(const TArchivio& archivio, TTratto tratto, std::vector<char>&
     const int letti = archivio.LeggiBlocco(primo, voluti, blocco.data());
     for (int k = 0; k < letti; ++k)
       azione(static_cast<const char*>(blocco.data() + size_t(k) * size_t(dimensione)), primo + k);
-    if (letti < voluti)
-      throw Guasto(archivio.Percorso(), Causa::Altro, kArchivioAccorciato,
-                   QStringLiteral("Record %1 oltre la fine di %2")
-                       .arg(primo + letti)
-                       .arg(archivio.Percorso()));
+    if (letti < voluti) OltreLaFine(archivio.Percorso(), primo + letti);
     primo += letti;
   }
 }

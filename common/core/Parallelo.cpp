@@ -1,5 +1,6 @@
 #include "common/core/Parallelo.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -28,18 +29,25 @@ void InParallelo(int parti, int fili, TFunzioneCondivisa<void(int, std::stop_tok
   int primoGuasto = parti;
   std::exception_ptr guasto;
   std::vector<std::pair<int, std::stop_source*>> inCorso;
+  // At most one part a thread: the threads add to it without allocating.
+  inCorso.reserve(size_t(fili));
   auto lavoratore = [&] {
     while (!fermo.load()) {
       const int p = prossima.fetch_add(1);
       if (p >= parti) return;
-      std::stop_source stop;
-      {
-        std::lock_guard l(m);
-        // A part below it failed since the look above: it does not begin.
-        if (p > primoGuasto) return;
-        inCorso.emplace_back(p, &stop);
-      }
       try {
+        // Its state is allocated: no memory left is this part's failure too.
+        std::stop_source stop;
+        {
+          std::lock_guard l(m);
+          // A part below it failed since the look above: it does not begin.
+          if (p > primoGuasto) return;
+          inCorso.emplace_back(p, &stop);
+        }
+        const auto finita = qScopeGuard([&] {
+          std::lock_guard l(m);
+          inCorso.erase(std::find(inCorso.begin(), inCorso.end(), std::pair(p, &stop)));
+        });
         lavoro(p, stop.get_token());
       } catch (...) {
         std::lock_guard l(m);
@@ -52,8 +60,6 @@ void InParallelo(int parti, int fili, TFunzioneCondivisa<void(int, std::stop_tok
         for (const auto& [q, s] : inCorso)
           if (q > p) s->request_stop();
       }
-      std::lock_guard l(m);
-      inCorso.erase(std::find(inCorso.begin(), inCorso.end(), std::pair(p, &stop)));
     }
   };
   {

@@ -44,14 +44,13 @@ void RitrovaScheda(TArchivio& archivio, const QString& scelta, int numero, Riga 
   }
   const int conta = archivio.Conta();
   if (numero > conta)
-    throw Guasto(
-        archivio.Percorso(), Causa::Altro,
+    OltreLaFine(
+        archivio.Percorso(), numero,
         conta == 0
             ? QStringLiteral("la scheda n. %1 non esiste più: l'archivio ora è vuoto").arg(numero)
             : QStringLiteral("la scheda n. %1 non esiste più: l'archivio ora ne contiene %2")
                   .arg(numero)
-                  .arg(conta),
-        QStringLiteral("Record %1 oltre la fine di %2").arg(numero).arg(archivio.Percorso()));
+                  .arg(conta));
   const S scheda = S::Decodifica(archivio.Leggi(numero));
   carica(scheda, numero);
 }
