@@ -16,7 +16,6 @@
 #include "common/core/Archivio.h"
 #include "common/core/SchedaScadenza.h"
 #include "common/core/ScritturaCondivisa.h"
-#include "common/seams/Prove.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/Limiti.h"
 
@@ -28,12 +27,6 @@ QByteArray Record(const QString& codice) {
   s.Note = codice.repeated(50);
   return s.Codifica();
 }
-
-// A shorter wait for a busy lock while alive.
-struct AttesaBreve {
-  explicit AttesaBreve(int ms) { Prove::ImpostaAttesaBlocco(ms); }
-  ~AttesaBreve() { Prove::ImpostaAttesaBlocco(0); }
-};
 
 // A lock held by another workstation: a lock file that names another host.
 void LockDiAltraPostazione(const QString& lock, const QDateTime& quando) {
@@ -83,7 +76,7 @@ TEST_F(Condivisione, EachFailedWriteNamesItsCauseAndLeavesTheFileAsItWas) {
       {"lock held by another workstation",
        [this] {
          LockDiAltraPostazione(Lock(), QDateTime::currentDateTime());
-         return std::make_shared<AttesaBreve>(300);
+         return std::make_shared<AttesaBlocco>(300);
        },
        Causa::Occupato, true},
   };
@@ -159,7 +152,7 @@ TEST_F(Condivisione, TheLockOfAStoppedWorkstationIsTakenOver) {
   ASSERT_TRUE(figlio.waitForFinished(30000));
   ASSERT_EQ(figlio.exitCode(), 0);
   ASSERT_TRUE(QFileInfo::exists(Lock()));
-  AttesaBreve attesa(2000);
+  AttesaBlocco attesa(2000);
   EXPECT_EQ(ApriArchivioScadenze(File()).Aggiungi(Record(QStringLiteral("tre"))), 3);
 
   // On another host: a lock older than any write is taken over.

@@ -90,20 +90,28 @@ class CartellaSolaLettura {
   bool radice_ = false;
 };
 
+// While alive, writers give up a busy lock after `ms` instead of the usual wait.
+class AttesaBlocco {
+ public:
+  explicit AttesaBlocco(int ms) { Prove::ImpostaAttesaBlocco(ms); }
+  ~AttesaBlocco() { Prove::ImpostaAttesaBlocco(0); }
+  AttesaBlocco(const AttesaBlocco&) = delete;
+  AttesaBlocco& operator=(const AttesaBlocco&) = delete;
+};
+
 // While alive, another writer holds the lock of `file`, and writers give up
 // after a short wait instead of the usual one.
 class FileOccupato {
  public:
   explicit FileOccupato(const QString& file) : lock_(file + QStringLiteral(".lock")) {
     preso_ = lock_.tryLock(0);
-    Prove::ImpostaAttesaBlocco(300);
   }
-  ~FileOccupato() { Prove::ImpostaAttesaBlocco(0); }
   bool Preso() const { return preso_; }
   FileOccupato(const FileOccupato&) = delete;
   FileOccupato& operator=(const FileOccupato&) = delete;
 
  private:
+  AttesaBlocco attesa_{300};
   QLockFile lock_;
   bool preso_ = false;
 };
