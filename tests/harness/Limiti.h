@@ -25,6 +25,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -194,4 +195,28 @@ inline bool ChiamateInErrore(const std::vector<long>& chiamate, int codice) {
   regole.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
   return filtro_chiamate::Installa(std::move(regole));
 #endif
+}
+
+// What may stand at a data file's path without being a file: an open waits
+// on it for ever, or a read reads it without end. prepara() puts it at
+// `percorso` (a link to a pipe leaves the pipe at `percorso` + ".tubo");
+// the reason the program gives is "non è un file di dati".
+struct TNonFile {
+  const char* nome;
+  std::function<void()> prepara;
+};
+inline std::vector<TNonFile> NonFile(const QString& percorso) {
+  const QByteArray nome = QFile::encodeName(percorso);
+  const QString tubo = percorso + QStringLiteral(".tubo");
+  return {
+      {"a pipe", [nome] { ASSERT_EQ(mkfifo(nome.constData(), 0600), 0); }},
+      {"a link to a pipe",
+       [percorso, tubo] {
+         ASSERT_EQ(mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+         ASSERT_TRUE(QFile::link(tubo, percorso));
+       }},
+      {"a link to /dev/zero", [percorso] { ASSERT_TRUE(QFile::link("/dev/zero", percorso)); }},
+      {"a link to /dev/urandom",
+       [percorso] { ASSERT_TRUE(QFile::link("/dev/urandom", percorso)); }},
+  };
 }
