@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QString>
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "common/core/Archivio.h"
@@ -90,24 +89,18 @@ inline int InTrattiLeggendo(TArchivio& a) {
   return contati;
 }
 
-// Drops the file's pages from the page cache, for a cold-cache run. The
-// machine's whole cache cannot always be dropped (/proc/sys/vm/drop_caches
-// is read-only in a container), so it asks the kernel to forget this file's
-// clean pages (posix_fadvise, after writing back any dirty ones). Gives how
-// it was done, or null when it could not be.
+// Drops the file's pages from the page cache, for a cold-cache run: any
+// dirty ones written back, then the kernel asked to forget its clean ones
+// (posix_fadvise). Only this file: the rest of the cache, the other data
+// files the runs read among them, stays as it was. Gives how it was done, or
+// null when it could not be.
 inline const char* Raffredda(const QString& percorso) {
-  // The whole cache, where the machine allows it.
-  if (std::FILE* f = std::fopen("/proc/sys/vm/drop_caches", "w")) {
-    ::sync();
-    const bool fatto = std::fputs("3\n", f) >= 0;
-    if (std::fclose(f) == 0 && fatto)
-      return "the whole page cache dropped (/proc/sys/vm/drop_caches)";
-  }
   const int fd = ::open(QFile::encodeName(percorso).constData(), O_RDONLY);
   if (fd < 0) return nullptr;
   const bool fatto = ::fdatasync(fd) == 0 && ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
   ::close(fd);
-  return fatto ? "the data file's pages dropped (posix_fadvise POSIX_FADV_DONTNEED)" : nullptr;
+  return fatto ? "only the data file's pages dropped (fdatasync, posix_fadvise POSIX_FADV_DONTNEED)"
+               : nullptr;
 }
 
 // Pages of the file still in the page cache, out of all its pages (mincore),
