@@ -9,9 +9,10 @@
 // scan held to one core. The bare reads of the same runs, with no decoding,
 // show what the file alone costs. The earlier yardstick, a one-thread scan
 // record by record, is kept beside them, labelled as such. Each iteration
-// times every measure in turn, so a change in the machine's load touches
-// them all alike. A cold-cache inventory and scan (the product file dropped
-// from the page cache first) follow the warm ones in every iteration.
+// times every measure once, in turn, starting one further along the list
+// each time, so a change in the machine's load touches them all alike. A
+// cold-cache inventory and scan (the product file alone dropped from the
+// page cache first) are timed beside the warm ones in every iteration.
 // The summary at the end gives min and median of each with the ratios, the
 // time per product (for the growth from one size to another), the heap each
 // list holds per product, and the machine's load. --only=name,name... runs only those
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -180,9 +182,7 @@ double Cerca(std::unique_ptr<W> w, bool& ok) {
 double RicercaSenzaCriteri(bool unFilo, bool& ok) {
   std::optional<UnNucleo> nucleo;
   if (unFilo) nucleo.emplace();
-  auto w = std::make_unique<TfrmTrovaMagazzino>(frmMagazzino);
-  w->lblMemory->setText(QStringLiteral("magazzino"));
-  return Cerca(std::move(w), ok);
+  return Cerca(std::make_unique<TfrmTrovaMagazzino>(frmMagazzino), ok);
 }
 
 double Sottoscorta(bool unFilo, bool& ok) {
@@ -208,59 +208,52 @@ std::unique_ptr<W> SullAnno() {
 // With --only=name,name... only those measures run (for a profiler).
 std::set<std::string> gSolo;
 
-// Every measure once per iteration, in turn, so that a change in the
-// machine's load touches them all alike; the iteration's time is their sum.
-void BM_Alternati(benchmark::State& state) {
-  for (auto _ : state) {
-    double totale = 0;
-    bool ok = true;
-    auto misura = [&](const std::string& nome, const auto& f) {
-      if (!gSolo.empty() && !gSolo.contains(nome)) return;
-      bool buono = false;
-      const double ms = f(buono);
-      Misure::Tempi()[nome].push_back(ms);
-      totale += ms;
-      ok = ok && buono;
-    };
-    for (const bool unFilo : {false, true}) {
-      misura(Nome("scan-in-runs", unFilo), [unFilo](bool& b) {
-        return ScansioneInTratti<TSchedaProdotto>(ApriArchivioProdotti, unFilo, true, b);
-      });
-      misura(Nome("read-in-runs", unFilo), [unFilo](bool& b) {
-        return ScansioneInTratti<TSchedaProdotto>(ApriArchivioProdotti, unFilo, false, b);
-      });
-      misura(Nome("inventory", unFilo), [unFilo](bool& b) { return Inventario(unFilo, b); });
-      misura(Nome("search", unFilo), [unFilo](bool& b) { return RicercaSenzaCriteri(unFilo, b); });
-      misura(Nome("under-stock", unFilo), [unFilo](bool& b) { return Sottoscorta(unFilo, b); });
-    }
-    misura("old-scan",
-           [](bool& b) { return ScansioneRiuso<TSchedaProdotto>(ApriArchivioProdotti, b); });
-    misura("old-scan-new-record", [](bool& b) { return ScansioneNuda(b); });
-    // Cold: the product file out of the page cache before each.
-    misura("read-in-runs-cold", [](bool& b) {
-      Raffredda();
-      return ScansioneInTratti<TSchedaProdotto>(ApriArchivioProdotti, false, false, b);
+// The measures, each timed once per iteration in turn (Misure::InTurno), all
+// of them or those --only names; a wrong record or line count fails the run.
+void Registra() {
+  std::vector<Misure::Misura> misure;
+  auto misura = [&misure](const std::string& nome, std::function<double(bool&)> f) {
+    if (!gSolo.empty() && !gSolo.contains(nome)) return;
+    misure.push_back({nome, [f = std::move(f)] {
+                        bool buono = false;
+                        const double ms = f(buono);
+                        return buono ? ms : -1.0;
+                      }});
+  };
+  for (const bool unFilo : {false, true}) {
+    misura(Nome("scan-in-runs", unFilo), [unFilo](bool& b) {
+      return ScansioneInTratti<TSchedaProdotto>(ApriArchivioProdotti, unFilo, true, b);
     });
-    misura("scan-in-runs-cold", [](bool& b) {
-      Raffredda();
-      return ScansioneInTratti<TSchedaProdotto>(ApriArchivioProdotti, false, true, b);
+    misura(Nome("read-in-runs", unFilo), [unFilo](bool& b) {
+      return ScansioneInTratti<TSchedaProdotto>(ApriArchivioProdotti, unFilo, false, b);
     });
-    misura("inventory-cold", [](bool& b) {
-      Raffredda();
-      return Inventario(false, b);
-    });
-    misura("schedule-scan-in-runs",
-           [](bool& b) { return ScansioneInTratti<TSchedaScadenza>(ApriAnno, false, true, b); });
-    misura("schedule-old-scan",
-           [](bool& b) { return ScansioneRiuso<TSchedaScadenza>(ApriAnno, b); });
-    misura("schedule-paid-list", [](bool& b) { return AlMostrare(SullAnno<TfrmConfermati>(), b); });
-    misura("schedule-search", [](bool& b) { return Cerca(SullAnno<TfrmTrovaScadenzario>(), b); });
-    state.SetIterationTime(totale / 1000.0);
-    if (!ok) state.SkipWithError("wrong record or line count");
+    misura(Nome("inventory", unFilo), [unFilo](bool& b) { return Inventario(unFilo, b); });
+    misura(Nome("search", unFilo), [unFilo](bool& b) { return RicercaSenzaCriteri(unFilo, b); });
+    misura(Nome("under-stock", unFilo), [unFilo](bool& b) { return Sottoscorta(unFilo, b); });
   }
+  misura("old-scan",
+         [](bool& b) { return ScansioneRiuso<TSchedaProdotto>(ApriArchivioProdotti, b); });
+  misura("old-scan-new-record", [](bool& b) { return ScansioneNuda(b); });
+  // Cold: the product file out of the page cache before each.
+  misura("read-in-runs-cold", [](bool& b) {
+    Raffredda();
+    return ScansioneInTratti<TSchedaProdotto>(ApriArchivioProdotti, false, false, b);
+  });
+  misura("scan-in-runs-cold", [](bool& b) {
+    Raffredda();
+    return ScansioneInTratti<TSchedaProdotto>(ApriArchivioProdotti, false, true, b);
+  });
+  misura("inventory-cold", [](bool& b) {
+    Raffredda();
+    return Inventario(false, b);
+  });
+  misura("schedule-scan-in-runs",
+         [](bool& b) { return ScansioneInTratti<TSchedaScadenza>(ApriAnno, false, true, b); });
+  misura("schedule-old-scan", [](bool& b) { return ScansioneRiuso<TSchedaScadenza>(ApriAnno, b); });
+  misura("schedule-paid-list", [](bool& b) { return AlMostrare(SullAnno<TfrmConfermati>(), b); });
+  misura("schedule-search", [](bool& b) { return Cerca(SullAnno<TfrmTrovaScadenzario>(), b); });
+  Misure::InTurno("BM_Alternati", std::move(misure), 10, "wrong record or line count");
 }
-
-BENCHMARK(BM_Alternati)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace
 
@@ -291,6 +284,7 @@ int main(int argc, char** argv) {
   Generatori::ScriviArchivioScadenze(gAnno, kProdotti);
   std::fprintf(stderr, "Generated %d products and %d schedule records in %lld ms\n", kProdotti,
                kProdotti, static_cast<long long>(t.elapsed()));
+  Registra();
 
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
