@@ -3,15 +3,16 @@
 // product file: after the windows are created, with the inventory list
 // open, after it is closed (the window kept, as the program keeps its
 // windows) and after it is deleted, the same for the export grid, and the
-// peak. Each file is measured in a process of its own (this program
-// started again), so the peaks do not mix. Per product: the difference
-// between the two, divided by the products.
+// peak (VmHWM, or a sample above it). Each file is measured in a process of
+// its own (this program started again), so the peaks do not mix. Per
+// product: the difference between the two, divided by the products.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -45,7 +46,7 @@ void Disegna() {
 
 // The child: the folder's product file opened as a user would; prints
 // "rss-after-windows inventory-open inventory-closed inventory-deleted grid-open grid-closed
-// grid-deleted peak" in KiB.
+// grid-deleted peak" in KiB, the peak the larger of VmHWM and every sample.
 int Figlio(int argc, char** argv) {
   TProgramma programma(argc, argv, TProgramma::Schermo::SenzaSchermo);
   Ambiente::ImpostaCartellaProgramma(qEnvironmentVariable("QUORVEL_BENCH_FOLDER"));
@@ -72,8 +73,12 @@ int Figlio(int argc, char** argv) {
   };
   const TPassi elenco = passi(std::make_unique<TfrmRiepilogo>(frmMenuRiepilogo));
   const TPassi griglia = passi(std::make_unique<TfrmExpMagazzino>());
+  // The kernel does not bring its high-water mark up to date at every change
+  // of the resident set, so it can come out below a sample taken earlier.
+  const long picco = std::max({Stato("VmHWM"), finestre, elenco.aperta, elenco.chiusa, elenco.tolta,
+                               griglia.aperta, griglia.chiusa, griglia.tolta});
   std::printf("%ld %ld %ld %ld %ld %ld %ld %ld\n", finestre, elenco.aperta, elenco.chiusa,
-              elenco.tolta, griglia.aperta, griglia.chiusa, griglia.tolta, Stato("VmHWM"));
+              elenco.tolta, griglia.aperta, griglia.chiusa, griglia.tolta, picco);
   std::fflush(stdout);
   std::_Exit(0);  // teardown is not what is measured
 }
@@ -115,9 +120,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "A child run failed\n");
     return 1;
   }
-  const char* nomi[] = {"windows created",     "inventory open",   "inventory closed",
-                        "inventory deleted",   "export grid open", "export grid closed",
-                        "export grid deleted", "peak (VmHWM)"};
+  const char* nomi[] = {
+      "windows created",  "inventory open",     "inventory closed",    "inventory deleted",
+      "export grid open", "export grid closed", "export grid deleted", "peak"};
   std::printf(
       "Resident set (offscreen), empty product file and %d products, MiB, and the difference per "
       "product:\n",
