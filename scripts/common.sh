@@ -12,7 +12,7 @@ PACKAGES=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev libboo
 install_packages() {
   if [ "$(uname)" = "Darwin" ]; then
     if command -v brew >/dev/null; then
-      brew list qt >/dev/null 2>&1 || brew install qt googletest google-benchmark boost cmake ninja poppler
+      brew list qt >/dev/null 2>&1 || brew install qt googletest boost cmake ninja poppler
     fi
     return
   fi
