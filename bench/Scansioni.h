@@ -8,43 +8,24 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
-#include <algorithm>
 #include <vector>
 
 #include "common/core/Archivio.h"
+#include "tools/generatori/Processori.h"
 
 namespace Scansioni {
 
-// The calling thread, and every thread it starts, held to the core it runs
-// on while this lives: QThread::idealThreadCount() then gives 1, so a fill,
-// its sort, a scan in runs and the export make no thread and work on every
-// part on this thread alone, as on a machine of one core.
-class UnNucleo {
- public:
-  UnNucleo() {
-    CPU_ZERO(&prima_);
-    if (::sched_getaffinity(0, sizeof prima_, &prima_) != 0) return;
-    cpu_set_t uno;
-    CPU_ZERO(&uno);
-    CPU_SET(std::max(0, ::sched_getcpu()), &uno);
-    tenuto_ = ::sched_setaffinity(0, sizeof uno, &uno) == 0;
-  }
-  ~UnNucleo() {
-    if (tenuto_) ::sched_setaffinity(0, sizeof prima_, &prima_);
-  }
-  UnNucleo(const UnNucleo&) = delete;
-  UnNucleo& operator=(const UnNucleo&) = delete;
-
- private:
-  cpu_set_t prima_;
-  bool tenuto_ = false;
+// The calling thread, and every thread it starts, held to one core while
+// this lives: a fill, its sort, a scan in runs and the export make no thread
+// and work on every part on this thread alone, as on a machine of one core.
+struct UnNucleo : TProcessoriTenuti {
+  UnNucleo() : TProcessoriTenuti(1) {}
 };
 
 // Every record of the open file, in the fills' runs on the fills' threads,

@@ -5,51 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#if defined(__linux__)
-#include <sched.h>
-#endif
-
 #include "common/core/Archivio.h"
+#include "tools/generatori/Processori.h"
 
 // While alive, the calling thread and the threads it starts run on two of the
-// processors it may use (one where there is one), as on a machine of two: the
-// program asks for no more threads (QThread::idealThreadCount), and a file
-// that gives runs of several blocks stays a few megabytes on a machine of many.
-class DueProcessori {
- public:
-  DueProcessori() {
-#if defined(__linux__)
-    CPU_ZERO(&prima_);
-    if (::sched_getaffinity(0, sizeof prima_, &prima_) != 0) return;
-    cpu_set_t due;
-    CPU_ZERO(&due);
-    // The one it runs on and the next one it may use.
-    const int qui = std::max(0, ::sched_getcpu());
-    for (int k = 0, presi = 0; k < CPU_SETSIZE && presi < 2; ++k) {
-      const int c = (qui + k) % CPU_SETSIZE;
-      if (CPU_ISSET(c, &prima_)) {
-        CPU_SET(c, &due);
-        ++presi;
-      }
-    }
-    tenuto_ = ::sched_setaffinity(0, sizeof due, &due) == 0;
-#endif
-  }
-  ~DueProcessori() {
-#if defined(__linux__)
-    if (tenuto_) ::sched_setaffinity(0, sizeof prima_, &prima_);
-#endif
-  }
-  DueProcessori(const DueProcessori&) = delete;
-  DueProcessori& operator=(const DueProcessori&) = delete;
-
- private:
-#if defined(__linux__)
-  cpu_set_t prima_;
-  bool tenuto_ = false;
-#endif
+// processors it may use (one where there is one), as on a machine of two: a
+// file that gives runs of several blocks stays a few megabytes on a machine
+// of many.
+struct DueProcessori : TProcessoriTenuti {
+  DueProcessori() : TProcessoriTenuti(2) {}
 };
 
 // How many records of `dimensione` bytes a file needs for its scan to take
