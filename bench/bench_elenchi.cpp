@@ -41,6 +41,7 @@
 #include "bench/Scansioni.h"
 #include "common/core/Ambiente.h"
 #include "common/core/Archivio.h"
+#include "common/core/RaccoltaElenco.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/core/SchedaScadenza.h"
 #include "common/ui/Programma.h"
@@ -78,12 +79,11 @@ double ScansioneRiuso(Apri apri, bool& ok) {
   QElapsedTimer t;
   t.start();
   TArchivio a = apri();
-  const int n = a.Conta();
-  S s;
-  for (int i = 1; i <= n; ++i) {
-    S::Decodifica(a.LeggiVista(i), s);
+  int n = 0;
+  PerOgniScheda<S>(a, [&n](const S& s, int) {
     benchmark::DoNotOptimize(s);
-  }
+    ++n;
+  });
   a.Chiudi();
   ok = n == kProdotti;
   return t.nsecsElapsed() / 1e6;

@@ -15,6 +15,7 @@
 #include "bench/Misure.h"
 #include "bench/Scansioni.h"
 #include "common/core/Archivio.h"
+#include "common/core/RaccoltaElenco.h"
 #include "common/core/SchedaProdotto.h"
 #include "common/core/SchedaScadenza.h"
 #include "tools/generatori/Generatori.h"
@@ -48,12 +49,7 @@ template <class S>
 void ScansioneRiuso(benchmark::State& state, const QString& percorso) {
   for (auto _ : state) {
     TArchivio a = TArchivio::ApriArchivio(percorso, S::Dimensione);
-    const int n = a.Conta();
-    S s;
-    for (int i = 1; i <= n; ++i) {
-      S::Decodifica(a.LeggiVista(i), s);
-      benchmark::DoNotOptimize(s);
-    }
+    PerOgniScheda<S>(a, [](const S& s, int) { benchmark::DoNotOptimize(s); });
   }
   state.SetItemsProcessed(state.iterations() * gRecord);
 }
