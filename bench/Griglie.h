@@ -13,7 +13,8 @@
 //    no file system in it), and fill plus export of a fresh window;
 //  - the yardsticks for the export, each handed the export's bytes ready, so
 //    timed for their writing alone: one write of all the bytes, the same in
-//    writes of a megabyte (the export's own), one write put in place as the
+//    1 MB writes (near the export's own: a part of 1024 rows per write,
+//    about two megabytes for the products), one write put in place as the
 //    export puts its file (a new file flushed to the disk, then renamed over
 //    the former one), and ordinary buffered writers that write one row per
 //    call (a row's bytes ready, then one write of them): QFile with its
@@ -138,7 +139,9 @@ inline bool ScriviUnaVoltaAlSicuro(const QString& percorso, const TPezzi& p) {
   return u.commit() && ok;
 }
 
-// The same bytes in writes of a megabyte, as the export hands them to the file.
+// The same bytes in 1 MB writes: pieces near the export's own, which hands
+// the file a part of 1024 rows per write (about two megabytes for the
+// products).
 inline bool ScriviAMegabyte(const QString& percorso, const TPezzi& p) {
   QFile u(percorso);
   if (!u.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return false;
@@ -375,8 +378,8 @@ int Esegui(int argc, char** argv, const TBanco<W>& banco) {
   for (const char* nome : {"single write", "1 MB writes", "fill+export", "export", "export-1-core"})
     Misure::Riga(nome, "single write");
   std::printf(
-      "The same against the same bytes written a megabyte at a time (as the export writes "
-      "them):\n");
+      "The same against the same bytes in 1 MB writes (the export writes a part of 1024 rows\n"
+      "per call, about two megabytes for the products):\n");
   for (const char* nome : {"fill+export", "export", "export-1-core"})
     Misure::Riga(nome, "1 MB writes");
   std::printf(

@@ -5,7 +5,8 @@
 #include "common/core/BloccoByte.h"
 #include "common/core/Parallelo.h"
 
-// Rows encoded per part, so a part of the product export is about a megabyte.
+// Rows encoded per part, each part handed to the file in one write: about two
+// megabytes for the product export (1.6 to 1.9 MB).
 inline constexpr int kRighePerParte = 1024;
 
 // Encodes rows da to a - 1 at the end of the block. Called from several
