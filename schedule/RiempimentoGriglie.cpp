@@ -102,8 +102,7 @@ template <class Regola>
 std::optional<Guasto> RiempiDatata(TModelloGriglia& griglia, const QString& anno, Regola elenca) {
   SospensioneGriglia sospesa(griglia);
   griglia.SetRowCount(0);
-  std::optional<Guasto> guasto;
-  try {
+  const std::optional<Guasto> guasto = Tenta([&] {
     TArchivio archivio = ApriArchivioScadenzeLettura(PercorsoAnno(anno));
     TRigheScadenze righe(griglia);
     int elencate = 0;
@@ -111,9 +110,7 @@ std::optional<Guasto> RiempiDatata(TModelloGriglia& griglia, const QString& anno
       if (elenca(s)) righe.Aggiungi(s, ++elencate);
     });
     archivio.Chiudi();
-  } catch (const std::exception& e) {
-    guasto = ComeGuasto(e);
-  }
+  });
   StringGridSort(griglia, kColonnaCodice);
   return guasto;
 }
