@@ -140,18 +140,10 @@ TImpostazioniGriglia ImpostazioniGrigliaScadenze(TipoGrigliaScadenze tipo) {
 }
 
 std::optional<Guasto> RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso) {
-  SospensioneGriglia sospesa(griglia);
-  griglia.SetRowCount(0);
-  try {
-    TArchivio archivio = ApriArchivioScadenzeLettura(Trim(percorso));
-    // The record's bytes straight into the grid (no key column).
-    static const auto kCampi = TModelloGriglia::CampiRecord(CampiScadenza, kCampiGrigliaScadenze);
-    griglia.RiempiDaRecord(archivio, kCampi);
-    archivio.Chiudi();
-  } catch (const std::exception& e) {
-    return ComeGuasto(e);
-  }
-  return std::nullopt;
+  // The record's bytes straight into the grid (no key column).
+  static const auto kCampi = TModelloGriglia::CampiRecord(CampiScadenza, kCampiGrigliaScadenze);
+  return RiempiDaArchivio(
+      griglia, [&percorso] { return ApriArchivioScadenzeLettura(Trim(percorso)); }, kCampi);
 }
 
 std::optional<Guasto> RiempiGiornaliere(TModelloGriglia& griglia, const QString& testoData) {
