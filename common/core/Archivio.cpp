@@ -22,18 +22,6 @@ namespace {
 // Records per run of a scan in runs.
 constexpr int kRecordPerTratto = 4096;
 
-// The cause and the system's own words for an errno.
-QString Motivo(int codice) {
-  const Causa c = CausaErrno(codice);
-  if (c == Causa::Altro) return qt_error_string(codice);
-  return QStringLiteral("%1 (%2)").arg(TestoCausa(c), qt_error_string(codice));
-}
-
-[[noreturn]] void Errore(const QString& testo, const QString& percorso, int codice) {
-  throw Guasto(percorso, CausaErrno(codice), MotivoErrno(codice),
-               QStringLiteral("%1 %2: %3").arg(testo, percorso, Motivo(codice)));
-}
-
 // A failure that Qt reports in its own words.
 [[noreturn]] void ErroreQt(const QString& testo, const QString& percorso, const QString& motivo) {
   throw Guasto(percorso, Causa::Altro, MotivoSistema(motivo),
@@ -98,11 +86,11 @@ TArchivio TArchivio::Apri(const QString& percorso, int dimensioneRecord, bool sc
     // cannot be opened stays as it is (O_EXCL also refuses a dangling link).
     fd = ApriFileRegolare(nome, O_RDWR | O_CREAT | O_EXCL);
     if (fd < 0 && errno != EEXIST)
-      Errore(QStringLiteral("Impossibile creare l'archivio"), percorso, errno);
+      GuastoErrno(QStringLiteral("Impossibile creare l'archivio"), percorso, errno);
     // Another workstation may have created it in the meantime.
     if (fd < 0) fd = ApriFileRegolare(nome, modo);
   }
-  if (fd < 0) Errore(QStringLiteral("Impossibile aprire l'archivio"), percorso, errno);
+  if (fd < 0) GuastoErrno(QStringLiteral("Impossibile aprire l'archivio"), percorso, errno);
   auto f = std::make_unique<QFile>();
   const QIODevice::OpenMode modoQt =
       (scrittura ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
@@ -119,8 +107,8 @@ TArchivio TArchivio::Apri(const QString& percorso, int dimensioneRecord, bool sc
       (scrittura ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
   const QFileInfo info(percorso);
   if (info.exists() && !info.isFile())
-    Errore(QStringLiteral("Impossibile aprire l'archivio"), percorso,
-           info.isDir() ? EISDIR : EINVAL);
+    GuastoErrno(QStringLiteral("Impossibile aprire l'archivio"), percorso,
+                info.isDir() ? EISDIR : EINVAL);
   auto f = std::make_unique<QFile>(percorso);
   if (f->open(modo | QIODevice::ExistingOnly))
     return TArchivio(percorso, dimensioneRecord, std::move(f), scrittura);
@@ -196,7 +184,7 @@ int TArchivio::LeggiBlocco(int primo, int quanti, char* destinazione) const {
     const ssize_t r =
         ::pread(fd, destinazione + letti, size_t(voluti - letti), off_t(posizione + letti));
     if (r < 0 && errno == EINTR) continue;
-    if (r < 0) Errore(QStringLiteral("Lettura non riuscita da"), percorso_, errno);
+    if (r < 0) GuastoErrno(QStringLiteral("Lettura non riuscita da"), percorso_, errno);
     if (r == 0) break;
     letti += r;
   }
@@ -243,7 +231,7 @@ void TArchivio::Scrivi(qint64 posizione, const QByteArray& record) {
   if (!f.seek(posizione) || f.write(record) != record.size() || !f.flush())
     ErroreQt(QStringLiteral("Scrittura non riuscita su"), percorso_, f.errorString());
   if (_commit(f.handle()) != 0)
-    Errore(QStringLiteral("Scrittura su disco non riuscita per"), percorso_, errno);
+    GuastoErrno(QStringLiteral("Scrittura su disco non riuscita per"), percorso_, errno);
 #else
   const int fd = f.handle();
   qint64 scritti = 0;
@@ -251,15 +239,12 @@ void TArchivio::Scrivi(qint64 posizione, const QByteArray& record) {
     const ssize_t n = ::pwrite(fd, record.constData() + scritti, size_t(record.size() - scritti),
                                posizione + scritti);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) Errore(QStringLiteral("Scrittura non riuscita su"), percorso_, n < 0 ? errno : EIO);
+    if (n <= 0)
+      GuastoErrno(QStringLiteral("Scrittura non riuscita su"), percorso_, n < 0 ? errno : EIO);
     scritti += n;
   }
-#if defined(Q_OS_MACOS)
-  const int esito = ::fsync(fd);
-#else
-  const int esito = ::fdatasync(fd);
-#endif
-  if (esito != 0) Errore(QStringLiteral("Scrittura su disco non riuscita per"), percorso_, errno);
+  if (SuDisco(fd) != 0)
+    GuastoErrno(QStringLiteral("Scrittura su disco non riuscita per"), percorso_, errno);
 #endif
 }
 

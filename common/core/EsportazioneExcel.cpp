@@ -6,6 +6,7 @@
 
 #include "common/core/BloccoByte.h"
 #include "common/core/EsportazioneParallela.h"
+#include "common/core/UscitaEsportazione.h"
 
 namespace {
 

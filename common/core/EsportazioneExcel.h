@@ -15,9 +15,9 @@
 #include <functional>
 
 #include "common/core/CodificaExcel.h"
+#include "common/core/Guasto.h"
 #include "common/core/Parallelo.h"
 #include "common/core/TestoCella.h"
-#include "common/core/UscitaEsportazione.h"
 
 // Puts the texts of data row `riga` into celle[0] to celle[N - 1], N being
 // the number of exported columns. The views must stay valid until the next call.
@@ -27,21 +27,10 @@ using RigaEsportata = std::function<void(int riga, QStringView* celle)>;
 // header with the sheet name, the title row, `righe` data rows of
 // colonne.size() cells each and the end. A cell is trimmed of what the file
 // writes as blanks (the characters up to the blank and those it may not hold)
-// at both ends. The file is written aside and put in place when whole: a
-// failure (a Guasto, or what `riga` throws) leaves the former file as it
-// was, or none where there was none. A folder or a file that may not be
-// written at `percorso` is refused, never replaced. Where the file system has
-// no unnamed temporary files, the aside files that killed exports left are
-// removed (RimuoviAvanzi).
-//
-// Two cases are written where they stand, and keep no former file:
-// - a device or a pipe at `percorso` (/dev/null) is written into; a pipe that
-//   nobody reads is refused (a Guasto), as the export would wait for a
-//   reader for ever;
-// - a writable file in a folder that takes no new file is written in place.
-//   A failure empties it and throws a Guasto that says the former file
-//   could not be kept; and until the file is whole it begins with a notice
-//   that it is incomplete, so a kill never leaves what passes for a sheet.
+// at both ends. The file is put in place as UscitaEsportazione.h says:
+// written aside and put in place when whole where it can, so a failure (a
+// Guasto, or what `riga` throws) leaves the former file as it was; written
+// in place, or into a device, where it must.
 void ScriviEsportazioneExcel(const QString& percorso, const QString& nomeFoglio,
                              const QList<ColonnaExcel>& colonne, int righe,
                              const RigaEsportata& riga);

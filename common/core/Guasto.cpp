@@ -86,6 +86,16 @@ QString MotivoErrno(int codice) {
   return MotivoSistema(qt_error_string(codice));
 }
 
+void GuastoErrno(const QString& azione, const QString& percorso, int codice) {
+  // The technical message: the cause and the system's own words.
+  const Causa causa = CausaErrno(codice);
+  const QString parole = causa == Causa::Altro ? qt_error_string(codice)
+                                               : QStringLiteral("%1 (%2)").arg(
+                                                     TestoCausa(causa), qt_error_string(codice));
+  throw Guasto(percorso, causa, MotivoErrno(codice),
+               QStringLiteral("%1 %2: %3").arg(azione, percorso, parole));
+}
+
 QString MotivoSistema(const QString& paroleQt) {
   return QStringLiteral("errore di sistema (%1)").arg(paroleQt);
 }

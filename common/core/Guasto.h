@@ -63,6 +63,10 @@ QString TestoCausa(Causa causa);
 // The reason of a failed system call in plain Italian, for the user: the
 // common ones in words of ours, any other with the system's own words.
 QString MotivoErrno(int codice);
+// Throws the failure of a system call on the file at `percorso`: `azione`
+// says what could not be done ("Scrittura non riuscita su"), `codice` is the
+// call's errno.
+[[noreturn]] void GuastoErrno(const QString& azione, const QString& percorso, int codice);
 // A failure that no errno names, in the words Qt gave for it.
 QString MotivoSistema(const QString& paroleQt);
 // The errno of a failed Qt file call, read from the words Qt gave for it

@@ -10,8 +10,6 @@
 #include "common/core/Campi.h"
 #include "common/core/OrdineElenco.h"
 #include "common/core/RigaElenco.h"
-#include "common/core/SchedaProdotto.h"
-#include "common/core/SchedaScadenza.h"
 
 // Every record of the file in order, decoded into one reused record:
 // azione(scheda, numero) with numero counted from 1. Read failures throw a
@@ -25,10 +23,6 @@ void PerOgniScheda(TArchivio& archivio, Azione azione) {
     azione(static_cast<const S&>(scheda), i);
   }
 }
-
-// Every field of a record, for the generic scans.
-inline const auto& CampiScheda(const TSchedaProdotto*) { return CampiProdotto; }
-inline const auto& CampiScheda(const TSchedaScadenza*) { return CampiScadenza; }
 
 // The fill of a list: every record of the file that scegli(scheda, stato)
 // takes gives its line, built with `forma` straight from the record's bytes,
@@ -44,8 +38,7 @@ requires std::is_invocable_r_v<bool, const Scegli&, const S&, Stato&>
 void RaccogliElenco(TArchivio& archivio, const TFormaRiga<S>& forma,
                     const std::vector<QString S::*>& campi, const Scegli& scegli, Unisci unisci,
                     TRigheElenco& righe) {
-  const std::vector<TCampo<S>> decodificati =
-      CampiScelti(CampiScheda(static_cast<const S*>(nullptr)), campi);
+  const std::vector<TCampo<S>> decodificati = CampiScelti(S::Campi(), campi);
   const TScritturaRiga& scrittura = forma.Scrittura();
   struct TRaccolta {
     TRigheElenco righe;

@@ -150,14 +150,26 @@ namespace {
 // The errno for what stands at a path that is not a plain file.
 int CodiceNonRegolare(mode_t modo) { return S_ISDIR(modo) ? EISDIR : EINVAL; }
 
+}  // namespace
+
 int ApriSenzaAttesa(const QByteArray& nome, int modo) {
   int fd;
   do {
     fd = ::open(nome.constData(), modo | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
   } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return -1;
+  const int stato = ::fcntl(fd, F_GETFL);
+  if (stato != -1) ::fcntl(fd, F_SETFL, stato & ~O_NONBLOCK);
   return fd;
 }
-}  // namespace
+
+int SuDisco(int fd) {
+#if defined(Q_OS_MACOS)
+  return ::fsync(fd);
+#else
+  return ::fdatasync(fd);
+#endif
+}
 
 int ApriFileRegolare(const QByteArray& nome, int modo) {
   struct stat prima {};
@@ -183,11 +195,23 @@ int ApriFileRegolare(const QByteArray& nome, int modo) {
     errno = codice;
     return -1;
   }
-  const int stato = ::fcntl(fd, F_GETFL);
-  if (stato != -1) ::fcntl(fd, F_SETFL, stato & ~O_NONBLOCK);
   return fd;
 }
 #endif
+
+int ProvaScrittura(const QString& percorso) {
+#if defined(Q_OS_UNIX)
+  const int fd = ApriFileRegolare(QFile::encodeName(percorso), O_WRONLY | O_APPEND);
+  if (fd >= 0) {
+    ::close(fd);
+    return 0;
+  }
+#else
+  QFile prova(percorso);
+  if (prova.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly)) return 0;
+#endif
+  return errno == ENOENT ? 0 : errno;
+}
 
 std::optional<QByteArray> LeggiFileRegolare(const QString& percorso, qint64 massimo) {
   QByteArray dati;
@@ -302,18 +326,12 @@ void ScriviFileAtomico(const QString& percorso, const QByteArray& dati,
   // plain file fails with the system's reason for it rather than the saver's
   // words (and a pipe is never waited on).
   const auto accessibile = [&percorso] {
-#if defined(Q_OS_UNIX)
-    const int fd = ApriFileRegolare(QFile::encodeName(percorso), O_WRONLY | O_APPEND);
-    if (fd >= 0) ::close(fd);
-    return fd >= 0 || errno == ENOENT;
-#else
-    QFile prova(percorso);
-    if (prova.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly)) return true;
-    return errno == ENOENT;
-#endif
+    errno = ProvaScrittura(percorso);
+    return errno == 0;
   };
-  // Flushed and checked before the commit: a commit does not always notice
-  // that the last write failed, and would put a cut-off file in place.
+  // Flushed to the disk and checked before the commit: the commit goes on
+  // when the last write or its flush to the disk failed, and would put a
+  // cut-off file in place.
   const bool ok = passo(accessibile) && passo([&] { return file.open(QIODevice::WriteOnly); }) &&
                   passo([&] {
                     if (nostro) RimuoviAvanzi(percorso, file.handle(), nostro);
@@ -322,6 +340,9 @@ void ScriviFileAtomico(const QString& percorso, const QByteArray& dati,
                   passo([&] { return file.write(dati) == dati.size(); }) &&
                   passo([&] { return file.flush(); }) &&
                   passo([&] { return file.error() == QFileDevice::NoError; }) &&
+#if defined(Q_OS_UNIX)
+                  passo([&] { return SuDisco(int(file.handle())) == 0; }) &&
+#endif
                   passo([&] { return file.commit(); });
   if (ok) return;
   const QString paroleQt = file.errorString();

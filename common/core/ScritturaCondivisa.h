@@ -68,7 +68,21 @@ void ImpostaInizioAttesa(TInizioAttesa inizio);
 // what was opened is looked at again, so a pipe swapped in meanwhile is
 // refused too. Gives the descriptor (close-on-exec), or -1 with errno set.
 int ApriFileRegolare(const QByteArray& nome, int modo);
+
+// Opens what stands at `nome` with the flags `modo` without ever waiting on
+// it (a pipe that nobody reads refuses a write open with ENXIO), and makes
+// the descriptor blocking again. The descriptor (close-on-exec), or -1 with
+// errno set.
+int ApriSenzaAttesa(const QByteArray& nome, int modo);
+
+// Sends a file's data to the disk; -1 with errno on failure.
+int SuDisco(int fd);
 #endif
+
+// 0 when what stands at `percorso` takes a write, or nothing stands there;
+// else the reason as an errno: a folder, a file that may not be written or
+// what is not a plain file (looked at without waiting on it).
+int ProvaScrittura(const QString& percorso);
 
 // Up to `massimo` bytes from the start of the plain file at `percorso`,
 // opened as above; nothing on failure, with errno set (EINVAL, EISDIR, the

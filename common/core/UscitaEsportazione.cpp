@@ -33,17 +33,6 @@ const QString kScrivere = QStringLiteral("Scrittura non riuscita su");
 const QString kSincronizzare = QStringLiteral("Scrittura su disco non riuscita per");
 const QString kChiudere = QStringLiteral("Chiusura non riuscita di");
 
-#if defined(Q_OS_UNIX)
-// Sends the file's data to the disk; -1 with errno on failure.
-int SuDisco(int fd) {
-#if defined(Q_OS_MACOS)
-  return ::fsync(fd);
-#else
-  return ::fdatasync(fd);
-#endif
-}
-#endif
-
 }  // namespace
 
 TUscitaEsportazione::TUscitaEsportazione(const QString& percorso, const TRiconosciAvanzo& nostro)
@@ -54,7 +43,10 @@ TUscitaEsportazione::TUscitaEsportazione(const QString& percorso, const TRiconos
     ApriDiretto(Modo::Dispositivo);
     return;
   }
-  if (esistente.exists()) ControllaScrivibile();
+  // The file at the path must take a write, as when it was written in place:
+  // one that may not be written is refused with its reason, never replaced.
+  if (esistente.exists())
+    if (const int codice = ProvaScrittura(percorso)) Errore(kCreare, codice);
   if (salva_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     RimuoviAvanzi(percorso_, int(salva_.handle()), nostro);
     return;
@@ -149,20 +141,6 @@ void TUscitaEsportazione::Annulla(const std::exception_ptr& guasto) {
                    .arg(percorso_, motivo, kPrecedentePerso));
 }
 
-// The file at the path must take a write, as when it was written in place:
-// one that may not be written is refused with its reason, never replaced.
-void TUscitaEsportazione::ControllaScrivibile() {
-#if defined(Q_OS_UNIX)
-  const int fd = ApriFileRegolare(QFile::encodeName(percorso_), O_WRONLY | O_APPEND);
-  if (fd < 0) Errore(kCreare, errno);
-  ::close(fd);
-#else
-  QFile prova(percorso_);
-  if (!prova.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
-    Errore(kCreare, prova);
-#endif
-}
-
 void TUscitaEsportazione::ApriDiretto(Modo modo) {
   modo_ = modo;
 #if defined(Q_OS_UNIX)
@@ -173,9 +151,7 @@ void TUscitaEsportazione::ApriDiretto(Modo modo) {
     if (fd < 0) Errore(kCreare, errno);
   } else {
     // Never waiting for a reader: a pipe that nobody reads refuses the open.
-    do {
-      fd = ::open(nome.constData(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
+    fd = ApriSenzaAttesa(nome, O_WRONLY);
     if (fd < 0) {
       const int codice = errno;
       if (codice != ENXIO) Errore(kCreare, codice);
@@ -185,8 +161,6 @@ void TUscitaEsportazione::ApriDiretto(Modo modo) {
                      QStringLiteral("Impossibile creare %1: pipe senza lettore").arg(percorso_));
       Errore(kCreare, EINVAL);  // a socket
     }
-    const int stato = ::fcntl(fd, F_GETFL);
-    if (stato != -1) ::fcntl(fd, F_SETFL, stato & ~O_NONBLOCK);
     // Put there since the look: a plain file is written in place.
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) modo_ = Modo::SulPosto;
@@ -231,8 +205,7 @@ void TUscitaEsportazione::Sincronizza() {
 }
 
 void TUscitaEsportazione::Errore(const QString& testo, int codice) const {
-  throw Guasto(percorso_, CausaErrno(codice), MotivoErrno(codice),
-               QStringLiteral("%1 %2: %3").arg(testo, percorso_, qt_error_string(codice)));
+  GuastoErrno(testo, percorso_, codice);
 }
 
 void TUscitaEsportazione::Errore(const QString& testo, const QFileDevice& f) const {

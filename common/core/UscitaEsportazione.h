@@ -53,7 +53,6 @@ class TUscitaEsportazione {
  private:
   enum class Modo { Accanto, SulPosto, Dispositivo };
 
-  void ControllaScrivibile();
   void ApriDiretto(Modo modo);
   void ScriviTutto(const char* dati, qint64 n);
   void Sincronizza();

@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 
-#include "common/seams/Prove.h"
 #include "tests/card/Scheda.h"
 #include "tests/harness/Limiti.h"
 
@@ -78,7 +77,7 @@ TEST_F(Occupato, TheSaveGoesThroughOnceTheOtherWorkstationLetsGo) {
   frmMagazzino->txtNote->setText(QStringLiteral("cambiata"));
   auto occupato = std::make_unique<FileOccupato>(Percorso(QStringLiteral("Magazzino.pro")));
   ASSERT_TRUE(occupato->Preso());
-  Prove::ImpostaAttesaBlocco(5000);
+  const AttesaBlocco attesa(5000);
   QTimer::singleShot(100, frmMagazzino, [&] { occupato.reset(); });
   Clic(frmMagazzino->cmdSalva);
   EXPECT_EQ(occupato, nullptr);  // it did wait

@@ -22,6 +22,7 @@
 #include "common/core/SchedaScadenza.h"
 #include "common/core/ScritturaCondivisa.h"
 #include "tests/harness/Harness.h"
+#include "tests/harness/Limiti.h"
 
 namespace {
 
@@ -66,34 +67,27 @@ class FileNonDati : public QuorvelTest {
 
 TEST_F(FileNonDati, WhatIsNotAPlainFileIsRefusedBeforeItIsRead) {
   const QString cartellaMsg = QStringLiteral("al posto del file c'è una cartella");
-  const struct {
+  struct Caso {
     const char* nome;
     std::function<void()> prepara;
     QString motivo;
-  } casi[] = {
-      // Opening a pipe that nobody writes waits for a writer.
-      {"a pipe", [this] { ASSERT_EQ(mkfifo(QFile::encodeName(File()).constData(), 0600), 0); },
-       kNonDati},
-      {"a link to a pipe",
-       [this] {
-         ASSERT_EQ(mkfifo(QFile::encodeName(Percorso("tubo")).constData(), 0600), 0);
-         ASSERT_TRUE(QFile::link(Percorso("tubo"), File()));
-       },
-       kNonDati},
-      // Read without end.
-      {"a link to /dev/zero", [this] { ASSERT_TRUE(QFile::link("/dev/zero", File())); }, kNonDati},
-      {"a link to /dev/urandom", [this] { ASSERT_TRUE(QFile::link("/dev/urandom", File())); },
-       kNonDati},
-      // Always empty: an archive that loses every save.
-      {"a link to /dev/null", [this] { ASSERT_TRUE(QFile::link("/dev/null", File())); }, kNonDati},
-      {"a socket", [this] { Presa(File()); }, kNonDati},
-      {"a folder", [this] { ASSERT_TRUE(QDir().mkdir(File())); }, cartellaMsg},
   };
+  // Pipes (an open waits for a writer) and devices read without end.
+  std::vector<Caso> casi;
+  for (const TNonFile& n : NonFile(File())) casi.push_back({n.nome, n.prepara, kNonDati});
+  casi.insert(casi.end(),
+              {
+                  // Always empty: an archive that loses every save.
+                  {"a link to /dev/null", [this] { ASSERT_TRUE(QFile::link("/dev/null", File())); },
+                   kNonDati},
+                  {"a socket", [this] { Presa(File()); }, kNonDati},
+                  {"a folder", [this] { ASSERT_TRUE(QDir().mkdir(File())); }, cartellaMsg},
+              });
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
     QDir(File()).removeRecursively();
     QFile::remove(File());
-    QFile::remove(Percorso("tubo"));
+    QFile::remove(File() + ".tubo");
     c.prepara();
     struct stat prima {};
     ASSERT_EQ(lstat(QFile::encodeName(File()).constData(), &prima), 0);

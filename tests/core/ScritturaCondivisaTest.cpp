@@ -9,13 +9,13 @@
 #include <QHostInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
 #include "common/core/Archivio.h"
 #include "common/core/SchedaScadenza.h"
 #include "common/core/ScritturaCondivisa.h"
-#include "common/seams/Prove.h"
 #include "tests/harness/Harness.h"
 #include "tests/harness/Limiti.h"
 
@@ -27,12 +27,6 @@ QByteArray Record(const QString& codice) {
   s.Note = codice.repeated(50);
   return s.Codifica();
 }
-
-// A shorter wait for a busy lock while alive.
-struct AttesaBreve {
-  explicit AttesaBreve(int ms) { Prove::ImpostaAttesaBlocco(ms); }
-  ~AttesaBreve() { Prove::ImpostaAttesaBlocco(0); }
-};
 
 // A lock held by another workstation: a lock file that names another host.
 void LockDiAltraPostazione(const QString& lock, const QDateTime& quando) {
@@ -82,7 +76,7 @@ TEST_F(Condivisione, EachFailedWriteNamesItsCauseAndLeavesTheFileAsItWas) {
       {"lock held by another workstation",
        [this] {
          LockDiAltraPostazione(Lock(), QDateTime::currentDateTime());
-         return std::make_shared<AttesaBreve>(300);
+         return std::make_shared<AttesaBlocco>(300);
        },
        Causa::Occupato, true},
   };
@@ -158,7 +152,7 @@ TEST_F(Condivisione, TheLockOfAStoppedWorkstationIsTakenOver) {
   ASSERT_TRUE(figlio.waitForFinished(30000));
   ASSERT_EQ(figlio.exitCode(), 0);
   ASSERT_TRUE(QFileInfo::exists(Lock()));
-  AttesaBreve attesa(2000);
+  AttesaBlocco attesa(2000);
   EXPECT_EQ(ApriArchivioScadenze(File()).Aggiungi(Record(QStringLiteral("tre"))), 3);
 
   // On another host: a lock older than any write is taken over.
@@ -168,3 +162,41 @@ TEST_F(Condivisione, TheLockOfAStoppedWorkstationIsTakenOver) {
   EXPECT_EQ(LeggiFile(File()),
             DueRecord() + Record(QStringLiteral("tre")) + Record(QStringLiteral("quattro")));
 }
+
+#if defined(__linux__)
+// The child's exit code when the calls cannot be made to fail here.
+constexpr int kSenzaFiltro = 3;
+
+// A file replaced whole (a PDF, the password store) on a disk that fails to
+// take the data: this test program started as the child below, where the
+// flush to the disk fails, writes the file at QUORVEL_TEST_FILE and prints
+// what the failure says.
+RegistraFiglio figlioSuDiscoGuasto("scrivi-su-disco-guasto", [] {
+  if (!ChiamateInErrore({SYS_fsync, SYS_fdatasync}, EIO)) return kSenzaFiltro;
+  try {
+    ScriviFileAtomico(qEnvironmentVariable("QUORVEL_TEST_FILE"), "new content");
+  } catch (const Guasto& g) {
+    std::printf("%s: %s\n", qPrintable(QFileInfo(g.file()).fileName()), qPrintable(g.motivo()));
+    return 4;
+  }
+  return 0;
+});
+
+// The commit goes on when the flush to the disk fails: the write must not.
+TEST_F(Condivisione, AFileReplacedWholeOnADiskThatFailsTheFlushKeepsTheFormerOne) {
+  ScriviFile(Percorso("Prova.pdf"), "former content");
+  QProcess figlio;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QUORVEL_TEST_FILE"), Percorso("Prova.pdf"));
+  figlio.setProcessEnvironment(env);
+  figlio.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--figlio=scrivi-su-disco-guasto")});
+  ASSERT_TRUE(figlio.waitForFinished(30000));
+  if (figlio.exitCode() == kSenzaFiltro) GTEST_SKIP() << "system calls cannot be made to fail here";
+  EXPECT_EQ(figlio.exitCode(), 4);
+  EXPECT_EQ(QString::fromUtf8(figlio.readAllStandardOutput()).trimmed(),
+            QStringLiteral("Prova.pdf: errore di lettura o scrittura sul disco"));
+  EXPECT_EQ(LeggiFile(Percorso("Prova.pdf")), "former content");
+  EXPECT_EQ(FileAccanto(Percorso("Prova.pdf")), QStringList{"Prova.pdf"});
+}
+#endif

@@ -145,8 +145,7 @@ TEST_F(CelleCompatte, ARowThatFailsStopsTheExportAndLeavesTheFormerFileWhole) {
                                              }),
                      std::out_of_range);
         // Nothing of the new file is left: the former one as it was, or none.
-        EXPECT_EQ(QDir(Percorso(QString()))
-                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        EXPECT_EQ(FileAccanto(Percorso("Guasto.xls")),
                   primo ? QStringList() : QStringList{"Guasto.xls"});
         if (!primo) {
           EXPECT_TRUE(LeggiFile(Percorso("Guasto.xls")) == vecchio);

@@ -179,9 +179,8 @@ TEST_F(Esportazione, AFileThatCannotBeWrittenGivesTheFailureMessageWithItsCauseA
     EXPECT_EQ(messaggi.mostrati.back().tipo, TipoMessaggio::Semplice);
     EXPECT_EQ(messaggi.mostrati.back().pulsanti, Pulsanti::Ok);
     EXPECT_TRUE(aperture.empty());
-    EXPECT_EQ(
-        QDir(cartella.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-        c.prima == kNiente ? QStringList() : QStringList{"Prova.xls"});
+    EXPECT_EQ(FileAccanto(Percorso("Prova.xls")),
+              c.prima == kNiente ? QStringList() : QStringList{"Prova.xls"});
     EXPECT_EQ(QFileInfo(Percorso("Prova.xls")).isDir(), c.prima == kCartella);
     if (c.prima == kFile) {
       EXPECT_TRUE(LeggiFile(Percorso("Prova.xls")) == vecchio);
@@ -203,8 +202,7 @@ TEST_F(Esportazione, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
   EXPECT_EQ(LeggiFile(Percorso("Prova.xls")), Intestazione("Magazzino Prodotti") + titoli + "<tr>" +
                                                   Dato("A") + Dato("") + Dato("") + "</tr>" +
                                                   kFine);
-  EXPECT_EQ(QDir(cartella.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-            QStringList{"Prova.xls"});
+  EXPECT_EQ(FileAccanto(Percorso("Prova.xls")), QStringList{"Prova.xls"});
 }
 
 TEST_F(Esportazione, TheNewFileIsMadeAsAnyOtherFileOfTheFolder) {

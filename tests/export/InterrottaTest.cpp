@@ -138,13 +138,6 @@ class EsportazioneInterrotta : public QuorvelTest {
     // A child that cannot act as the user "nobody" leaves the folder as it was.
     chmod(QFile::encodeName(cartella.path()).constData(), 0700);
   }
-
-  QStringList Cartella() const {
-    QStringList voci =
-        QDir(cartella.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    voci.sort();
-    return voci;
-  }
 };
 
 }  // namespace
@@ -161,7 +154,7 @@ TEST_F(EsportazioneInterrotta, AKilledExportsLeftoverIsRemovedByALaterExport) {
   ASSERT_EQ(ucciso, kUcciso);
   // The former file is as it was, and the new one was left aside.
   EXPECT_EQ(LeggiFile(File()), vecchio);
-  const QStringList dopo = Cartella();
+  const QStringList dopo = FileAccanto(File());
   ASSERT_EQ(dopo.size(), 2) << dopo.join(", ").toStdString();
   const QString avanzo = dopo.at(1);
   ASSERT_TRUE(avanzo.startsWith("Magazzino.xls.")) << avanzo.toStdString();
@@ -183,7 +176,7 @@ TEST_F(EsportazioneInterrotta, AKilledExportsLeftoverIsRemovedByALaterExport) {
   LasciaAvanzi(File(), altri);
   ASSERT_EQ(EsportaAltroProcesso(std::nullopt), 0);
 
-  EXPECT_EQ(Cartella(), AvanziAttesi(File(), altri));
+  EXPECT_EQ(FileAccanto(File()), AvanziAttesi(File(), altri));
   const QByteArray nuovo = LeggiFile(File());
   EXPECT_TRUE(nuovo.startsWith(inizio));
   EXPECT_TRUE(nuovo.endsWith(Excel::kFine));
@@ -195,7 +188,7 @@ TEST_F(EsportazioneInterrotta, AKilledExportsLeftoverIsRemovedByALaterExport) {
 TEST_F(EsportazioneInterrotta, AnExportInPlaceKilledHalfWayLeavesAFileThatSaysItIsIncomplete) {
   ScriviFile(File(), "an older export " + QByteArray(5000, 'x'));
   ASSERT_EQ(EsportaAltroProcesso(15000, true), kUcciso);
-  EXPECT_EQ(Cartella(), QStringList{"Magazzino.xls"});
+  EXPECT_EQ(FileAccanto(File()), QStringList{"Magazzino.xls"});
   const QByteArray rimasto = LeggiFile(File());
   // Rows were written, but the header that makes them a sheet was not.
   EXPECT_GT(rimasto.size(), 1 << 20);
@@ -236,7 +229,7 @@ TEST_F(EsportazioneInterrotta, AnExportInPlaceThatFailsHalfWayEmptiesTheFileAndS
                 QStringLiteral("File \"Magazzino.xls\": %1; %2.").arg(c.causa, perso));
     }
     EXPECT_EQ(LeggiFile(File()), QByteArray());
-    EXPECT_EQ(Cartella(), QStringList{"Magazzino.xls"});
+    EXPECT_EQ(FileAccanto(File()), QStringList{"Magazzino.xls"});
   }
 
   // Written whole, it is the export as ever.
@@ -290,7 +283,7 @@ TEST_F(EsportazioneInterrotta, AFailingFlushOrRenameFailsTheExportWithItsCause) 
     EXPECT_EQ(codice, 4);
     EXPECT_EQ(QString::fromUtf8(uscita).trimmed(), c.descrizione);
     EXPECT_TRUE(LeggiFile(File()) == (c.sulPosto ? QByteArray() : vecchio));
-    EXPECT_EQ(Cartella(), QStringList{"Magazzino.xls"});
+    EXPECT_EQ(FileAccanto(File()), QStringList{"Magazzino.xls"});
   }
 }
 #endif

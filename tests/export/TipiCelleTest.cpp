@@ -17,13 +17,7 @@ TEST_F(TipiCelle, NumberColumnsKeepNumberTextsAndMarkEverythingElseAsText) {
   };
   using Excel::Dato;
   using Excel::Numero;
-  // A number cell as the file holds it: its value, its decimals, its text.
-  auto numero = [](const QByteArray& valore, int decimali, const QByteArray& testo) {
-    const QByteArray formato = decimali ? "0." + QByteArray(decimali, '0') : "0";
-    return "<td class=n" + QByteArray::number(decimali) + " style=\"text-align: left;\" sdval=\"" +
-           valore + "\" sdnum=\"1033;0;" + formato + "\" x:num=\"" + valore + "\">" + testo +
-           "</td>";
-  };
+  const auto numero = Excel::CellaNumero;
   const std::vector<Caso> casi = {
       {"=1+1", "12,50", Dato("=1+1"), numero("12.50", 2, "12,50")},
       {"0012345", "-3", Dato("0012345"), numero("-3", 0, "-3")},

@@ -43,6 +43,13 @@ inline QByteArray Dato(const QByteArray& testo) {
   return "<td class=t style=\"text-align: left;\" sdnum=\"1040;0;@\">" + testo + "</td>";
 }
 
+// A number cell as the file holds it: its value, its decimals, its text.
+inline QByteArray CellaNumero(const QByteArray& valore, int decimali, const QByteArray& testo) {
+  const QByteArray formato = decimali > 0 ? "0." + QByteArray(decimali, '0') : "0";
+  return "<td class=n" + QByteArray::number(decimali) + " style=\"text-align: left;\" sdval=\"" +
+         valore + "\" sdnum=\"1033;0;" + formato + "\" x:num=\"" + valore + "\">" + testo + "</td>";
+}
+
 // A data cell of a number column: a number text written with its value and
 // a format with its decimals (for texts without zeros in front, "12,50",
 // "-3"), or an empty cell, unmarked.
@@ -51,10 +58,7 @@ inline QByteArray Numero(const QByteArray& testo) {
   QByteArray valore = testo;
   valore.replace(',', '.');
   const qsizetype virgola = testo.indexOf(',');
-  const int decimali = virgola < 0 ? 0 : int(testo.size() - virgola - 1);
-  const QByteArray formato = decimali > 0 ? "0." + QByteArray(decimali, '0') : "0";
-  return "<td class=n" + QByteArray::number(decimali) + " style=\"text-align: left;\" sdval=\"" +
-         valore + "\" sdnum=\"1033;0;" + formato + "\" x:num=\"" + valore + "\">" + testo + "</td>";
+  return CellaNumero(valore, virgola < 0 ? 0 : int(testo.size() - virgola - 1), testo);
 }
 
 }  // namespace Excel

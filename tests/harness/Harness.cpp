@@ -268,7 +268,8 @@ QStringList AvanziAttesi(const QString& percorso, const std::vector<TAvanzo>& av
 }
 
 QStringList FileAccanto(const QString& percorso) {
-  QStringList voci = QFileInfo(percorso).dir().entryList(QDir::Files | QDir::Hidden);
+  QStringList voci =
+      QFileInfo(percorso).dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
   voci.sort();
   return voci;
 }

@@ -194,7 +194,8 @@ void LasciaAvanzi(const QString& percorso, const std::vector<TAvanzo>& avanzi);
 // What that folder must hold once a write has removed what it should: the
 // file itself and the leftovers that stay, in name order.
 QStringList AvanziAttesi(const QString& percorso, const std::vector<TAvanzo>& avanzi);
-// The files in the folder of `percorso`, hidden ones too, in name order.
+// What stands in the folder of `percorso` (files, folders, links; hidden
+// ones too), in name order.
 QStringList FileAccanto(const QString& percorso);
 
 // Saves a picture of the window when QUORVEL_PNG_DIR is set (for looking at it).

@@ -25,6 +25,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -90,20 +91,28 @@ class CartellaSolaLettura {
   bool radice_ = false;
 };
 
+// While alive, writers give up a busy lock after `ms` instead of the usual wait.
+class AttesaBlocco {
+ public:
+  explicit AttesaBlocco(int ms) { Prove::ImpostaAttesaBlocco(ms); }
+  ~AttesaBlocco() { Prove::ImpostaAttesaBlocco(0); }
+  AttesaBlocco(const AttesaBlocco&) = delete;
+  AttesaBlocco& operator=(const AttesaBlocco&) = delete;
+};
+
 // While alive, another writer holds the lock of `file`, and writers give up
 // after a short wait instead of the usual one.
 class FileOccupato {
  public:
   explicit FileOccupato(const QString& file) : lock_(file + QStringLiteral(".lock")) {
     preso_ = lock_.tryLock(0);
-    Prove::ImpostaAttesaBlocco(300);
   }
-  ~FileOccupato() { Prove::ImpostaAttesaBlocco(0); }
   bool Preso() const { return preso_; }
   FileOccupato(const FileOccupato&) = delete;
   FileOccupato& operator=(const FileOccupato&) = delete;
 
  private:
+  AttesaBlocco attesa_{300};
   QLockFile lock_;
   bool preso_ = false;
 };
@@ -186,4 +195,28 @@ inline bool ChiamateInErrore(const std::vector<long>& chiamate, int codice) {
   regole.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
   return filtro_chiamate::Installa(std::move(regole));
 #endif
+}
+
+// What may stand at a data file's path without being a file: an open waits
+// on it for ever, or a read reads it without end. prepara() puts it at
+// `percorso` (a link to a pipe leaves the pipe at `percorso` + ".tubo");
+// the reason the program gives is "non è un file di dati".
+struct TNonFile {
+  const char* nome;
+  std::function<void()> prepara;
+};
+inline std::vector<TNonFile> NonFile(const QString& percorso) {
+  const QByteArray nome = QFile::encodeName(percorso);
+  const QString tubo = percorso + QStringLiteral(".tubo");
+  return {
+      {"a pipe", [nome] { ASSERT_EQ(mkfifo(nome.constData(), 0600), 0); }},
+      {"a link to a pipe",
+       [percorso, tubo] {
+         ASSERT_EQ(mkfifo(QFile::encodeName(tubo).constData(), 0600), 0);
+         ASSERT_TRUE(QFile::link(tubo, percorso));
+       }},
+      {"a link to /dev/zero", [percorso] { ASSERT_TRUE(QFile::link("/dev/zero", percorso)); }},
+      {"a link to /dev/urandom",
+       [percorso] { ASSERT_TRUE(QFile::link("/dev/urandom", percorso)); }},
+  };
 }

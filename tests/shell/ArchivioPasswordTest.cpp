@@ -80,31 +80,22 @@ TEST_F(Store, AStoreWithNoPasswordIsAnErrorThatNamesTheFileAndTheCause) {
 // it is read: the gate neither waits for a writer nor reads without end.
 TEST_F(Store, WhatIsNotAStoreFileIsRefusedWithItsCause) {
   const QString percorso = ArchivioPassword::Percorso();
-  const struct {
+  struct Caso {
     const char* nome;
     std::function<void()> prepara;
     QString motivo;
-  } casi[] = {
-      {"a pipe", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(percorso).constData(), 0600), 0); },
-       QStringLiteral("non è un file di dati")},
-      {"a link to a pipe",
-       [&] {
-         ASSERT_EQ(mkfifo(QFile::encodeName(Percorso("tubo")).constData(), 0600), 0);
-         ASSERT_TRUE(QFile::link(Percorso("tubo"), percorso));
-       },
-       QStringLiteral("non è un file di dati")},
-      {"a link to /dev/zero", [&] { ASSERT_TRUE(QFile::link("/dev/zero", percorso)); },
-       QStringLiteral("non è un file di dati")},
-      {"a link to /dev/urandom", [&] { ASSERT_TRUE(QFile::link("/dev/urandom", percorso)); },
-       QStringLiteral("non è un file di dati")},
+  };
+  std::vector<Caso> casi;
+  for (const TNonFile& n : NonFile(percorso))
+    casi.push_back({n.nome, n.prepara, QStringLiteral("non è un file di dati")});
+  casi.push_back(
       {"a file of 2 MB",
        [&] { ScriviFile(percorso, QByteArray(2 << 20, ';') + "\r\n" + StoreCon("ABC")); },
-       QStringLiteral("file troppo grande per un archivio delle password")},
-  };
+       QStringLiteral("file troppo grande per un archivio delle password")});
   for (const auto& c : casi) {
     SCOPED_TRACE(c.nome);
     QFile::remove(percorso);
-    QFile::remove(Percorso("tubo"));
+    QFile::remove(percorso + ".tubo");
     c.prepara();
     for (const auto& azione : std::vector<std::function<void()>>{
              [] { ArchivioPassword::Leggi(); },
