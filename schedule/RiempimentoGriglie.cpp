@@ -102,8 +102,7 @@ template <class Regola>
 std::optional<Guasto> RiempiDatata(TModelloGriglia& griglia, const QString& anno, Regola elenca) {
   SospensioneGriglia sospesa(griglia);
   griglia.SetRowCount(0);
-  std::optional<Guasto> guasto;
-  try {
+  const std::optional<Guasto> guasto = Tenta([&] {
     TArchivio archivio = ApriArchivioScadenzeLettura(PercorsoAnno(anno));
     TRigheScadenze righe(griglia);
     int elencate = 0;
@@ -111,9 +110,7 @@ std::optional<Guasto> RiempiDatata(TModelloGriglia& griglia, const QString& anno
       if (elenca(s)) righe.Aggiungi(s, ++elencate);
     });
     archivio.Chiudi();
-  } catch (const std::exception& e) {
-    guasto = ComeGuasto(e);
-  }
+  });
   StringGridSort(griglia, kColonnaCodice);
   return guasto;
 }
@@ -143,18 +140,10 @@ TImpostazioniGriglia ImpostazioniGrigliaScadenze(TipoGrigliaScadenze tipo) {
 }
 
 std::optional<Guasto> RiempiScadenzario(TModelloGriglia& griglia, const QString& percorso) {
-  SospensioneGriglia sospesa(griglia);
-  griglia.SetRowCount(0);
-  try {
-    TArchivio archivio = ApriArchivioScadenzeLettura(Trim(percorso));
-    // The record's bytes straight into the grid (no key column).
-    static const auto kCampi = TModelloGriglia::CampiRecord(CampiScadenza, kCampiGrigliaScadenze);
-    griglia.RiempiDaRecord(archivio, kCampi);
-    archivio.Chiudi();
-  } catch (const std::exception& e) {
-    return ComeGuasto(e);
-  }
-  return std::nullopt;
+  // The record's bytes straight into the grid (no key column).
+  static const auto kCampi = TModelloGriglia::CampiRecord(CampiScadenza, kCampiGrigliaScadenze);
+  return RiempiDaArchivio(
+      griglia, [&percorso] { return ApriArchivioScadenzeLettura(Trim(percorso)); }, kCampi);
 }
 
 std::optional<Guasto> RiempiGiornaliere(TModelloGriglia& griglia, const QString& testoData) {

@@ -17,7 +17,7 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget* owner) : TFinestraTrova(owne
   using S = TSchedaScadenza;
   // The criteria in their Return order.
   const auto apri = [this] { return ApriArchivioScadenzeLettura(Trim(FileAnno)); };
-  ImpostaCampi(*this, {apri, &FormaRigaScadenza(), RigaScadenza},
+  ImpostaCampi(*this, {apri, &FormaRigaScadenza()},
                {{txtData, effData, &S::DataScadenza},
                 {txtOra, effOra, &S::OraScadenza},
                 {txtPagatore, effPagatore, &S::Codice},

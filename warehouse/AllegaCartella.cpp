@@ -52,7 +52,7 @@ void TfrmAllegaCartella::Sfoglia(QLineEdit* file) {
     const auto scelto = ScegliFileDaAprire(this, kTitoloScelta, kFiltroScelta);
     if (!scelto) return;
     if (!InCp1252(*scelto)) {
-      MessageDlg(kPercorsoNonMemorizzabile, TipoMessaggio::Avviso, Pulsanti::OkAnnulla);
+      Avviso(kPercorsoNonMemorizzabile);
       return;  // the former path stays
     }
     ScriviTesto(file, *scelto);

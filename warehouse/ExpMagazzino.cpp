@@ -88,20 +88,7 @@ TfrmExpMagazzino::TfrmExpMagazzino(QWidget* owner)
 }
 
 void TfrmExpMagazzino::FormShow() {
-  TModelloGriglia& griglia = Griglia();
-  std::optional<Guasto> guasto;
-  {
-    SospensioneGriglia sospesa(griglia);
-    griglia.SetRowCount(0);
-    try {
-      TArchivio archivio = ApriArchivioProdottiLettura();
-      static const auto kCampi = TModelloGriglia::CampiRecord(CampiProdotto, kCampiMostrati);
-      griglia.RiempiDaRecord(archivio, kCampi);
-      archivio.Chiudi();
-    } catch (const std::exception& e) {
-      // The grid keeps the rows read before the failure.
-      guasto = ComeGuasto(e);
-    }
-  }
-  FineRiempimento(guasto);
+  static const auto kCampi = TModelloGriglia::CampiRecord(CampiProdotto, kCampiMostrati);
+  // The grid keeps the rows read before a failure.
+  FineRiempimento(RiempiDaArchivio(Griglia(), ApriArchivioProdottiLettura, kCampi));
 }

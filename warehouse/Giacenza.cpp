@@ -5,6 +5,7 @@
 #include "common/core/Numeri.h"
 #include "common/core/Testo.h"
 #include "common/ui/Controlli.h"
+#include "common/ui/SchedaBase.h"
 #include "common/ui/TastiNumero.h"
 
 TfrmGiacenza* frmGiacenza = nullptr;
@@ -35,13 +36,16 @@ void TfrmGiacenza::FormShow() {
 }
 
 void TfrmGiacenza::btnTotaleClick() {
+  const auto azzera = [this] {
+    for (QLineEdit* e : {txtGiacenza, txtAggiunta, txtTotale}) ScriviTesto(e, kZero);
+  };
   try {
     for (QLineEdit* e : {txtGiacenza, txtAggiunta, txtTotale})
-      if (Trim(e->text()).isEmpty()) ScriviTesto(e, kZero);
+      if (Vuoto(e)) ScriviTesto(e, kZero);
     const auto giacenza = LeggiNumero(txtGiacenza->text());
     const auto quantita = LeggiNumero(txtAggiunta->text());
     if (!giacenza || !quantita) {
-      for (QLineEdit* e : {txtGiacenza, txtAggiunta, txtTotale}) ScriviTesto(e, kZero);
+      azzera();
       return;
     }
     const QString modo = Trim(lblAggiunta->text());
@@ -51,12 +55,12 @@ void TfrmGiacenza::btnTotaleClick() {
     const auto totale =
         ScriviNumero(modo == kAggiungere ? *giacenza + *quantita : *giacenza - *quantita);
     if (!totale) {
-      for (QLineEdit* e : {txtGiacenza, txtAggiunta, txtTotale}) ScriviTesto(e, kZero);
+      azzera();
       return;
     }
     ScriviTesto(txtTotale, *totale);
   } catch (const std::exception&) {
-    for (QLineEdit* e : {txtGiacenza, txtAggiunta, txtTotale}) ScriviTesto(e, kZero);
+    azzera();
   }
 }
 

@@ -15,7 +15,7 @@ TfrmTrovaMagazzino::TfrmTrovaMagazzino(QWidget* owner) : TFinestraTrova(owner, g
   ImpostaCornice(*this, panContainer, QStringLiteral(":/img/lists/banner-trova-magazzino.svg"));
   using S = TSchedaProdotto;
   // The criteria in their Return order.
-  ImpostaCampi(*this, {ApriArchivioProdottiLettura, &FormaRigaProdotto(), RigaProdotto},
+  ImpostaCampi(*this, {ApriArchivioProdottiLettura, &FormaRigaProdotto()},
                {{txtCodice, effCodice, &S::Codice},
                 {txtTipologia, effTipologia, &S::Tipologia},
                 {txtMarca, effMarca, &S::NomeProdotto},

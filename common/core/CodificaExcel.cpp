@@ -424,9 +424,12 @@ void ScriviIntestazioneExcel(TBloccoByte& b, const QString& nomeFoglio,
       "</x:ExcelWorksheet>"
       "</x:ExcelWorksheets>"
       "</x:ExcelWorkbook>"
-      "</xml><![endif]-->"
+      "</xml>"
       // Excel's text format for the cells marked as text, and its number
-      // formats for the number cells, by their decimals.
+      // formats for the number cells, by their decimals. For Excel alone:
+      // LibreOffice, opening the file by itself, would read a format's "."
+      // in the user's language (a thousands separator in Italian: "1,25"
+      // shown as "001"), where the cells' own sdnum says it in English.
       "<style>.t{mso-number-format:\"\\@\";}");
   for (int d = 0; d <= kMassimoDecimali; ++d) {
     b.Scrivi(".n");
@@ -440,6 +443,7 @@ void ScriviIntestazioneExcel(TBloccoByte& b, const QString& nomeFoglio,
   }
   b.Scrivi(
       "</style>"
+      "<![endif]-->"
       "</head>"
       "<body>"
       "<table x:str>");

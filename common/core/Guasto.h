@@ -7,7 +7,9 @@
 // a message in one place (common/ui/Messaggi.h).
 
 #include <QString>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 // Why a file could not be used.
 enum class Causa {
@@ -41,6 +43,18 @@ class Guasto : public std::runtime_error {
 // reason ("memoria insufficiente", or "errore imprevisto" for a fault of the
 // program), for a call that keeps what it met as a value.
 Guasto ComeGuasto(const std::exception& e);
+
+// Runs `f`: what it throws comes back as a value (ComeGuasto), none when it
+// ran to the end. What `f` made before it failed stays made.
+template <class F>
+std::optional<Guasto> Tenta(F&& f) {
+  try {
+    std::forward<F>(f)();
+  } catch (const std::exception& e) {
+    return ComeGuasto(e);
+  }
+  return std::nullopt;
+}
 
 // The cause of a failed system call, from its errno.
 Causa CausaErrno(int codice);

@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <algorithm>
-#include <exception>
+#include <utility>
 #include <vector>
 
 #include "common/core/Ambiente.h"
@@ -66,7 +66,7 @@ std::vector<int> AnniSuccessivi(int anno, std::vector<Guasto>& guasti) {
 
 void ScansionaAnno(int anno, const QDate& oggi, const TScadenzaTrovata& trovata,
                    TEsitoImminenti& esito) {
-  try {
+  std::optional<Guasto> guasto = Tenta([&] {
     TArchivio archivio = ApriArchivioScadenzeLettura(
         PercorsoAnno(QStringLiteral("%1").arg(anno, 4, 10, QLatin1Char('0'))));
     PerOgniScheda<TSchedaScadenza>(archivio, [&](const TSchedaScadenza& s, int numero) {
@@ -80,9 +80,8 @@ void ScansionaAnno(int anno, const QDate& oggi, const TScadenzaTrovata& trovata,
       if (trovata) trovata(s, anno, numero);
     });
     archivio.Chiudi();
-  } catch (const std::exception& e) {
-    esito.guasti.push_back(ComeGuasto(e));
-  }
+  });
+  if (guasto) esito.guasti.push_back(std::move(*guasto));
 }
 
 }  // namespace

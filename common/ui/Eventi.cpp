@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -22,6 +23,7 @@ constexpr int kAltroTasto = -1;  // a key with neither a code of ours nor a char
 bool Traduci(const QKeyEvent* e, TTasto& t) {
   t.Shift = e->modifiers();
   t.KeyChar = QChar();
+  t.Incolla = e->matches(QKeySequence::Paste);
   switch (e->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:

@@ -39,6 +39,7 @@ struct TTasto {
   int Key = 0;
   QChar KeyChar;
   Qt::KeyboardModifiers Shift;
+  bool Incolla = false;  // one of the platform's keys for "paste" (Ctrl+V, Shift+Insert, ...)
   bool Rifiutato() const { return Key == 0 && KeyChar.isNull(); }
 };
 

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-#include <exception>
 
 #include "common/core/TrovaElenco.h"
 #include "common/ui/ListaElenco.h"
@@ -125,12 +124,7 @@ void TFinestraElenco::SvuotaElenco() { SvuotaListaElenco(lista_); }
 std::optional<Guasto> TFinestraElenco::RiempiElenco(
     const std::function<void(TRigheElenco&)>& raccogli) {
   TRigheElenco righe;
-  std::optional<Guasto> guasto;
-  try {
-    raccogli(righe);
-  } catch (const std::exception& e) {
-    guasto = ComeGuasto(e);
-  }
+  const std::optional<Guasto> guasto = Tenta([&] { raccogli(righe); });
   righe.Ordina();
   lista_->Aggiungi(std::move(righe));
   if (!guasto) CompletaListaElenco(lista_);

@@ -124,8 +124,7 @@ class TFinestraElenco : public TForm {
         trovata.reset();
         AvvisaSchedaNonRichiamata(e);
       }
-      if (trovata && destinazione)
-        destinazione(static_cast<const S&>(trovata->first), trovata->second);
+      if (trovata && destinazione) destinazione(trovata->first, trovata->second);
     }
     Close();
   }

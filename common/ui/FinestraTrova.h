@@ -44,18 +44,19 @@ class TFinestraTrova : public TFinestraRicerca {
   void btnCercaClick() { Cerca(RicercaDaCampi(campi_), archivio_.apri, *archivio_.forma); }
   // RitrovaScheda: the chosen record goes to the caller.
   void lstRecordsDblClick() {
-    RitrovaSchedaScelta<S>(archivio_.apri, archivio_.riga, Destinazione);
+    RitrovaSchedaScelta<S>(
+        archivio_.apri, [forma = archivio_.forma](const S& s) { return forma->Riga(s); },
+        Destinazione);
   }
 
  protected:
   using TFinestraRicerca::TFinestraRicerca;
 
-  // Where the window searches: how its file opens, the line of a record in
-  // the list, and the line again as a function (for re-finding the record).
+  // Where the window searches: how its file opens and the line of a record
+  // in the list (also for re-finding the record).
   struct TArchivioRicerca {
     std::function<TArchivio()> apri;
     const TFormaRiga<S>* forma;
-    QString (*riga)(const S&);
   };
 
   // After ImpostaCornice: the file and the criteria in their Return order;

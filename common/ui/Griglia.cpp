@@ -235,6 +235,18 @@ void TModelloGriglia::ImpostaRiga(int riga, const QStringView* celle, int quante
   if (sospensioni_ == 0) emit dataChanged(index(riga, 0), index(riga, int(colonne_.size()) - 1));
 }
 
+std::optional<Guasto> RiempiDaArchivio(TModelloGriglia& griglia,
+                                       const std::function<TArchivio()>& apri,
+                                       const std::vector<TModelloGriglia::CampoRecord>& campi) {
+  SospensioneGriglia sospesa(griglia);
+  griglia.SetRowCount(0);
+  return Tenta([&] {
+    TArchivio archivio = apri();
+    griglia.RiempiDaRecord(archivio, campi);
+    archivio.Chiudi();
+  });
+}
+
 void TModelloGriglia::RiempiDaRecord(TArchivio& archivio, const std::vector<CampoRecord>& campi) {
   SetRowCount(0);
   // The one count of this fill: the rows and every run keep to it.

@@ -18,11 +18,14 @@
 #include <QTableView>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/core/Campi.h"
+#include "common/core/Guasto.h"
 #include "common/core/TestoCella.h"
 
 class TArchivio;
@@ -144,6 +147,14 @@ class SospensioneGriglia {
  private:
   TModelloGriglia& m_;
 };
+
+// A grid of every record of a file: the grid emptied, the file `apri` opens
+// read into it (RiempiDaRecord) and closed, the views' updates suspended
+// throughout. A failure to open, read or close comes back, and the grid keeps
+// the rows read before it.
+std::optional<Guasto> RiempiDaArchivio(TModelloGriglia& griglia,
+                                       const std::function<TArchivio()>& apri,
+                                       const std::vector<TModelloGriglia::CampoRecord>& campi);
 
 // Sorts the data rows by the texts of column `col` in list order (A-Z
 // folded, ConfrontaElenco); whole rows move, rows of equal texts keep their

@@ -26,8 +26,8 @@ inline QByteArray Intestazione(const QByteArray& foglio) {
          "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes><x:ProtectContents>False"
          "</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects><x:ProtectScenarios>"
          "False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
-         "</x:ExcelWorkbook></xml><![endif]--><style>.t{mso-number-format:\"\\@\";}" +
-         FormatiNumeri() + "</style></head><body><table x:str>";
+         "</x:ExcelWorkbook></xml><style>.t{mso-number-format:\"\\@\";}" +
+         FormatiNumeri() + "</style><![endif]--></head><body><table x:str>";
 }
 
 inline const QByteArray kFine = "</table></body></html>";

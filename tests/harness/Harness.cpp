@@ -4,17 +4,27 @@
 #include <sys/stat.h>
 #include "common/ui/ListaElenco.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QTest>
 #include <QWidget>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#if defined(Q_OS_UNIX)
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "app/Finestre.h"
 #include "common/core/Ambiente.h"
@@ -181,6 +191,56 @@ std::optional<int> EseguiFiglio(int argc, char** argv) {
     return it->second();
   }
   return std::nullopt;
+}
+
+int AttendiFiglio(const char* nome, const QStringList& argomenti) {
+  const QString figlio = QStringLiteral("--figlio=") + QString::fromLatin1(nome);
+#if defined(Q_OS_UNIX)
+  // fork and exec, not QProcess: QProcess starts the child sharing this
+  // process's memory until the exec, which ThreadSanitizer takes for a fork
+  // of a process with threads, and it then ends the test at the next thread
+  // Qt starts here.
+  std::vector<std::string> parole{
+      QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
+      QFile::encodeName(figlio).toStdString()};
+  for (const QString& a : argomenti) parole.push_back(QFile::encodeName(a).toStdString());
+  std::vector<char*> argv;
+  for (std::string& p : parole) argv.push_back(p.data());
+  argv.push_back(nullptr);
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    ADD_FAILURE() << "fork: " << std::strerror(errno);
+    return -1;
+  }
+  if (pid == 0) {
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int stato = 0;
+  while (::waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(stato)) {
+    ADD_FAILURE() << "the child " << nome << " did not end by itself";
+    return -1;
+  }
+  return WEXITSTATUS(stato);
+#else
+  QProcess p;
+  p.setProcessChannelMode(QProcess::ForwardedChannels);
+  p.start(QCoreApplication::applicationFilePath(), QStringList{figlio} + argomenti);
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) {
+    ADD_FAILURE() << "the child " << nome << " did not end by itself";
+    return -1;
+  }
+  return p.exitCode();
+#endif
+}
+
+QStringList ArgomentiFiglio() {
+  const QStringList argomenti = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < argomenti.size(); ++i)
+    if (argomenti[i].startsWith(QLatin1String("--figlio="))) return argomenti.mid(i + 1);
+  return {};
 }
 
 void Invecchia(const QString& percorso, int secondi) {

@@ -160,6 +160,12 @@ struct RegistraFiglio {
 };
 // Runs the registered child named in the arguments, if any.
 std::optional<int> EseguiFiglio(int argc, char** argv);
+// Starts this test program as the child `nome` with `argomenti` and waits for
+// it: gives its exit code, or -1 (and the test fails) when it could not start
+// or did not end by itself. What it writes goes to this program's output.
+int AttendiFiglio(const char* nome, const QStringList& argomenti = {});
+// In the child: the arguments it was started with.
+QStringList ArgomentiFiglio();
 
 // Readable texts in the failure messages.
 void PrintTo(const QString& s, std::ostream* os);

@@ -90,12 +90,12 @@ QStringList Converti(const QStringList& file, const QString& cartella, const QSt
   const QString profilo = QUrl::fromLocalFile(cartella + QStringLiteral("/profilo")).toString();
   const QString uscita = cartella + QLatin1Char('/') + estensione;
   QDir().mkpath(uscita);
-  // The HTML import reads the numbers of the cells in the user's language,
-  // as the spreadsheet of a user with that language opens the file.
+  // The file is opened as a double click opens it: LibreOffice tells by
+  // itself what it holds (naming the HTML import instead takes another way
+  // through it, which reads some formats otherwise), in the user's language.
   const QStringList argomenti = QStringList{QStringLiteral("-env:UserInstallation=") + profilo,
                                             QStringLiteral("--headless"),
                                             QStringLiteral("--norestore"),
-                                            QStringLiteral("--infilter=HTML (StarCalc)"),
                                             QStringLiteral("--convert-to"),
                                             filtro,
                                             QStringLiteral("--outdir"),

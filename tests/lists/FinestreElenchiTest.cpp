@@ -6,21 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
-#include <cerrno>
 #include <functional>
 #include <memory>
-#include <string>
 #include <tuple>
-
-#if defined(Q_OS_UNIX)
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 #include "common/core/Archivio.h"
 #include "common/core/RigaElenco.h"
@@ -775,13 +767,9 @@ TEST_F(Elenco, DoubleClickLoadsTheRecordOfTheLineClicked) {
 // Another workstation on the same folder, as a process of its own: "cambia"
 // saves record n with another code, name and description, as its card
 // would; "accorcia" cuts the file to n records (a copy put back from an
-// older stick). The order comes as the argument after the child's name:
-// file|what|n.
+// older stick). The order comes as its arguments: file, what, n.
 RegistraFiglio figlioAltraPostazione("altra-postazione", [] {
-  const QStringList argomenti = QCoreApplication::arguments();
-  const QStringList ordine =
-      argomenti.value(argomenti.indexOf(QStringLiteral("--figlio=altra-postazione")) + 1)
-          .split(u'|');
+  const QStringList ordine = ArgomentiFiglio();
   if (ordine.size() != 3) return 2;
   const QString& percorso = ordine[0];
   const int n = ordine[2].toInt();
@@ -801,38 +789,9 @@ RegistraFiglio figlioAltraPostazione("altra-postazione", [] {
 
 namespace {
 
-// Runs the other workstation and waits for it. On Unix it is started with
-// fork and exec, not QProcess: QProcess starts it sharing this process's
-// memory until the exec, which ThreadSanitizer takes for a fork of a
-// process with threads, and it then ends this test at the next thread Qt
-// starts here.
+// Runs the other workstation and waits for it.
 void AltraPostazione(const QString& percorso, const QString& azione, int n) {
-  const QString ordine =
-      percorso + QLatin1Char('|') + azione + QLatin1Char('|') + QString::number(n);
-#if defined(Q_OS_UNIX)
-  std::string programma = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
-  std::string figlio = "--figlio=altra-postazione";
-  std::string argomento = QFile::encodeName(ordine).toStdString();
-  char* argv[] = {programma.data(), figlio.data(), argomento.data(), nullptr};
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    ::execv(argv[0], argv);
-    ::_exit(127);
-  }
-  int stato = 0;
-  while (::waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
-  }
-  ASSERT_TRUE(WIFEXITED(stato));
-  EXPECT_EQ(WEXITSTATUS(stato), 0);
-#else
-  QProcess figlio;
-  figlio.setProcessChannelMode(QProcess::MergedChannels);
-  figlio.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--figlio=altra-postazione"), ordine});
-  ASSERT_TRUE(figlio.waitForFinished(60000));
-  EXPECT_EQ(figlio.exitCode(), 0) << QString::fromLocal8Bit(figlio.readAll()).toStdString();
-#endif
+  EXPECT_EQ(AttendiFiglio("altra-postazione", {percorso, azione, QString::number(n)}), 0);
 }
 
 }  // namespace

@@ -279,7 +279,8 @@ TEST_F(ElenchiScadenze, ADoubleClickThatCannotLoadSaysWhyAndLeavesTheCard) {
     QString causa;
   };
   const std::vector<Caso> casi = {
-      {"cut to one record", [this] { QFile(Anno()).resize(2232); },
+      {"cut to one record",
+       [this] { ASSERT_TRUE(QFile(Anno()).resize(TSchedaScadenza::Dimensione)); },
        QStringLiteral("la scheda n. 2 non esiste più: l'archivio ora ne contiene 1")},
       {"an unreadable record",
        [this] { Disco::RecordIlleggibile(Anno(), TSchedaScadenza::Dimensione, 2); },
